@@ -1,0 +1,82 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/internal/EngineState.h"
+
+namespace engine {
+
+Scene* Scene::Create(const std::string& name) {
+    if (!EngineAccess::HasEngine()) return nullptr;
+    auto& s = EngineAccess::S();
+    s.scenes.push_back(std::unique_ptr<Scene>(new Scene(name, s.nextSceneHandle++)));
+    return s.scenes.back().get();
+}
+
+Scene* Scene::Active() { return EngineAccess::HasEngine() ? EngineAccess::S().active : nullptr; }
+
+bool Scene::SetActive(Scene* scene) {
+    if (scene == nullptr || !scene->loaded_ || !EngineAccess::HasEngine() ||
+        scene == EngineAccess::S().survivors.get()) {
+        Log::Error("[core] SetActive: the scene is not loaded");
+        return false;
+    }
+    EngineAccess::S().active = scene;
+    return true;
+}
+
+Scene* Scene::Find(const std::string& name) {
+    if (!EngineAccess::HasEngine()) return nullptr;
+    for (auto& scene : EngineAccess::S().scenes) {
+        if (scene->name_ == name) return scene.get();
+    }
+    return nullptr;
+}
+
+std::vector<Scene*> Scene::Loaded() {
+    std::vector<Scene*> out;
+    if (!EngineAccess::HasEngine()) return out;
+    for (auto& scene : EngineAccess::S().scenes) out.push_back(scene.get());
+    return out;
+}
+
+Scene* Scene::DontDestroyOnLoadScene() {
+    return EngineAccess::HasEngine() ? EngineAccess::S().survivors.get() : nullptr;
+}
+
+void Scene::Unload(Scene* scene) {
+    if (scene == nullptr || !EngineAccess::HasEngine() || !scene->loaded_) return;
+    auto& s = EngineAccess::S();
+    if (scene == s.survivors.get()) return;
+    {
+        WalkGuard guard;
+        auto roots = scene->roots_;
+        for (GameObject* go : roots) EngineAccess::DestroyObjectNow(*go);
+    }
+    scene->loaded_ = false;
+    auto it = std::find_if(s.scenes.begin(), s.scenes.end(), [&](const auto& p) { return p.get() == scene; });
+    if (it != s.scenes.end()) {
+        s.unloadedScenes.push_back(std::move(*it));
+        s.scenes.erase(it);
+    }
+    if (s.active == scene) {
+        s.active = s.scenes.empty() ? Create("Untitled") : s.scenes.back().get();
+    }
+}
+
+void Scene::Merge(Scene* source, Scene* destination) {
+    if (source == nullptr || destination == nullptr || source == destination) return;
+    auto roots = source->roots_;
+    for (GameObject* go : roots) MoveObject(go, destination);
+    Unload(source);
+}
+
+void Scene::MoveObject(GameObject* root, Scene* scene) {
+    if (!IsAlive(root) || scene == nullptr || root->GetTransform().Parent() != nullptr) return;
+    if (root->scene_ == scene) return;
+    if (root->scene_ != nullptr) std::erase(root->scene_->roots_, root);
+    root->scene_ = scene;
+    scene->roots_.push_back(root);
+}
+
+}  // namespace engine

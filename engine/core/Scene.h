@@ -1,0 +1,58 @@
+#pragma once
+// engine/core/Scene.h — a loaded scene: a name and its root objects.
+//
+// Scenes are owned by the engine. Objects made at run time belong to the active scene. One extra
+// scene, "DontDestroyOnLoad", holds the objects that survive single-mode loads; it is never
+// active and never unloaded by loads. Loading scenes from files is the content module's work;
+// this is the bookkeeping it stands on.
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+class Scene {
+public:
+    const std::string& Name() const { return name_; }
+    // Unique per scene made in this run.
+    int Handle() const { return handle_; }
+    bool IsLoaded() const { return loaded_; }
+    // Root objects in order (destroyed ones excluded).
+    const std::vector<GameObject*>& RootObjects() const { return roots_; }
+    int RootCount() const { return static_cast<int>(roots_.size()); }
+
+    // ---- The scene list ----
+    // A new empty loaded scene (not made active).
+    static Scene* Create(const std::string& name);
+    static Scene* Active();
+    // False (logged) when the scene is not loaded or is the survivors' scene.
+    static bool SetActive(Scene* scene);
+    // The first loaded scene of that name, or null.
+    static Scene* Find(const std::string& name);
+    // Loaded scenes in load order (the survivors' scene excluded).
+    static std::vector<Scene*> Loaded();
+    static Scene* DontDestroyOnLoadScene();
+    // Destroys the scene's objects at once and removes it; a new active scene is chosen when the
+    // active one goes (the most recently loaded, or a new empty one).
+    static void Unload(Scene* scene);
+    // Moves every root of `source` into `destination` and removes `source`.
+    static void Merge(Scene* source, Scene* destination);
+    // Moves a root object into `scene`.
+    static void MoveObject(GameObject* root, Scene* scene);
+
+private:
+    friend class GameObject;
+    friend class Transform;
+    friend class Engine;
+    friend struct EngineAccess;
+    Scene(std::string name, int handle) : name_(std::move(name)), handle_(handle) {}
+
+    std::string name_;
+    int handle_ = 0;
+    bool loaded_ = true;
+    std::vector<GameObject*> roots_;
+};
+
+}  // namespace engine

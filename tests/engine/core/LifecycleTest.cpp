@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeImpl.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string>& Calls() {
+    static std::vector<std::string> calls;
+    return calls;
+}
+
+class Recorder : public Component {
+    ENGINE_COMPONENT(Recorder)
+public:
+    std::string label = "r";
+    void Awake() override { Calls().push_back(label + ".Awake"); }
+    void OnEnable() override { Calls().push_back(label + ".OnEnable"); }
+    void Start() override { Calls().push_back(label + ".Start"); }
+    void Update() override { Calls().push_back(label + ".Update"); }
+    void LateUpdate() override { Calls().push_back(label + ".LateUpdate"); }
+    void OnDisable() override { Calls().push_back(label + ".OnDisable"); }
+    void OnDestroy() override { Calls().push_back(label + ".OnDestroy"); }
+};
+ENGINE_DEFINE_COMPONENT(Recorder, Component)
+
+class Thrower : public Component {
+    ENGINE_COMPONENT(Thrower)
+public:
+    void Update() override { throw std::runtime_error("boom"); }
+};
+ENGINE_DEFINE_COMPONENT(Thrower, Component)
+
+class SelfDestroyer : public Component {
+    ENGINE_COMPONENT(SelfDestroyer)
+public:
+    void Awake() override { DestroyImmediate(&GetGameObject()); }
+};
+ENGINE_DEFINE_COMPONENT(SelfDestroyer, Component)
+
+// Makes a Recorder during its Update, to see which frame the new one starts in.
+class Spawner : public Component {
+    ENGINE_COMPONENT(Spawner)
+public:
+    bool spawned = false;
+    void Update() override {
+        if (spawned) return;
+        spawned = true;
+        GameObject::Create("late")->AddComponent<Recorder>()->label = "late";
+    }
+};
+ENGINE_DEFINE_COMPONENT(Spawner, Component)
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { Calls().clear(); }
+    Engine engine;
+};
+
+TEST_F(LifecycleTest, ComponentLifecycleRunsInOrder) {
+    GameObject* go = GameObject::Create("hero");
+    auto* r = go->AddComponent<Recorder>();
+    // Awake and OnEnable run inside AddComponent; Start waits for the first frame.
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    engine.Step(1.0f / 60);
+    engine.Step(1.0f / 60);
+    Destroy(go);
+    EXPECT_TRUE(r != nullptr);
+    engine.Step(1.0f / 60);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate",
+                                                 "r.Update", "r.LateUpdate", "r.Update", "r.LateUpdate",
+                                                 "r.OnDisable", "r.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesWhenActivated) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->SetActive(false);
+    GameObject* child = GameObject::Create("child", &parent->GetTransform());
+    child->AddComponent<Recorder>()->label = "child";
+    parent->AddComponent<Recorder>()->label = "parent";
+    EXPECT_TRUE(Calls().empty());
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    parent->SetActive(true);
+    // Parent before children.
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"parent.Awake", "parent.OnEnable", "child.Awake", "child.OnEnable"}));
+    Calls().clear();
+    parent->SetActive(false);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"parent.OnDisable", "child.OnDisable"}));
+}
+
+TEST_F(LifecycleTest, EnabledFlagStopsUpdateAndStart) {
+    GameObject* go = GameObject::Create("a");
+    auto* r = go->AddComponent<Recorder>();
+    r->SetEnabled(false);
+    engine.Step(0.016f);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.OnDisable"}));
+    Calls().clear();
+    r->SetEnabled(true);
+    engine.Step(0.016f);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ObjectMadeDuringUpdateStartsNextFrame) {
+    GameObject::Create("spawner")->AddComponent<Spawner>();
+    engine.Step(0.016f);
+    // Awake ran inside AddComponent, before the label was set.
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+    engine.Step(0.016f);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"r.Awake", "r.OnEnable", "late.Start", "late.Update",
+                                                 "late.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ExceptionInOneComponentDoesNotStopTheFrame) {
+    LogCapture log;
+    Log::SetDefaultSinkMuted(true);
+    GameObject::Create("bad")->AddComponent<Thrower>();
+    GameObject::Create("good")->AddComponent<Recorder>();
+    engine.Step(0.016f);
+    Log::SetDefaultSinkMuted(false);
+    EXPECT_TRUE(log.Contains(LogChannel::Error, "'bad'"));
+    EXPECT_TRUE(log.Contains("boom"));
+    EXPECT_NE(std::find(Calls().begin(), Calls().end(), "r.Update"), Calls().end());
+}
+
+TEST_F(LifecycleTest, AwakeMayDestroyItsObject) {
+    GameObject* go = GameObject::Create("doomed");
+    Ref<GameObject> ref(go);
+    EXPECT_EQ(go->AddComponent<SelfDestroyer>(), nullptr);
+    EXPECT_FALSE(ref);
+    engine.Step(0.016f);
+}
+
+TEST_F(LifecycleTest, RefsEmptyAfterDestroy) {
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* child = GameObject::Create("child", &parent->GetTransform());
+    Ref<GameObject> parentRef(parent);
+    Ref<GameObject> childRef(child);
+    Ref<Recorder> recorder(child->AddComponent<Recorder>());
+    Destroy(parent);
+    EXPECT_TRUE(parentRef);  // deferred to the end of the frame
+    engine.Step(0.016f);
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(recorder);
+    EXPECT_EQ(GameObject::Find("child"), nullptr);
+    // A second destroy of a gone object is harmless.
+    Destroy(parentRef.Get());
+    DestroyImmediate(childRef.Get());
+}
+
+TEST_F(LifecycleTest, DestroyAfterDelayFollowsScaledTime) {
+    Ref<GameObject> ref(GameObject::Create("timed"));
+    Destroy(ref.Get(), 0.5f);
+    for (int i = 0; i < 20; ++i) engine.Step(0.02f);  // 0.4 s
+    EXPECT_TRUE(ref);
+    for (int i = 0; i < 6; ++i) engine.Step(0.02f);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {
+    GameObject* go = GameObject::Create("a");
+    Ref<Recorder> r(go->AddComponent<Recorder>());
+    DestroyImmediate(r.Get());
+    EXPECT_FALSE(r);
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(Calls().back(), "r.OnDestroy");
+}
+
+}  // namespace
+}  // namespace engine
