@@ -17,6 +17,7 @@
 //   OnApplicationPause(bool) / OnApplicationFocus(bool) / OnApplicationQuit   to active components.
 //   OnPreRender / OnPostRender   cameras' hooks, called by the renderer; OnGUI  the debug drawing pass.
 //   OnTransformParentChanged / OnTransformChildrenChanged   after hierarchy edits.
+//   OnAfterDeserialize   after a template loader has read the declared fields.
 // An exception escaping any of these is caught and logged with the object's name; the frame goes on.
 //
 // The enabled flag: disabling calls OnDisable and stops Start/Update for the component, and keeps
@@ -70,6 +71,8 @@ public:
     virtual void OnGUI() {}
     virtual void OnTransformParentChanged() {}
     virtual void OnTransformChildrenChanged() {}
+    // After a template loader has set the declared fields (not called for Instantiate copies).
+    virtual void OnAfterDeserialize() {}
 
     // ---- Components of the same object, its children and parents ----
     template <typename T>

@@ -127,6 +127,10 @@ Engine::~Engine() {
         }
         auto survivors = state_->survivors->roots_;
         for (GameObject* go : survivors) EngineAccess::DestroyObjectNow(*go);
+        for (auto& scene : state_->hiddenScenes) {
+            auto roots = scene->roots_;
+            for (GameObject* go : roots) EngineAccess::DestroyObjectNow(*go);
+        }
         for (auto* t : state_->tasks) {
             if (t->root) t->root.destroy();
             t->root = {};

@@ -14,8 +14,8 @@ GameObject::~GameObject() {
     components_.clear();
 }
 
-GameObject* EngineAccess::MakeObject(const std::string& name, Transform* parent, const TypeInfo& transformType) {
-    const bool activate = true;
+GameObject* EngineAccess::MakeObject(const std::string& name, Transform* parent, const TypeInfo& transformType,
+                                     Scene* scene) {
     if (!EngineAccess::HasEngine()) {
         Log::Error("[core] cannot create '" + name + "': no Engine exists");
         return nullptr;
@@ -35,13 +35,13 @@ GameObject* EngineAccess::MakeObject(const std::string& name, Transform* parent,
         rawTransform->parent_ = parent;
         parent->children_.push_back(rawTransform);
     } else {
-        Scene* scene = Scene::Active();
+        if (scene == nullptr) scene = Scene::Active();
         go->scene_ = scene;
         scene->roots_.push_back(go);
     }
-    if (activate) {
+    {
         WalkGuard guard;
-        go->RecomputeActive(parent == nullptr || parent->GetGameObject().ActiveInHierarchy());
+        go->RecomputeActive(parent != nullptr ? parent->GetGameObject().ActiveInHierarchy() : !go->scene_->IsHidden());
         if (parent != nullptr) {
             for (Component* c : parent->GetGameObject().Components()) {
                 EngineAccess::SafeCall(*c, "OnTransformChildrenChanged", [&] { c->OnTransformChildrenChanged(); });
@@ -52,13 +52,16 @@ GameObject* EngineAccess::MakeObject(const std::string& name, Transform* parent,
 }
 
 GameObject* GameObject::Create(const std::string& name) {
-    return EngineAccess::MakeObject(name, nullptr, Transform::StaticType());
+    return EngineAccess::MakeObject(name, nullptr, Transform::StaticType(), nullptr);
 }
 GameObject* GameObject::Create(const std::string& name, Transform* parent) {
-    return EngineAccess::MakeObject(name, parent, Transform::StaticType());
+    return EngineAccess::MakeObject(name, parent, Transform::StaticType(), nullptr);
 }
 GameObject* GameObject::Create(const std::string& name, Transform* parent, const TypeInfo& transformType) {
-    return EngineAccess::MakeObject(name, parent, transformType);
+    return EngineAccess::MakeObject(name, parent, transformType, nullptr);
+}
+GameObject* GameObject::CreateInScene(const std::string& name, Scene* scene, const TypeInfo& transformType) {
+    return EngineAccess::MakeObject(name, nullptr, transformType, scene);
 }
 
 Scene* GameObject::GetScene() const {
@@ -72,7 +75,8 @@ void GameObject::SetActive(bool active) {
     activeSelf_ = active;
     WalkGuard guard;
     const Transform* parent = transform_->parent_;
-    RecomputeActive(parent == nullptr || parent->gameObject_->activeInHierarchy_);
+    RecomputeActive(parent != nullptr ? parent->gameObject_->activeInHierarchy_
+                                      : (scene_ == nullptr || !scene_->IsHidden()));
 }
 
 void GameObject::RecomputeActive(bool parentActive) {

@@ -35,6 +35,8 @@ public:
     static GameObject* Create(const std::string& name, Transform* parent);
     // Same, with a Transform of a derived type (a RectTransform for interface objects).
     static GameObject* Create(const std::string& name, Transform* parent, const TypeInfo& transformType);
+    // A new root object of a given scene (a hidden scene's objects never activate).
+    static GameObject* CreateInScene(const std::string& name, Scene* scene, const TypeInfo& transformType);
     ~GameObject() override;
 
     Transform& GetTransform() const { return *transform_; }

@@ -47,6 +47,25 @@ Quaternion QuaternionLookRotation(const Vector3& forward, const Vector3& up = ve
 // Wraps degrees into [0, 360).
 float Repeat360(float degrees);
 
+// An axis-aligned rectangle: x, y is the minimum corner.
+struct Rect {
+    float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;
+    constexpr Rect() = default;
+    constexpr Rect(float x_, float y_, float w, float h) : x(x_), y(y_), width(w), height(h) {}
+    bool operator==(const Rect&) const = default;
+    Vector2 Min() const { return {x, y}; }
+    Vector2 Max() const { return {x + width, y + height}; }
+    Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+    Vector2 Size() const { return {width, height}; }
+    float XMax() const { return x + width; }
+    float YMax() const { return y + height; }
+    bool Contains(const Vector2& p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    bool Overlaps(const Rect& o) const {
+        return o.x < x + width && o.x + o.width > x && o.y < y + height && o.y + o.height > y;
+    }
+    static Rect MinMax(float xmin, float ymin, float xmax, float ymax) { return {xmin, ymin, xmax - xmin, ymax - ymin}; }
+};
+
 // Linear RGBA colour with float channels, as the engine's colour type.
 struct Color {
     float r = 0.0f, g = 0.0f, b = 0.0f, a = 1.0f;

@@ -13,6 +13,14 @@ Scene* Scene::Create(const std::string& name) {
     return s.scenes.back().get();
 }
 
+Scene* Scene::CreateHidden(const std::string& name) {
+    if (!EngineAccess::HasEngine()) return nullptr;
+    auto& s = EngineAccess::S();
+    s.hiddenScenes.push_back(std::unique_ptr<Scene>(new Scene(name, s.nextSceneHandle++)));
+    s.hiddenScenes.back()->hidden_ = true;
+    return s.hiddenScenes.back().get();
+}
+
 Scene* Scene::Active() { return EngineAccess::HasEngine() ? EngineAccess::S().active : nullptr; }
 
 bool Scene::SetActive(Scene* scene) {
@@ -77,6 +85,8 @@ void Scene::MoveObject(GameObject* root, Scene* scene) {
     if (root->scene_ != nullptr) std::erase(root->scene_->roots_, root);
     root->scene_ = scene;
     scene->roots_.push_back(root);
+    WalkGuard guard;
+    root->RecomputeActive(!scene->hidden_);
 }
 
 }  // namespace engine

@@ -26,6 +26,10 @@ public:
     // ---- The scene list ----
     // A new empty loaded scene (not made active).
     static Scene* Create(const std::string& name);
+    // A scene outside the loaded list whose objects never become active (no lifecycle calls, no
+    // finds): loaded templates live in one. Never unloaded by scene loads.
+    static Scene* CreateHidden(const std::string& name);
+    bool IsHidden() const { return hidden_; }
     static Scene* Active();
     // False (logged) when the scene is not loaded or is the survivors' scene.
     static bool SetActive(Scene* scene);
@@ -52,6 +56,7 @@ private:
     std::string name_;
     int handle_ = 0;
     bool loaded_ = true;
+    bool hidden_ = false;
     std::vector<GameObject*> roots_;
 };
 

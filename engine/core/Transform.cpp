@@ -148,7 +148,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         OnPlacementChanged();
     }
     Ref<GameObject> self(&go);
-    go.RecomputeActive(parent == nullptr || parent->GetGameObject().ActiveInHierarchy());
+    go.RecomputeActive(parent != nullptr ? parent->GetGameObject().ActiveInHierarchy() : !go.scene_->IsHidden());
     if (!self) return;
     NotifyParentChanged();
     auto notifyChildren = [](Transform* t) {

@@ -399,3 +399,6 @@ const TypeInfo& MakeType(const char* name) {
 
 }  // namespace detail
 }  // namespace engine
+
+// Field traits of the curve, gradient and layer-mask types.
+#include "engine/core/CurveFields.h"

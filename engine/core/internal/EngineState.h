@@ -86,6 +86,7 @@ struct Engine::State {
     // Scenes.
     std::vector<std::unique_ptr<Scene>> scenes;
     std::vector<std::unique_ptr<Scene>> unloadedScenes;
+    std::vector<std::unique_ptr<Scene>> hiddenScenes;
     std::unique_ptr<Scene> survivors;
     Scene* active = nullptr;
     int nextSceneHandle = 1;
@@ -151,7 +152,8 @@ struct EngineAccess {
     static void RunTasks(bool endOfFrame);
 
     static std::vector<GameObject*>& SiblingsOf(GameObject& go);
-    static GameObject* MakeObject(const std::string& name, Transform* parent, const TypeInfo& transformType);
+    static GameObject* MakeObject(const std::string& name, Transform* parent, const TypeInfo& transformType,
+                                  Scene* scene);
     static void MarkSurvivor(GameObject& root) { root.dontDestroyOnLoad_ = true; }
     static void RunStarts(Engine::State& s);
     static void RunPass(std::vector<Component*>& list, const char* what, void (*call)(Component&));
