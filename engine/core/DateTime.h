@@ -36,7 +36,8 @@ public:
 
     // MinValue: 1 January of year 1, midnight; reads as "no date".
     DateTime() = default;
-    // The given parts; they must form a real date and time (asserted in debug builds).
+    // The given parts; they must form a real date and time (asserted in debug builds,
+    // MinValue otherwise). Use IsValid or TryParse for data from outside.
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0);
 
     static DateTime MinValue() { return DateTime(); }  // 01/01/0001 00:00:00

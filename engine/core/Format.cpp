@@ -100,7 +100,7 @@ void StripTrailingZeros(Digits& d) {
 // digits after the point when `fraction` is set.
 int KeepCount(const Digits& d, int count, bool fraction) { return fraction ? d.exponent + 1 + count : count; }
 
-// Digits of a finite non-negative double rounded like the runtime we match. fmt rounds
+// Digits of a finite non-negative double, rounded half away from zero. fmt rounds
 // correctly but sends exact ties to even, so the digits are asked for one place further,
 // where a correctly rounded digit other than 5 already decides the direction; only a 5 there
 // may hide a tie (or a value just below one) and needs the exact expansion (a double has at
