@@ -1,0 +1,31 @@
+#include "engine/runtime/Runtime.h"
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/net/WebRequests.h"
+#include "engine/store/Prefs.h"
+
+namespace engine {
+
+void Runtime::Install(Engine& engine) {
+    engine.AddSystem(FrameSlot::WebPolling, "web requests", [] { WebRequests::Poll(); });
+    // Headless, the mixer moves with the frame clock so song time in tests is exact; with a
+    // device the device pulls the mixer and this does nothing.
+    engine.AddSystem(FrameSlot::Time, "audio", [] { AudioMixer::Instance().Advance(Time::UnscaledDeltaTime()); });
+    engine.AddSystem(FrameSlot::PrefsFlush, "saved settings", [] { Prefs::FlushFrame(); });
+    engine.PauseChanged.Add([](bool paused) {
+        if (paused) Prefs::FlushFrame();
+    });
+    engine.Quitting.Add([] {
+        Prefs::FlushFrame();
+        WebRequests::Shutdown();
+    });
+}
+
+void Runtime::Shutdown() {
+    WebRequests::Shutdown();
+    Prefs::Close();
+}
+
+}  // namespace engine
