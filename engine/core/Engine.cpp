@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/DebugGui.h"
 #include "engine/core/ThreadPool.h"
 #include "engine/core/internal/EngineState.h"
 
@@ -307,6 +308,7 @@ void Engine::Step(float unscaledDeltaTime) {
 
     RunSystems(s, FrameSlot::Render);
     s.slot = FrameSlot::Render;
+    DebugGui::BeginFrame();
     EngineAccess::RunPass(s.guiList, "OnGUI", [](Component& c) { c.OnGUI(); });
 
     s.slot = FrameSlot::EndOfFrame;

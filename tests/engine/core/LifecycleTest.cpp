@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/DebugGui.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -170,6 +171,37 @@ TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {
     EXPECT_FALSE(r);
     EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
     EXPECT_EQ(Calls().back(), "r.OnDestroy");
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+class FrameCounterGui : public Component {
+    ENGINE_COMPONENT(FrameCounterGui)
+public:
+    int clicks = 0;
+    void OnGUI() override {
+        DebugGui::Label({0, 0, 100, 20}, "frame " + std::to_string(Time::FrameCount()));
+        if (DebugGui::Button({0, 20, 100, 20}, "reset")) ++clicks;
+    }
+};
+ENGINE_DEFINE_COMPONENT(FrameCounterGui, Component)
+
+TEST(DebugGuiTest, OnGuiDrawsEachFrameAndButtonsSeeReleases) {
+    Engine engine;
+    auto* gui = GameObject::Create("counter")->AddComponent<FrameCounterGui>();
+    engine.Step(0.016f);
+    engine.Step(0.016f);
+    ASSERT_EQ(DebugGui::Commands().size(), 2u);
+    EXPECT_EQ(DebugGui::Commands()[0].text, "frame 2");
+    DebugGui::PointerReleased({10, 30});
+    engine.Step(0.016f);
+    EXPECT_EQ(gui->clicks, 1);
+    engine.Step(0.016f);
+    EXPECT_EQ(gui->clicks, 1);
 }
 
 }  // namespace
