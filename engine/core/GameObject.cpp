@@ -79,18 +79,32 @@ void GameObject::SetActive(bool active) {
                                       : (scene_ == nullptr || !scene_->IsHidden()));
 }
 
+namespace {
+// Shared scratch stacks for activation walks: each call works on its own range at the top and
+// cuts the stack back to where it found it, so nested walks need no allocation of their own.
+std::vector<Ref<Component>>& ComponentScratch() {
+    static std::vector<Ref<Component>> scratch;
+    return scratch;
+}
+std::vector<Ref<GameObject>>& ObjectScratch() {
+    static std::vector<Ref<GameObject>> scratch;
+    return scratch;
+}
+}  // namespace
+
 void GameObject::RecomputeActive(bool parentActive) {
     const bool now = activeSelf_ && parentActive;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
     Ref<GameObject> self(this);
-    std::vector<Ref<Component>> components;
-    components.reserve(components_.size());
+    auto& components = ComponentScratch();
+    const std::size_t componentBase = components.size();
     for (auto& c : components_) components.emplace_back(c.get());
-    for (auto& ref : components) {
-        Component* c = ref.Get();
+    const std::size_t componentEnd = components.size();
+    for (std::size_t i = componentBase; i < componentEnd; ++i) {
+        Component* c = components[i].Get();
         if (c == nullptr) continue;
-        if (!self || activeInHierarchy_ != now) return;
+        if (!self || activeInHierarchy_ != now) break;
         if (now) {
             EngineAccess::ActivateComponent(*c);
         } else {
@@ -98,15 +112,19 @@ void GameObject::RecomputeActive(bool parentActive) {
             EngineAccess::StopTasksOf(*c);
         }
     }
+    components.resize(componentBase);
     if (!self || activeInHierarchy_ != now) return;
-    std::vector<Ref<GameObject>> children;
+    auto& children = ObjectScratch();
+    const std::size_t childBase = children.size();
     for (Transform* t : transform_->children_) children.emplace_back(t->gameObject_);
-    for (auto& child : children) {
-        if (GameObject* go = child.Get()) {
-            if (!self) return;
-            go->RecomputeActive(activeInHierarchy_);
-        }
+    const std::size_t childEnd = children.size();
+    for (std::size_t i = childBase; i < childEnd; ++i) {
+        GameObject* go = children[i].Get();
+        if (go == nullptr) continue;
+        if (!self) break;
+        go->RecomputeActive(activeInHierarchy_);
     }
+    children.resize(childBase);
 }
 
 // ---- Components ----
