@@ -1,6 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/content/Content.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/net/WebRequests.h"
@@ -9,6 +10,7 @@
 namespace engine {
 
 void Runtime::Install(Engine& engine) {
+    Content::Install(engine);
     engine.AddSystem(FrameSlot::WebPolling, "web requests", [] { WebRequests::Poll(); });
     // Headless, the mixer moves with the frame clock so song time in tests is exact; with a
     // device the device pulls the mixer and this does nothing.
