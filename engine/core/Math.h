@@ -47,6 +47,15 @@ Quaternion QuaternionLookRotation(const Vector3& forward, const Vector3& up = ve
 // Wraps degrees into [0, 360).
 float Repeat360(float degrees);
 
+// A half-line with a unit direction (a zero direction stays zero).
+struct Ray {
+    Vector3 origin{0.0f};
+    Vector3 direction{0.0f, 0.0f, 1.0f};
+    Ray() = default;
+    Ray(const Vector3& o, const Vector3& d) : origin(o), direction(glm::length(d) > 0.0f ? glm::normalize(d) : d) {}
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 // An axis-aligned rectangle: x, y is the minimum corner.
 struct Rect {
     float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;

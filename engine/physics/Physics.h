@@ -44,12 +44,7 @@ class Transform;
 
 // ---- [SECTION] Rays and hits --------------------------------------------------------------------
 
-// A half-line; Physics normalises the direction itself.
-struct Ray {
-    Vector3 origin{0.0f};
-    Vector3 direction{0.0f, 0.0f, 1.0f};
-    Vector3 GetPoint(float distance) const { return origin + glm::normalize(direction) * distance; }
-};
+// Rays are engine::Ray (engine/core/Math.h); Physics normalises the direction itself.
 
 struct RaycastHit {
     Vector3 point{0.0f};            // world point of the hit
