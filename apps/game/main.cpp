@@ -1,24 +1,50 @@
 // The game's executable: boots the engine, builds the first scene and steps frames.
 //
-//   game [--headless] [--frames N]
+//   game [--headless] [--frames N] [--screenshot FILE] [--size WxH]
 //
-// --headless runs N frames (default 120) with a fixed frame time of 1/60 s and exits 0; any error
-// is logged and exits non-zero.
+// Windowed (the default when a display exists): opens the window with sound, mouse, touch and
+// keys, and runs until the window is closed, or for N frames when --frames is given.
+// --headless runs N frames (default 120) with a fixed frame time of 1/60 s and exits 0.
+// --screenshot FILE renders N frames (default 120) in a window at a fixed 1/60 s, writes the last
+// one to FILE as PNG and exits; it needs a display.
+// --size WxH asks for a window of that size in pixels (default: 720x1280 scaled to fit the display).
+// Any error is logged and exits non-zero.
 
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <string>
 
+#include "engine/backend/Backend.h"
+#include "engine/backend/DeviceClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
 
 namespace {
 
 struct Options {
     bool headless = false;
-    int frames = 120;
+    int frames = -1;  // -1: the mode's default
+    std::string screenshot;
+    int width = 720;
+    int height = 1280;
+    bool sizeGiven = false;
 };
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    int w = 0;
+    int h = 0;
+    char x = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X')) return false;
+    if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return false;
+    width = w;
+    height = h;
+    return true;
+}
 
 bool ParseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
@@ -28,12 +54,84 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         } else if (arg == "--frames" && i + 1 < argc) {
             options.frames = std::atoi(argv[++i]);
             if (options.frames < 0) return false;
+        } else if (arg == "--screenshot" && i + 1 < argc) {
+            options.screenshot = argv[++i];
+        } else if (arg == "--size" && i + 1 < argc) {
+            const std::string size = argv[++i];
+            if (!ParseSize(size, options.width, options.height)) {
+                engine::Log::Error("[game] bad window size: " + size + " (expected WxH, e.g. 720x1280)");
+                return false;
+            }
+            options.sizeGiven = true;
         } else {
             engine::Log::Error("[game] unknown argument: " + arg);
             return false;
         }
     }
+    if (options.headless && !options.screenshot.empty()) {
+        engine::Log::Error("[game] --screenshot draws in a window: it cannot run with --headless");
+        return false;
+    }
     return true;
+}
+
+bool HaveDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+void BuildFirstScene() { engine::GameObject::Create("Main"); }
+
+int RunHeadless(int frames) {
+    engine::Engine engine;
+    engine::Runtime::Install(engine);
+    BuildFirstScene();
+    const float frameTime = 1.0f / 60.0f;
+    for (int frame = 0; frame < frames && !engine.QuitRequested(); ++frame) engine.Step(frameTime);
+    engine.Quit();
+    engine::Runtime::Shutdown();
+    engine::Log::Info("[game] ran " + std::to_string(frames) + " frames");
+    return 0;
+}
+
+int RunWindowed(const Options& options) {
+    const bool capture = !options.screenshot.empty();
+    engine::EngineConfig config;
+    // Screenshots step exactly like headless runs, so the same frame count gives the same picture;
+    // a played game takes its time from the sound device.
+    if (!capture) config.clock = std::make_unique<engine::backend::DeviceClock>();
+    engine::Engine engine(std::move(config));
+    engine::Runtime::Install(engine);
+
+    engine::backend::BackendConfig backendConfig;
+    backendConfig.window.title = "Game";
+    backendConfig.window.width = options.width;
+    backendConfig.window.height = options.height;
+    backendConfig.window.fitToDisplay = !options.sizeGiven;
+    backendConfig.window.vsync = !capture;
+    backendConfig.audio = !capture;
+    auto backend = engine::backend::Backend::Open(engine, backendConfig);
+    if (!backend) return 1;
+
+    BuildFirstScene();
+    const int frames = options.frames >= 0 ? options.frames : (capture ? 120 : -1);
+    int frame = 0;
+    bool written = !capture;
+    while ((frames < 0 || frame < frames) && backend->PumpEvents()) {
+        engine.Step(capture ? 1.0f / 60.0f : backend->FrameTime());
+        ++frame;
+        if (capture && frame == frames) written = backend->SaveScreenshot(options.screenshot);
+        backend->Present();
+    }
+    if (capture && frames == 0) written = backend->SaveScreenshot(options.screenshot);
+    engine.Quit();
+    backend.reset();
+    engine::Runtime::Shutdown();
+    if (!written) return 1;
+    if (capture) engine::Log::Info("[game] screenshot written: " + options.screenshot);
+    engine::Log::Info("[game] ran " + std::to_string(frame) + " frames");
+    return 0;
 }
 
 }  // namespace
@@ -42,16 +140,19 @@ int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) return 2;
     try {
-        engine::Engine engine;
-        engine::GameObject* root = engine::GameObject::Create("Main");
-        if (root == nullptr) return 1;
-        const float frameTime = 1.0f / 60.0f;
-        for (int frame = 0; frame < options.frames && !engine.QuitRequested(); ++frame) engine.Step(frameTime);
-        engine.Quit();
-        engine::Log::Info("[game] ran " + std::to_string(options.frames) + " frames");
+        if (options.headless) return RunHeadless(options.frames >= 0 ? options.frames : 120);
+        if (!HaveDisplay()) {
+            if (!options.screenshot.empty()) {
+                engine::Log::Error("[game] cannot write screenshot: " + options.screenshot +
+                                   " (no display: DISPLAY and WAYLAND_DISPLAY are unset)");
+                return 1;
+            }
+            engine::Log::Info("[game] no display: running headless");
+            return RunHeadless(options.frames >= 0 ? options.frames : 120);
+        }
+        return RunWindowed(options);
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("[game] fatal: ") + e.what());
         return 1;
     }
-    return 0;
 }

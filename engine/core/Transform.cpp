@@ -217,7 +217,7 @@ void Transform::SetSiblingIndex(int index) {
 }
 
 void Transform::SetAsLastSibling() {
-    const int count = parent_ != nullptr ? ChildCount() : (GetGameObject().scene_ ? GetGameObject().scene_->RootCount() : 0);
+    const int count = parent_ != nullptr ? parent_->ChildCount() : (GetGameObject().scene_ ? GetGameObject().scene_->RootCount() : 0);
     SetSiblingIndex(count);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
+#include <cmath>
+
 #include "engine/anim/Anim.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -14,6 +16,26 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene3d/Model.h"
 #include "engine/scene3d/Scene3D.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UI.h"
 #include "engine/store/Prefs.h"
 
 namespace engine {
@@ -41,12 +63,102 @@ void RegisterWorldLoaders() {
         });
 }
 
+// Component types that templates name but code may never mention: asking for each type record
+// registers it and keeps its object file in the link.
+void RegisterComponentTypes() {
+    const TypeInfo* types[] = {
+        &AudioSource::StaticType(),
+        &ui::AspectRatioFitter::StaticType(),
+        &ui::Button::StaticType(),
+        &ui::Canvas::StaticType(),
+        &ui::CanvasGroup::StaticType(),
+        &ui::CanvasScaler::StaticType(),
+        &ui::ContentSizeFitter::StaticType(),
+        &ui::EventSystem::StaticType(),
+        &ui::GraphicRaycaster::StaticType(),
+        &ui::GridLayoutGroup::StaticType(),
+        &ui::HitArea::StaticType(),
+        &ui::HorizontalLayoutGroup::StaticType(),
+        &ui::Image::StaticType(),
+        &ui::InputField::StaticType(),
+        &ui::LayoutElement::StaticType(),
+        &ui::Mask::StaticType(),
+        &ui::Outline::StaticType(),
+        &ui::RawImage::StaticType(),
+        &ui::RectMask2D::StaticType(),
+        &ui::RectTransform::StaticType(),
+        &ui::SafeAreaFitter::StaticType(),
+        &ui::ScrollRect::StaticType(),
+        &ui::Scrollbar::StaticType(),
+        &ui::Selectable::StaticType(),
+        &ui::Shadow::StaticType(),
+        &ui::Slider::StaticType(),
+        &ui::Text::StaticType(),
+        &ui::Toggle::StaticType(),
+        &ui::ToggleGroup::StaticType(),
+        &ui::VerticalLayoutGroup::StaticType(),
+        &ui::WorldText::StaticType(),
+        &BoxCollider::StaticType(),
+        &CapsuleCollider::StaticType(),
+        &MeshCollider::StaticType(),
+        &Rigidbody::StaticType(),
+        &SphereCollider::StaticType(),
+        &WheelCollider::StaticType(),
+    };
+    (void)types;
+}
+
+// Interface canvases placed by the scene module's cameras.
+void InstallCameraBridge() {
+    ui::CameraBridge bridge;
+    bridge.screenPointToRay = [](const Component* c, Vector2 screen, Vector3& origin, Vector3& direction) {
+        const auto* camera = dynamic_cast<const Camera*>(c);
+        if (camera == nullptr) return false;
+        const Ray ray = camera->ScreenPointToRay(Vector3(screen, 0.0f));
+        origin = ray.origin;
+        direction = ray.direction;
+        return true;
+    };
+    bridge.worldToScreenPoint = [](const Component* c, const Vector3& world) {
+        const auto* camera = dynamic_cast<const Camera*>(c);
+        return camera != nullptr ? Vector2(camera->WorldToScreenPoint(world)) : Vector2(world);
+    };
+    bridge.placement = [](const Component* c, Vector3& position, Quaternion& rotation, float& heightAtUnitDistance,
+                          float& orthoHeight) {
+        const auto* camera = dynamic_cast<const Camera*>(c);
+        if (camera == nullptr) return false;
+        position = camera->GetTransform().Position();
+        rotation = camera->GetTransform().Rotation();
+        heightAtUnitDistance = camera->Orthographic() ? 0.0f : 2.0f * std::tan(glm::radians(camera->FieldOfView()) * 0.5f);
+        orthoHeight = camera->Orthographic() ? 2.0f * camera->OrthographicSize() : 0.0f;
+        return true;
+    };
+    ui::UI::SetCameraBridge(std::move(bridge));
+}
+
+// Touches (the mouse among them) reach the interface's event system.
+void ReadTouches(std::vector<ui::PointerSample>& out) {
+    for (int i = 0; i < Input::TouchCount(); ++i) {
+        const Touch& t = Input::GetTouch(i);
+        const bool down = t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+        out.push_back({t.fingerId, t.position, down, Vector2(0.0f)});
+    }
+}
+
 }  // namespace
 
 void Runtime::Install(Engine& engine) {
+    RegisterComponentTypes();
     RegisterWorldLoaders();
     Scene3D::Install(engine);
     Anim::Install(engine);
+    // Runs before the event system's own processing in the same slot.
+    engine.AddSystem(FrameSlot::EventDispatch, "pointer bridge", [] {
+        ui::EventSystem* events = ui::EventSystem::Current();
+        if (events != nullptr && !events->pointerSource) events->pointerSource = ReadTouches;
+    });
+    ui::UI::Install(engine);
+    InstallCameraBridge();
     Content::Install(engine);
     Input::Install(engine);
     Physics::Install(engine);

@@ -204,3 +204,19 @@ TEST(RandomTest, RangesAndInjectedGenerator) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(SiblingTest, SetAsLastSiblingMovesBehindItsSiblings) {
+    Engine engine;
+    GameObject* p = GameObject::Create("p");
+    GameObject* a = GameObject::Create("a", &p->GetTransform());
+    GameObject::Create("b", &p->GetTransform());
+    GameObject::Create("c", &p->GetTransform());
+    a->GetTransform().SetAsLastSibling();
+    EXPECT_EQ(a->GetTransform().GetSiblingIndex(), 2);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,369 @@
+// The renderer drawing a small world into an off-screen screen: a lit mesh, a sprite, a trail
+// and particles, checked pixel by pixel; then the sorting, culling, target and effect rules a
+// camera frame must honour.
+
+#include <gtest/gtest.h>
+
+#include <epoxy/gl.h>
+
+#include "DisplayFixture.h"
+#include "engine/backend/Renderer.h"
+#include "engine/content/Texture.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeImpl.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/CommandBuffer.h"
+#include "engine/scene3d/Light.h"
+#include "engine/scene3d/LineRenderer.h"
+#include "engine/scene3d/Material.h"
+#include "engine/scene3d/Mesh.h"
+#include "engine/scene3d/ParticleSystem.h"
+#include "engine/scene3d/RenderPipeline.h"
+#include "engine/scene3d/Renderer.h"
+#include "engine/scene3d/Scene3D.h"
+#include "engine/scene3d/Screen.h"
+
+namespace engine::backend {
+namespace {
+
+using testing::ColorNear;
+
+constexpr int kSize = 160;
+
+std::shared_ptr<Texture> SolidTexture(Color32 c) {
+    auto t = Texture::Create(4, 4);
+    t->SetPixels(std::vector<Color32>(16, c));
+    return t;
+}
+
+// A square facing the camera (normal -Z), 2 units wide, wound as the engine's front faces are.
+std::shared_ptr<Mesh> Square() {
+    auto mesh = Mesh::Create("square");
+    mesh->SetVertices({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}});
+    mesh->SetUv({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    mesh->SetTriangles({0, 1, 2, 2, 3, 0});
+    mesh->RecalculateNormals();
+    return mesh;
+}
+
+class SceneRenderTest : public testing::DisplayTest {
+protected:
+    void SetUp() override {
+        DisplayTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        engine_ = std::make_unique<Engine>();
+        Scene3D::Install(*engine_);
+        renderer_ = std::make_unique<Renderer>(GlProfile::Core33);
+        ASSERT_TRUE(renderer_->Valid());
+        ASSERT_TRUE(screen_.Create(kSize, kSize));
+        renderer_->SetScreen(screen_.Framebuffer(), kSize, kSize);
+        Screen::SetResolution(kSize, kSize);
+        engine_->AddSystem(FrameSlot::Render, "test renderer", [this] { renderer_->RenderFrame(); });
+        RenderSettings::Reset();
+        RenderSettings::SetAmbientLight(Color(0.25f, 0.25f, 0.25f));
+
+        GameObject* go = GameObject::Create("Main Camera");
+        go->SetTag("MainCamera");
+        go->GetTransform().SetPosition({0, 0, -10});
+        camera_ = go->AddComponent<Camera>();
+        camera_->SetFieldOfView(60.0f);
+        camera_->SetClearFlags(CameraClearFlags::SolidColor);
+        camera_->SetBackgroundColor(Color(0.0f, 0.0f, 0.2f, 1.0f));
+    }
+    void TearDown() override {
+        renderer_.reset();
+        engine_.reset();
+        Screen::Reset();
+    }
+
+    // The screen pixel where a world point lands.
+    Color32 PixelAt(const Vector3& world) {
+        const Vector3 p = camera_->WorldToScreenPoint(world);
+        return screen_.ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+    void Frame() { engine_->Step(1.0f / 60.0f); }
+
+    GameObject* AddMesh(const Vector3& at, std::shared_ptr<Material> material) {
+        GameObject* go = GameObject::Create("mesh");
+        go->GetTransform().SetPosition(at);
+        go->AddComponent<MeshFilter>()->SetSharedMesh(Square());
+        go->AddComponent<MeshRenderer>()->SetSharedMaterial(std::move(material));
+        return go;
+    }
+    GameObject* AddSprite(const Vector3& at, Color32 color, int order = 0) {
+        GameObject* go = GameObject::Create("sprite");
+        go->GetTransform().SetPosition(at);
+        auto* r = go->AddComponent<SpriteRenderer>();
+        r->SetSprite(Sprite::Create(SolidTexture(color), Rect(0, 0, 4, 4), {0.5f, 0.5f}, 4.0f));
+        r->SetSharedMaterial(Material::Create("Sprites/Default"));
+        r->SetSortingOrder(order);
+        return go;
+    }
+
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<Renderer> renderer_;
+    GpuTarget screen_;
+    Camera* camera_ = nullptr;
+};
+
+TEST_F(SceneRenderTest, DrawsALitMeshASpriteATrailAndParticles) {
+    GameObject* sun = GameObject::Create("sun");
+    sun->GetTransform().LookAt(Vector3(0, 0, 1));
+    auto* light = sun->AddComponent<Light>();
+    light->intensity = 0.5f;
+    auto lit = Material::Create("Lit");
+    lit->SetMainColor(Color::Red());
+    AddMesh({-2, 2, 0}, lit);
+
+    AddSprite({2, 2, 0}, Color32{0, 255, 0, 255});
+
+    GameObject* trailObject = GameObject::Create("trail");
+    auto* trail = trailObject->AddComponent<TrailRenderer>();
+    trail->SetEmitting(false);
+    trail->SetWidth(0.6f, 0.6f);
+    auto trailMaterial = Material::Create("Trail");
+    trailMaterial->SetColor(ShaderProps::TintColor, Color(0.5f, 0.5f, 0.0f, 0.5f));
+    trail->SetSharedMaterial(trailMaterial);
+    for (float x = -3.0f; x <= 3.01f; x += 0.5f) trail->AddPosition({x, -2, 0});
+
+    GameObject* sparks = GameObject::Create("sparks");
+    sparks->GetTransform().SetPosition({-2, -3.5f, 0});
+    auto* system = sparks->AddComponent<ParticleSystem>();
+    system->main.playOnAwake = false;
+    system->main.startSpeed = 0.0f;
+    system->main.startSize = 1.0f;
+    system->main.startLifetime = 100.0f;
+    system->main.startColor = MinMaxGradient(Color(0, 1, 1, 1));
+    system->shape.enabled = false;
+    system->Emit(1);
+    auto sparkMaterial = Material::Create("Particles/AlphaBlended");
+    sparkMaterial->SetColor(ShaderProps::TintColor, Color(0.5f, 0.5f, 0.5f, 0.5f));
+    sparks->GetComponent<ParticleSystemRenderer>()->SetSharedMaterial(sparkMaterial);
+
+    Frame();
+    EXPECT_TRUE(ColorNear(PixelAt({0, 0, 5}), Color32{0, 0, 51, 255})) << "background";
+    // Lit: red × (ambient 0.25 + light 0.5 × facing 1).
+    EXPECT_TRUE(ColorNear(PixelAt({-2, 2, 0}), Color32{191, 0, 0, 255}));
+    EXPECT_TRUE(ColorNear(PixelAt({2, 2, 0}), Color32{0, 255, 0, 255}));
+    EXPECT_TRUE(ColorNear(PixelAt({0.2f, -2, 0}), Color32{255, 255, 0, 255})) << "trail, tint 0.5 doubled";
+    EXPECT_TRUE(ColorNear(PixelAt({0.2f, -2.6f, 0}), Color32{0, 0, 51, 255})) << "beside the trail";
+    EXPECT_TRUE(ColorNear(PixelAt({-2, -3.5f, 0}), Color32{0, 255, 255, 255})) << "particle";
+    EXPECT_GE(renderer_->LastFrame().cameras, 1);
+}
+
+TEST_F(SceneRenderTest, SkinnedMeshesAndLinesDraw) {
+    // A skinned square without bones stays in its bind pose.
+    GameObject* skinnedObject = GameObject::Create("skinned");
+    skinnedObject->GetTransform().SetPosition({-2, 0, 0});
+    auto* skinned = skinnedObject->AddComponent<SkinnedMeshRenderer>();
+    skinned->SetSharedMesh(Square());
+    auto blue = Material::Create("Unlit/Color");
+    blue->SetMainColor(Color::Blue());
+    skinned->SetSharedMaterial(blue);
+
+    GameObject* lineObject = GameObject::Create("line");
+    auto* line = lineObject->AddComponent<LineRenderer>();
+    line->SetPositions({{1, -1, 0}, {1, 1, 0}, {3, 1, 0}});
+    line->SetWidth(0.4f, 0.4f);
+    line->SetColors(Color::White(), Color::White());
+    line->SetSharedMaterial(Material::Create("Unlit/Transparent"));
+    Frame();
+    EXPECT_TRUE(ColorNear(PixelAt({-2, 0, 0}), Color32{0, 0, 255, 255}));
+    EXPECT_TRUE(ColorNear(PixelAt({1, 0, 0}), Color32{255, 255, 255, 255})) << "first segment";
+    EXPECT_TRUE(ColorNear(PixelAt({2, 1, 0}), Color32{255, 255, 255, 255})) << "second segment";
+    EXPECT_TRUE(ColorNear(PixelAt({2, 0, 0}), Color32{0, 0, 51, 255})) << "inside the bend";
+}
+
+TEST_F(SceneRenderTest, TransparentItemsDrawBackToFront) {
+    // Created near first: the sort, not creation order, puts the far one underneath.
+    AddSprite({0, 0, 0}, Color32{0, 0, 255, 255});
+    AddSprite({0, 0, 3}, Color32{255, 0, 0, 255});
+    Frame();
+    EXPECT_TRUE(ColorNear(PixelAt({0, 0, 0}), Color32{0, 0, 255, 255}));
+}
+
+TEST_F(SceneRenderTest, SpritesOfOneTextureAndMaterialDrawInOneBatch) {
+    auto atlas = SolidTexture(Color32{255, 255, 255, 255});
+    auto material = Material::Create("Sprites/Default");
+    for (int i = 0; i < 300; ++i) {
+        GameObject* go = GameObject::Create("sprite");
+        go->GetTransform().SetPosition({-4.0f + 0.027f * i, 0.01f * (i % 7), 0.001f * i});
+        auto* r = go->AddComponent<SpriteRenderer>();
+        r->SetSprite(Sprite::Create(atlas, Rect(0, 0, 2, 2), {0.5f, 0.5f}, 8.0f));
+        r->SetSharedMaterial(material);
+    }
+    Frame();
+    EXPECT_EQ(renderer_->LastFrame().drawCalls, 1);
+    EXPECT_TRUE(ColorNear(PixelAt({0, 0, 0}), Color32{255, 255, 255, 255}));
+}
+
+TEST_F(SceneRenderTest, SortingOrderWinsOverDistance) {
+    AddSprite({0, 0, 0}, Color32{0, 0, 255, 255}, 0);
+    AddSprite({0, 0, 3}, Color32{255, 0, 0, 255}, 5);
+    Frame();
+    EXPECT_TRUE(ColorNear(PixelAt({0, 0, 0}), Color32{255, 0, 0, 255}));
+}
+
+TEST_F(SceneRenderTest, OpaqueDepthHidesWhatIsBehind) {
+    auto red = Material::Create("Unlit/Color");
+    red->SetMainColor(Color::Red());
+    auto green = Material::Create("Unlit/Color");
+    green->SetMainColor(Color::Green());
+    AddMesh({0, 0, 2}, red);
+    AddMesh({0, 0, 0}, green);
+    Frame();
+    EXPECT_TRUE(ColorNear(PixelAt({0, 0, 0}), Color32{0, 255, 0, 255}));
+}
+
+TEST_F(SceneRenderTest, CullingMaskAndCameraDepthOrder) {
+    GameObject* hidden = AddSprite({-2, 0, 0}, Color32{255, 0, 0, 255});
+    hidden->SetLayer(5);
+    camera_->SetCullingMask(LayerMask(~(1u << 5)));
+    // A second camera drawn later (higher depth) over the right half, clearing to white.
+    GameObject* go = GameObject::Create("overlay camera");
+    go->GetTransform().SetPosition({0, 0, -10});
+    auto* second = go->AddComponent<Camera>();
+    second->SetDepth(1.0f);
+    second->SetViewportRect(Rect(0.5f, 0.0f, 0.5f, 1.0f));
+    second->SetClearFlags(CameraClearFlags::SolidColor);
+    second->SetBackgroundColor(Color::White());
+    second->SetCullingMask(LayerMask::Nothing());
+    Frame();
+    EXPECT_TRUE(ColorNear(PixelAt({-2, 0, 0}), Color32{0, 0, 51, 255})) << "culled layer";
+    EXPECT_TRUE(ColorNear(screen_.ReadPixel(kSize - 5, kSize / 2), Color32{255, 255, 255, 255}));
+    EXPECT_TRUE(ColorNear(screen_.ReadPixel(5, kSize / 2), Color32{0, 0, 51, 255}));
+}
+
+TEST_F(SceneRenderTest, CameraDrawsIntoARenderTextureThatMaterialsShow) {
+    // A second camera renders green into a texture; a mesh in the main view shows that texture.
+    auto target = RenderTexture::Create(32, 32, 24);
+    GameObject* go = GameObject::Create("texture camera");
+    auto* textureCamera = go->AddComponent<Camera>();
+    textureCamera->SetDepth(-1.0f);
+    textureCamera->SetClearFlags(CameraClearFlags::SolidColor);
+    textureCamera->SetBackgroundColor(Color::Green());
+    textureCamera->SetCullingMask(LayerMask::Nothing());
+    textureCamera->SetTargetTexture(target);
+    auto shows = Material::Create("Unlit/Texture");
+    shows->SetMainTexture(target);
+    AddMesh({0, 0, 0}, shows);
+    Frame();
+    const std::vector<Color32> pixels = renderer_->ReadPixels(*target);
+    ASSERT_EQ(pixels.size(), 32u * 32u);
+    EXPECT_TRUE(ColorNear(pixels[16 * 32 + 16], Color32{0, 255, 0, 255}));
+    EXPECT_TRUE(ColorNear(PixelAt({0, 0, 0}), Color32{0, 255, 0, 255}));
+}
+
+TEST_F(SceneRenderTest, CommandBuffersRunAtTheirCameraEvents) {
+    // After the opaque pass a buffer draws a red square into the camera's image; after
+    // everything another copies that image into a texture: the copy holds the square.
+    auto red = Material::Create("Unlit/Color");
+    red->SetMainColor(Color::Red());
+    auto draw = std::make_shared<CommandBuffer>("draw");
+    Matrix4x4 at = glm::translate(Matrix4x4(1.0f), Vector3(0, 0, 0));
+    draw->DrawMesh(Square(), at, red);
+    camera_->AddCommandBuffer(CameraEvent::AfterForwardOpaque, draw);
+
+    auto copy = RenderTexture::Create(kSize, kSize);
+    auto present = std::make_shared<CommandBuffer>("copy");
+    present->Blit(BuiltinTarget::CameraTarget, copy);
+    camera_->AddCommandBuffer(CameraEvent::AfterEverything, present);
+    Frame();
+    EXPECT_TRUE(ColorNear(PixelAt({0, 0, 0}), Color32{255, 0, 0, 255}));
+    const std::vector<Color32> copied = renderer_->ReadPixels(*copy);
+    ASSERT_EQ(copied.size(), static_cast<std::size_t>(kSize * kSize));
+    EXPECT_TRUE(ColorNear(copied[(kSize / 2) * kSize + kSize / 2], Color32{255, 0, 0, 255}));
+    EXPECT_TRUE(ColorNear(copied[2 * kSize + 2], Color32{0, 0, 51, 255}));
+}
+
+TEST_F(SceneRenderTest, SeparateColourAndDepthTargetsWithCopiesAndAPresent) {
+    // The camera draws colour and depth into targets of their own; buffers copy the colour after
+    // the sky, the depth after the opaque pass (into a colour channel), and present the colour to
+    // the screen after everything.
+    auto green = Material::Create("Unlit/Color");
+    green->SetMainColor(Color::Green());
+    AddMesh({0, 0, 0}, green);
+    auto color = RenderTexture::Create(kSize, kSize, 0, RenderTextureFormat::RGB111110Float);
+    auto depth = RenderTexture::Create(kSize, kSize, 24, RenderTextureFormat::Depth);
+    auto colorCopy = RenderTexture::Create(kSize, kSize, 0, RenderTextureFormat::RGB111110Float);
+    auto depthCopy = RenderTexture::Create(kSize, kSize, 0, RenderTextureFormat::R16);
+    camera_->SetTargetBuffers(color->ColorBuffer(), depth->DepthBuffer());
+    auto copyColor = std::make_shared<CommandBuffer>("copy colour");
+    copyColor->CopyTexture(color, colorCopy);
+    camera_->AddCommandBuffer(CameraEvent::AfterSkybox, copyColor);
+    auto copyDepth = std::make_shared<CommandBuffer>("copy depth");
+    copyDepth->Blit(depth->DepthBuffer(), depthCopy);
+    camera_->AddCommandBuffer(CameraEvent::AfterForwardOpaque, copyDepth);
+    auto present = std::make_shared<CommandBuffer>("present");
+    present->Blit(color, engine::RenderTarget::Screen());
+    camera_->AddCommandBuffer(CameraEvent::AfterEverything, present);
+    Frame();
+
+    EXPECT_TRUE(ColorNear(PixelAt({0, 0, 0}), Color32{0, 255, 0, 255})) << "presented to the screen";
+    EXPECT_TRUE(ColorNear(screen_.ReadPixel(2, 2), Color32{0, 0, 51, 255}));
+    const auto copied = renderer_->ReadPixels(*colorCopy);
+    ASSERT_EQ(copied.size(), static_cast<std::size_t>(kSize * kSize));
+    EXPECT_EQ(copied[(kSize / 2) * kSize + kSize / 2].g, 255);
+    const auto depths = renderer_->ReadPixels(*depthCopy);
+    ASSERT_EQ(depths.size(), static_cast<std::size_t>(kSize * kSize));
+    EXPECT_LT(depths[(kSize / 2) * kSize + kSize / 2].r, depths[2 * kSize + 2].r) << "the square is nearer than the far plane";
+    EXPECT_EQ(depths[2 * kSize + 2].r, 255) << "nothing drawn: the far plane";
+}
+
+// An image effect that copies the camera's image to its destination: the blit from the camera's
+// temporary image to the screen must see what the camera drew.
+class CopyEffect : public Component, public ImageEffect {
+    ENGINE_COMPONENT(CopyEffect)
+public:
+    void ProcessImage(RenderTexture& source, RenderTexture* destination) override {
+        Graphics::Blit(&source, destination);
+    }
+};
+ENGINE_DEFINE_COMPONENT(CopyEffect, Component)
+
+// The bloom material's composite pass: the image plus the bloom texture tinted and scaled.
+class BloomCompositeEffect : public Component, public ImageEffect {
+    ENGINE_COMPONENT(BloomCompositeEffect)
+public:
+    std::shared_ptr<Material> material;
+    void ProcessImage(RenderTexture& source, RenderTexture* destination) override {
+        Graphics::Blit(&source, destination, material.get(), 2);
+    }
+};
+ENGINE_DEFINE_COMPONENT(BloomCompositeEffect, Component)
+
+TEST_F(SceneRenderTest, ImageEffectsSeeTheCameraImage) {
+    auto green = Material::Create("Unlit/Color");
+    green->SetMainColor(Color::Green());
+    AddMesh({0, 0, 0}, green);
+    camera_->GetGameObject().AddComponent<CopyEffect>();
+    Frame();
+    EXPECT_TRUE(ColorNear(PixelAt({0, 0, 0}), Color32{0, 255, 0, 255}));
+    EXPECT_TRUE(ColorNear(screen_.ReadPixel(2, 2), Color32{0, 0, 51, 255}));
+}
+
+TEST_F(SceneRenderTest, BloomCompositeAddsTheTintedBloomTexture) {
+    auto* effect = camera_->GetGameObject().AddComponent<BloomCompositeEffect>();
+    effect->material = Material::Create("Hidden/Bloom");
+    effect->material->SetTexture("_BloomTex", SolidTexture(Color32{255, 255, 255, 255}));
+    effect->material->SetColor("_BloomColor", Color(1.0f, 0.0f, 0.0f, 1.0f));
+    effect->material->SetFloat("_BloomAmount", 0.5f);
+    Frame();
+    // Background (0, 0, 51) plus white x red x 0.5.
+    EXPECT_TRUE(ColorNear(screen_.ReadPixel(kSize / 2, kSize / 2), Color32{128, 0, 51, 255}));
+}
+
+TEST_F(SceneRenderTest, SteadyFramesUploadNothingAgain) {
+    auto lit = Material::Create("Lit");
+    AddMesh({0, 0, 0}, lit);
+    AddSprite({2, 2, 0}, Color32{0, 255, 0, 255});
+    Frame();
+    const int uploads = renderer_->Textures().Uploads();
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(renderer_->Textures().Uploads(), uploads);
+}
+
+}  // namespace
+}  // namespace engine::backend

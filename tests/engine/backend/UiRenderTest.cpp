@@ -1,0 +1,226 @@
+// The interface's draw lists on screen: a panel with an image, a masked scroll view whose content
+// reaches beyond its viewport, rect-mask clipping, and overlay canvases drawn over the cameras in
+// canvas order.
+
+#include <gtest/gtest.h>
+
+#include <epoxy/gl.h>
+
+#include "DisplayFixture.h"
+#include "engine/backend/Renderer.h"
+#include "engine/content/Texture.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/Scene3D.h"
+#include "engine/scene3d/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RtlText.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UI.h"
+
+namespace engine::backend {
+namespace {
+
+using testing::ColorNear;
+
+constexpr int kSize = 160;
+constexpr Color32 kBackground{0, 0, 0, 255};
+
+class UiRenderTest : public testing::DisplayTest {
+protected:
+    void SetUp() override {
+        DisplayTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        engine_ = std::make_unique<Engine>();
+        Scene3D::Install(*engine_);
+        ui::UI::Install(*engine_);
+        renderer_ = std::make_unique<Renderer>(GlProfile::Core33);
+        ASSERT_TRUE(screen_.Create(kSize, kSize));
+        renderer_->SetScreen(screen_.Framebuffer(), kSize, kSize);
+        Screen::SetResolution(kSize, kSize);
+        ui::UI::SetScreenSize(Vector2(kSize, kSize));
+        engine_->AddSystem(FrameSlot::Render, "test renderer", [this] { renderer_->RenderFrame(); });
+        canvas_ = NewCanvas(0);
+    }
+    void TearDown() override {
+        renderer_.reset();
+        engine_.reset();
+        Screen::Reset();
+    }
+
+    GameObject* NewCanvas(int order) {
+        GameObject* go = GameObject::Create("canvas", nullptr, ui::RectTransform::StaticType());
+        go->AddComponent<ui::Canvas>()->SetSortingOrder(order);
+        return go;
+    }
+    // An element at (x, y) of size (w, h) in its parent's rect, from the parent's lower left.
+    GameObject* Element(GameObject* parent, const Rect& r) {
+        GameObject* go = GameObject::Create("element", &parent->GetTransform(), ui::RectTransform::StaticType());
+        auto* rt = dynamic_cast<ui::RectTransform*>(&go->GetTransform());
+        rt->SetAnchors(Vector2(0.0f), Vector2(0.0f));
+        rt->SetPivot(Vector2(0.0f));
+        rt->SetAnchoredPosition(Vector2(r.x, r.y));
+        rt->SetSizeDelta(Vector2(r.width, r.height));
+        return go;
+    }
+    ui::Image* Panel(GameObject* parent, const Rect& r, const Color& color) {
+        auto* image = Element(parent, r)->AddComponent<ui::Image>();
+        image->SetColor(color);
+        return image;
+    }
+    Color32 At(int x, int y) { return screen_.ReadPixel(x, y); }
+    // Like the window between frames, the screen starts black where no camera clears it.
+    void Frame() {
+        screen_.Bind();
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        engine_->Step(1.0f / 60.0f);
+    }
+
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<Renderer> renderer_;
+    GpuTarget screen_;
+    GameObject* canvas_ = nullptr;
+};
+
+TEST_F(UiRenderTest, PanelWithAnImage) {
+    ui::Image* panel = Panel(canvas_, Rect(10, 10, 80, 60), Color(0, 0, 1, 1));
+    auto texture = Texture::Create(2, 2);
+    texture->SetPixels(std::vector<Color32>(4, Color32{255, 0, 0, 255}));
+    auto* image = Element(&panel->GetGameObject(), Rect(20, 20, 20, 20))->AddComponent<ui::Image>();
+    image->SetSprite(Sprite::Create(texture, Rect(0, 0, 2, 2)));
+    Frame();
+    EXPECT_TRUE(ColorNear(At(15, 15), Color32{0, 0, 255, 255})) << "panel";
+    EXPECT_TRUE(ColorNear(At(40, 40), Color32{255, 0, 0, 255})) << "image inside the panel, at panel + (20, 20)";
+    EXPECT_TRUE(ColorNear(At(95, 15), kBackground)) << "outside the panel";
+    EXPECT_EQ(renderer_->LastFrame().canvases, 1);
+}
+
+TEST_F(UiRenderTest, MaskedScrollViewShowsContentOnlyInsideItsViewport) {
+    // Viewport (90..150, 20..80) masked by its own (hidden) graphic; content much taller.
+    ui::Image* viewportImage = Panel(canvas_, Rect(90, 20, 60, 60), Color(1, 1, 1, 1));
+    GameObject* viewport = &viewportImage->GetGameObject();
+    viewport->AddComponent<ui::Mask>()->SetShowMaskGraphic(false);
+    ui::Image* content = Panel(viewport, Rect(10, -100, 40, 300), Color(0, 1, 0, 1));
+    auto* scroll = viewport->AddComponent<ui::ScrollRect>();
+    scroll->SetContent(dynamic_cast<ui::RectTransform*>(&content->GetTransform()));
+    scroll->SetViewport(dynamic_cast<ui::RectTransform*>(&viewport->GetTransform()));
+    // Drawn after the scroll view: the stencil must be back to normal for it.
+    Panel(canvas_, Rect(5, 100, 40, 40), Color(1, 1, 0, 1));
+    Frame();
+    EXPECT_TRUE(ColorNear(At(120, 50), Color32{0, 255, 0, 255})) << "content inside the viewport";
+    EXPECT_TRUE(ColorNear(At(95, 50), kBackground)) << "hidden mask graphic";
+    EXPECT_TRUE(ColorNear(At(120, 100), kBackground)) << "content above the viewport is masked";
+    EXPECT_TRUE(ColorNear(At(120, 10), kBackground)) << "content below the viewport is masked";
+    EXPECT_TRUE(ColorNear(At(20, 120), Color32{255, 255, 0, 255})) << "after the mask";
+}
+
+TEST_F(UiRenderTest, RectMaskClipsChildren) {
+    GameObject* clip = Element(canvas_, Rect(40, 40, 40, 40));
+    clip->AddComponent<ui::RectMask2D>();
+    Panel(clip, Rect(-30, 10, 100, 20), Color(1, 0, 1, 1));
+    Frame();
+    EXPECT_TRUE(ColorNear(At(60, 60), Color32{255, 0, 255, 255}));
+    EXPECT_TRUE(ColorNear(At(30, 60), kBackground)) << "left of the clip rect";
+    EXPECT_TRUE(ColorNear(At(90, 60), kBackground)) << "right of the clip rect";
+}
+
+TEST_F(UiRenderTest, OverlaysDrawOverCamerasInCanvasOrder) {
+    GameObject* cam = GameObject::Create("camera");
+    auto* camera = cam->AddComponent<Camera>();
+    camera->SetClearFlags(CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(Color(0.2f, 0.2f, 0.2f, 1.0f));
+    GameObject* top = NewCanvas(5);
+    Panel(top, Rect(0, 0, 50, 50), Color(0, 1, 0, 1));
+    Panel(canvas_, Rect(0, 0, 80, 80), Color(1, 0, 0, 1));  // canvas order 0: under `top`
+    Frame();
+    EXPECT_TRUE(ColorNear(At(25, 25), Color32{0, 255, 0, 255}));
+    EXPECT_TRUE(ColorNear(At(65, 65), Color32{255, 0, 0, 255}));
+    EXPECT_TRUE(ColorNear(At(120, 120), Color32{51, 51, 51, 255})) << "the camera's clear";
+    EXPECT_EQ(renderer_->LastFrame().canvases, 2);
+}
+
+// Pixels of a screen region that pass a test.
+template <typename Pred>
+int CountPixels(const GpuTarget& screen, const Rect& r, Pred pred) {
+    const auto pixels = screen.ReadPixels(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                                          static_cast<int>(r.height));
+    int n = 0;
+    for (const Color32& p : pixels) n += pred(p) ? 1 : 0;
+    return n;
+}
+
+bool Lit(Color32 p) { return p.r > 96 || p.g > 96 || p.b > 96; }
+
+class TextRenderTest : public UiRenderTest {
+protected:
+    void TearDown() override {
+        UiRenderTest::TearDown();
+        // The default font goes before exit: the font library's static state must not outlive
+        // HarfBuzz's, which ends first at exit.
+        ui::FontLibrary::SetDefault(nullptr);
+    }
+
+    ui::Text* AddText(const Rect& r, const std::string& text, const Color& color) {
+        auto* t = Element(canvas_, r)->AddComponent<ui::Text>();
+        t->SetFontSize(28);
+        t->SetAlignment(ui::TextAnchor::MiddleCenter);
+        t->SetColor(color);
+        t->SetText(text);
+        return t;
+    }
+};
+
+TEST_F(TextRenderTest, LatinAndArabicGlyphsLandInsideTheirRects) {
+    LogCapture log;
+    const Rect latinRect(10, 100, 140, 40);
+    const Rect arabicRect(10, 30, 140, 40);
+    AddText(latinRect, "Hello", Color::White());
+    AddText(arabicRect, ui::RtlText::Fix("مرحبا"), Color(1, 1, 0, 1));
+    Frame();
+    EXPECT_FALSE(log.Contains("[ui]")) << "every glyph was found";
+    const int latinInk = CountPixels(screen_, latinRect, Lit);
+    const int arabicInk = CountPixels(screen_, arabicRect, [](Color32 p) { return p.r > 96 && p.g > 96 && p.b < 64; });
+    EXPECT_GT(latinInk, 60) << "the Latin glyphs drew";
+    EXPECT_GT(arabicInk, 60) << "the Arabic glyphs drew, yellow";
+    // Nothing outside the two rects.
+    const int all = CountPixels(screen_, Rect(0, 0, kSize, kSize), Lit);
+    EXPECT_EQ(all, latinInk + CountPixels(screen_, arabicRect, Lit));
+    // Glyph edges are smooth: some pixels are between ink and background.
+    const int edge = CountPixels(screen_, latinRect, [](Color32 p) { return p.r > 30 && p.r < 200; });
+    EXPECT_GT(edge, 10);
+}
+
+TEST_F(TextRenderTest, OutlineAndUnderlayComeFromTheDistanceField) {
+    const Rect plainRect(10, 100, 140, 40);
+    const Rect styledRect(10, 30, 140, 40);
+    AddText(plainRect, "Hello", Color::White());
+    ui::Text* styled = AddText(styledRect, "Hello", Color::White());
+    styled->SetOutlineWidth(0.2f);
+    styled->SetOutlineColor(Color::Red());
+    auto red = [](Color32 p) { return p.r > 150 && p.g < 80 && p.b < 80; };
+    Frame();
+    EXPECT_EQ(CountPixels(screen_, plainRect, red), 0);
+    const int outline = CountPixels(screen_, styledRect, red);
+    EXPECT_GT(outline, 30) << "a red band around the white face";
+    EXPECT_GT(CountPixels(screen_, styledRect, Lit), CountPixels(screen_, plainRect, Lit)) << "the outline widens";
+
+    styled->SetOutlineWidth(0.0f);
+    styled->SetUnderlayColor(Color(0, 0, 1, 1));
+    styled->SetUnderlayOffset(Vector2(3.0f, -3.0f));
+    styled->SetUnderlayDilate(0.1f);
+    Frame();
+    EXPECT_EQ(CountPixels(screen_, styledRect, red), 0);
+    EXPECT_GT(CountPixels(screen_, styledRect, [](Color32 p) { return p.b > 150 && p.r < 80; }), 30)
+        << "a blue shadow beside the face";
+}
+
+}  // namespace
+}  // namespace engine::backend
