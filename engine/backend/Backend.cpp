@@ -1,5 +1,7 @@
 #include "engine/backend/Backend.h"
 
+#include "engine/scene3d/RenderPipeline.h"
+
 #include <SDL.h>
 #include <epoxy/gl.h>
 
@@ -48,12 +50,18 @@ std::unique_ptr<Backend> Backend::Open(Engine& engine, const BackendConfig& conf
         self->pendingScreenshot_.clear();
         if (self->SaveScreenshot(path)) Log::Info("[backend] screenshot written: " + path);
     });
+    // The game asks for screen pictures through the scene module; the real one is read here.
+    ScreenCapture::SetCapturer([self](const std::string& path) {
+        self->RequestScreenshot(path);
+        return true;
+    });
     return b;
 }
 
 Backend::Backend(Engine& engine) : engine_(engine) {}
 
 Backend::~Backend() {
+    ScreenCapture::SetCapturer(nullptr);
     engine_.RemoveSystem(renderSystem_);
     engine_.RemoveSystem(endOfFrameSystem_);
     input_.reset();

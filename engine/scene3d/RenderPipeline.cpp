@@ -1,4 +1,7 @@
 #include "engine/scene3d/RenderPipeline.h"
+#include "engine/scene3d/Screen.h"
+
+#include <stb/stb_image_write.h>
 
 #include <algorithm>
 #include <array>
@@ -388,8 +391,54 @@ void RenderPipeline::Blit(const Texture* source, RenderTexture* destination, con
     OnBlit(Frame(ctx), record);
 }
 
+bool RenderPipeline::DrawMeshNow(std::shared_ptr<Mesh> mesh, const Matrix4x4& matrix,
+                                 std::shared_ptr<Material> material, int pass) {
+    if (stack_.empty()) {
+        Log::Error("[scene3d] DrawMeshNow outside a camera's frame: nothing drawn");
+        return false;
+    }
+    if (!mesh || !material) {
+        Log::Error("[scene3d] DrawMeshNow without a mesh or a material: nothing drawn");
+        return false;
+    }
+    RenderCommand c;
+    c.type = RenderCommandType::DrawMesh;
+    c.mesh = std::move(mesh);
+    c.matrix = matrix;
+    c.material = std::move(material);
+    c.pass = pass;
+    RunCommand(c, *stack_.back());
+    return true;
+}
+
 void Graphics::Blit(const Texture* source, RenderTexture* destination, const Material* material, int pass) {
     RenderPipeline::Current().Blit(source, destination, material, pass);
 }
+
+bool Graphics::DrawMeshNow(std::shared_ptr<Mesh> mesh, const Matrix4x4& matrix, std::shared_ptr<Material> material,
+                           int pass) {
+    return RenderPipeline::Current().DrawMeshNow(std::move(mesh), matrix, std::move(material), pass);
+}
+
+namespace {
+ScreenCapture::Capturer& InstalledCapturer() {
+    static ScreenCapture::Capturer capturer;
+    return capturer;
+}
+}  // namespace
+
+bool ScreenCapture::CaptureScreenshot(const std::string& path) {
+    if (InstalledCapturer()) return InstalledCapturer()(path);
+    const int w = std::max(1, Screen::Width());
+    const int h = std::max(1, Screen::Height());
+    std::vector<unsigned char> black(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3, 0);
+    if (stbi_write_png(path.c_str(), w, h, 3, black.data(), w * 3) == 0) {
+        Log::Error("[scene3d] cannot write screenshot: " + path);
+        return false;
+    }
+    return true;
+}
+
+void ScreenCapture::SetCapturer(Capturer capturer) { InstalledCapturer() = std::move(capturer); }
 
 }  // namespace engine

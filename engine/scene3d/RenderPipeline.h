@@ -106,6 +106,9 @@ public:
 
     // Blits inside the current camera frame (Graphics::Blit lands here).
     void Blit(const Texture* source, RenderTexture* destination, const Material* material, int pass);
+    // Draws a mesh now into the camera frame being rendered (Graphics::DrawMeshNow lands here);
+    // false (logged) outside a camera's frame.
+    bool DrawMeshNow(std::shared_ptr<Mesh> mesh, const Matrix4x4& matrix, std::shared_ptr<Material> material, int pass);
 
     // Distance and sort order for a list (exposed for the backend and tests).
     static void SortItems(std::vector<DrawItem>& opaque, std::vector<DrawItem>& transparent);
@@ -140,6 +143,21 @@ public:
     // no material: a plain copy).
     static void Blit(const Texture* source, RenderTexture* destination, const Material* material = nullptr,
                      int pass = -1);
+    // Draws a mesh at once with one pass of a material, from a camera's render hooks (OnPostRender);
+    // false (logged) when no camera is rendering.
+    static bool DrawMeshNow(std::shared_ptr<Mesh> mesh, const Matrix4x4& matrix, std::shared_ptr<Material> material,
+                            int pass = 0);
+};
+
+// Reading the whole screen into a picture file.
+class ScreenCapture {
+public:
+    using Capturer = std::function<bool(const std::string& path)>;
+    // Writes the screen as it stands at the end of this frame into a 24-bit PNG at `path`.
+    // Headless, the picture is the screen's size in black. False (logged) on a write failure.
+    static bool CaptureScreenshot(const std::string& path);
+    // The window backend installs the real capture; null puts the headless one back.
+    static void SetCapturer(Capturer capturer);
 };
 
 }  // namespace engine

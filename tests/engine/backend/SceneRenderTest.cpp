@@ -367,3 +367,23 @@ TEST_F(SceneRenderTest, SteadyFramesUploadNothingAgain) {
 
 }  // namespace
 }  // namespace engine::backend
+
+namespace engine::backend {
+namespace {
+
+TEST_F(SceneRenderTest, MeshDrawnAtOnceFromAPostRenderHook) {
+    auto red = Material::Create("Unlit/Color");
+    red->SetMainColor(Color::Red());
+    auto square = Square();
+    const int token = Camera::OnPostRenderEvent().Add([&](Camera&) {
+        EXPECT_TRUE(Graphics::DrawMeshNow(square, Matrix4x4(1.0f), red, 0));
+    });
+    Frame();
+    Camera::OnPostRenderEvent().Remove(token);
+    EXPECT_TRUE(ColorNear(PixelAt({0, 0, 0}), Color32{255, 0, 0, 255}));
+    // Outside a camera's frame nothing is drawn.
+    EXPECT_FALSE(Graphics::DrawMeshNow(square, Matrix4x4(1.0f), red, 0));
+}
+
+}  // namespace
+}  // namespace engine::backend
