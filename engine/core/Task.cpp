@@ -30,7 +30,11 @@ void detail::SetWait(TaskState* state, WaitKind kind, double seconds, const std:
     state->leaf = leaf;
     state->waitFrame = s.frameCount;
     state->waitSlot = s.slot;
-    state->predicate = predicate;
+    if (predicate != nullptr) {
+        state->predicate = *predicate;
+    } else {
+        state->predicate = nullptr;
+    }
     state->operation = std::move(operation);
     state->otherTask = otherTask;
     if (kind == WaitKind::ScaledTime) state->deadline = s.time + seconds;
@@ -124,7 +128,7 @@ void EngineAccess::RunTasks(bool endOfFrame) {
             case detail::WaitKind::Predicate:
                 if (!endOfFrame && s.frameCount > t->waitFrame) {
                     try {
-                        ready = (*t->predicate)();
+                        ready = !t->predicate || t->predicate();
                     } catch (const std::exception& e) {
                         if (t->host != nullptr) LogException(*t->host, "a task's wait", e.what());
                         t->stopped = true;

@@ -31,7 +31,8 @@ struct TaskState {
     double deadline = 0.0;
     int waitFrame = 0;
     FrameSlot waitSlot = FrameSlot::None;
-    const std::function<bool()>* predicate = nullptr;
+    // A copy: the awaiter that held it may not outlive the suspension on every compiler.
+    std::function<bool()> predicate;
     std::shared_ptr<AsyncOperation> operation;
     std::uint32_t otherTask = 0;
     bool running = false;
