@@ -1,0 +1,210 @@
+#pragma once
+// src/core/Strings.h — the game's string table: every fixed text the game chooses for itself.
+//
+// Message names, saved-setting keys, resource paths, object names, log texts and service
+// identifiers live here and nowhere else, so a key is never spelt two ways and a log line can be
+// found by its text. Texts that the game's rules fix letter for letter (the logger's prefixes,
+// the message names of EventNames) are kept in their own classes.
+//
+// Sections:
+//   [Foundation]   singletons, bus, timers, tuning, small behaviours, helpers
+//   [Constants]    AppConst and GameConst texts
+//   [Files]        path and bundle texts of FileUtil
+//   [Utilities]    GameUtils: regions, time texts, the song entry
+//   [Images]       ImageSetter
+//   [Vibration]    VibrationService
+//   [Services]     texts of the neighbouring services (facade, windows, analytics)
+
+#include <string_view>
+
+namespace core::str {
+
+using namespace std::string_view_literals;
+
+// ---- [Foundation] ---------------------------------------------------------------------------
+
+// Singleton bases.
+inline constexpr std::string_view kSingletonObjectSuffix = " (Singleton)";
+inline constexpr std::string_view kSingletonCreated = "[core] singleton ";
+inline constexpr std::string_view kSingletonCreatedOn = " created on '";
+inline constexpr std::string_view kSingletonCreatedEnd = "', kept across scene loads";
+inline constexpr std::string_view kSingletonFound = "[core] singleton found on ";
+inline constexpr std::string_view kSingletonDuplicate = "[core] duplicate singleton ";
+inline constexpr std::string_view kSingletonDuplicateEnd = " destroyed: another one is registered";
+
+// Message bus. The everyone filter admits every recipient.
+inline constexpr std::string_view kEveryoneFilter = "";
+inline constexpr std::string_view kMessageDispatcherObject = "MessageDispatcher";
+inline constexpr std::string_view kNoListener = "[bus] no listener for message: ";
+inline constexpr std::string_view kHandlerFailed = "[bus] handler failed for message {0}: {1}";
+
+// Timers.
+inline constexpr std::string_view kTimedActionFailed = "[timer] timed action failed: {0}";
+inline constexpr std::string_view kDailyRefreshFailed = "[timer] daily refresh failed: {0}";
+
+// Tuning: saved-setting keys and the default hit sound.
+inline constexpr std::string_view kKeyColorRingEmission = "tuning.colorRingEmissionRate";
+inline constexpr std::string_view kKeyFpsMin = "tuning.fpsMin";
+inline constexpr std::string_view kKeyBloomPasses = "tuning.bloomPasses";
+inline constexpr std::string_view kKeyBloom = "tuning.bloom";
+inline constexpr std::string_view kKeyShowFps = "tuning.showFps";
+inline constexpr std::string_view kKeyCheatInGame = "tuning.cheatInGame";
+inline constexpr std::string_view kDefaultHitSound = "hit_default";
+
+// Frame-rate counter.
+inline constexpr std::string_view kFpsLabel = "FPS: ";
+inline constexpr std::string_view kFpsPattern = "{0:F1}";
+
+// Configuration, permissions, merged meshes.
+inline constexpr std::string_view kConfigJsonPath = "Config/GameConfig";
+inline constexpr std::string_view kConfigJsonMissing = "[config] configuration text unreadable, no value for key: ";
+inline constexpr std::string_view kPermissionTag = "[permission] ";
+inline constexpr std::string_view kPermissionReadAudio = "permission.read_media_audio";
+inline constexpr std::string_view kPermissionReadStorage = "permission.read_external_storage";
+inline constexpr std::string_view kPermissionWriteStorage = "permission.write_external_storage";
+inline constexpr std::string_view kPermissionCheckPattern = "permission {0} granted: {1}";
+inline constexpr std::string_view kPermissionGranted = "granted: ";
+inline constexpr std::string_view kPermissionRefused = "not granted, answer: ";
+inline constexpr std::string_view kPermissionTaskFailed = "request failed: ";
+inline constexpr std::string_view kMergedRootName = "MergedMeshes";
+inline constexpr std::string_view kMergeNoParent = "[mesh] MergeMesh without a parent object";
+inline constexpr std::string_view kMergeNoMaterial = "[mesh] renderer without a material skipped: ";
+
+// ---- [Constants] ----------------------------------------------------------------------------
+
+inline constexpr std::string_view kAssetDirname = "AssetBundles";
+inline constexpr std::string_view kResTables = "Tables";
+inline constexpr std::string_view kResVer = "1.0.0";
+inline constexpr std::string_view kResGroup = "main";
+inline constexpr std::string_view kResGroup1 = "extra";
+inline constexpr std::string_view kUIFontPath = "Fonts/UIFont";
+inline constexpr std::string_view kFileVersionPattern = "version_{0}.txt";
+
+inline constexpr std::string_view kMergerSurface = "MergedSurface";
+inline constexpr std::string_view kActorIconPath = "Icons/Actors/";
+inline constexpr std::string_view kSwordIconPath = "Icons/Swords/";
+inline constexpr std::string_view kClothIconPath = "Icons/Cloths/";
+inline constexpr std::string_view kSkateIconPath = "Icons/Skates/";
+inline constexpr std::string_view kSwordFolderName = "Models/Swords";
+inline constexpr std::string_view kSkateFolderName = "Models/Skates";
+inline constexpr std::string_view kNeedPassTextArb = "\u0627\u062C\u062A\u0632";
+inline constexpr std::string_view kFirstOpenSystemTime = "game.firstOpenSystemTime";
+inline constexpr std::string_view kSoundSettlementStar = "settlement_star";
+inline constexpr std::string_view kSoundTapMainMenu = "tap_main_menu";
+inline constexpr std::string_view kSoundPackage = "package";
+inline constexpr std::string_view kSoundShield = "shield";
+inline constexpr std::string_view kSoundAddDiamond = "add_diamond";
+inline constexpr std::string_view kSoundAddDiamond2 = "add_diamond_2";
+inline constexpr std::string_view kSoundLevelup = "levelup";
+inline constexpr std::string_view kSoundOpenCardReward = "open_card_reward";
+inline constexpr std::string_view kSoundGetEachCard = "get_each_card";
+inline constexpr std::string_view kSoundFeverStart = "fever_start";
+inline constexpr std::string_view kSoundReviveCount = "revive_count";
+inline constexpr std::string_view kSoundChangeSkin = "change_skin";
+inline constexpr std::string_view kSoundCheer = "cheer";
+inline constexpr std::string_view kSoundSettlementFailed = "settlement_failed";
+inline constexpr std::string_view kDailyLimitTimeFreeIsStart = "daily.limitTimeFreeIsStart";
+inline constexpr std::string_view kDailyUsedLimitTimeFree = "daily.usedLimitTimeFree";
+inline constexpr std::string_view kDailyEnterPrepareWndCount = "daily.enterPrepareWndCount";
+inline constexpr std::string_view kDailyShowAdCount = "daily.showAdCount";
+inline constexpr std::string_view kDailyADGetSongCount = "daily.adGetSongCount";
+inline constexpr std::string_view kBannerAdUnitId = "banner-unit-main";
+inline constexpr std::string_view kKeyGameSpeed = "game.speed";
+inline constexpr std::string_view kKeyRoateRate = "game.rotateRate";
+inline constexpr std::string_view kClothFolderModel = "Models/Cloths/Model";
+inline constexpr std::string_view kClothFolderMaterial = "Models/Cloths/Material";
+
+// ---- [Files] --------------------------------------------------------------------------------
+
+inline constexpr std::string_view kBundleFolder = "AssetBundles";
+inline constexpr std::string_view kEngineSeparator = "/";
+inline constexpr std::string_view kSystemSeparator = "\\";
+inline constexpr std::string_view kLocalFileUrlPrefix = "file://";
+inline constexpr std::string_view kPackageRoot = "Assets/Package/";
+inline constexpr std::string_view kAssetsPrefix = "Assets/Package/";
+inline constexpr std::string_view kAllFilesPattern = "*";
+inline constexpr std::string_view kFolderPattern = "*";
+inline constexpr std::string_view kBundleCleanup = " ";
+inline constexpr std::string_view kBundleCleanupReplacement = "_";
+inline constexpr std::string_view kBundleNameSeparator = ".";
+inline constexpr std::string_view kBundleNameSeparatorReplacement = "_";
+inline constexpr std::string_view kAssetRootName = "Assets";
+inline constexpr std::string_view kTempFileSuffix = ".tmp";
+inline constexpr std::string_view kErrDeleteFile = "[file] cannot delete file: {0} ({1})";
+inline constexpr std::string_view kErrDeleteDir = "[file] cannot delete folder: {0} ({1})";
+inline constexpr std::string_view kErrClearDir = "[file] cannot clear folder: {0} ({1})";
+inline constexpr std::string_view kErrWriteBytes = "[file] cannot write bytes: {0} ({1})";
+inline constexpr std::string_view kErrWriteLines = "[file] cannot write lines: {0} ({1})";
+inline constexpr std::string_view kErrWriteText = "[file] cannot write text: {0} ({1})";
+inline constexpr std::string_view kErrReadBytes = "[file] cannot read bytes: {0} ({1})";
+inline constexpr std::string_view kErrReadLines = "[file] cannot read lines: {0} ({1})";
+inline constexpr std::string_view kErrReadText = "[file] cannot read text: {0} ({1})";
+inline constexpr std::string_view kErrCopy = "[file] cannot copy: {0} to {1} ({2})";
+inline constexpr std::string_view kErrRename = "[file] cannot rename: {0} to {1} ({2})";
+inline constexpr std::string_view kErrNoPackageRoot = "[file] not a package path: ";
+inline constexpr std::string_view kErrUnsafePath = "[file] path rejected: {0} under {1} ({2})";
+inline constexpr std::string_view kUnsafeAbsolute = "absolute";
+inline constexpr std::string_view kUnsafeParent = "holds ..";
+inline constexpr std::string_view kUnsafeOutside = "leaves its folder";
+inline constexpr std::string_view kMissingSource = "source missing";
+
+// ---- [Utilities] ----------------------------------------------------------------------------
+
+inline constexpr std::string_view kCodeRU = "RU";
+inline constexpr std::string_view kCodeUS = "US";
+inline constexpr std::string_view kCodeHK = "HK";
+inline constexpr std::string_view kRestrictedCodes[] = {"CN"sv, "HK"sv, "MO"sv, "TW"sv};
+inline constexpr std::string_view kNoSimCode = "NOSIM";
+inline constexpr std::string_view kOtherRegion = "OTHER";
+// Han ideographs; Japanese kana; Hangul syllables and letters (UTF-8 byte ranges).
+inline constexpr std::string_view kEastAsiaPatternHan = "[\u4E00-\u9FFF\u3400-\u4DBF]";
+inline constexpr std::string_view kEastAsiaPatternKana = "[\u3040-\u309F\u30A0-\u30FF]";
+inline constexpr std::string_view kEastAsiaPatternHangul = "[\uAC00-\uD7AF\u1100-\u11FF]";
+inline constexpr std::string_view kLogCountryCodes = "[region] ip: {0}, sim: {1}, phone: {2}";
+inline constexpr std::string_view kLogSimChosen = "[region] sim code chosen: ";
+inline constexpr std::string_view kLogDeviceLevel = "[device] level {0}: {1} MB, {2} GB";
+inline constexpr std::string_view kKeyDeviceLevel = "device.level";
+inline constexpr std::string_view kTimeSeparator = ":";
+inline constexpr std::string_view kSecondsOnlyPrefix = "00:";
+inline constexpr std::string_view kTimeNumberFormat = "{0:D2}";
+inline constexpr std::string_view kTimeDefault = "00:00";
+inline constexpr std::string_view kGameSceneName = "Game";
+inline constexpr std::string_view kLoadingOffsetProperty = "_Offset";
+inline constexpr std::string_view kLoadingFlipProperty = "_Flip";
+inline constexpr std::string_view kPlayParamPage = "page_song";
+inline constexpr std::string_view kPlayParamAction = "action";
+inline constexpr std::string_view kPlayParamUnlock = "unlock_type";
+inline constexpr std::string_view kPlayParamSeparator = "_";
+inline constexpr std::string_view kPlayParamActionValue = "play";
+inline constexpr std::string_view kLogActiveWindow = "[game] play from window: ";
+inline constexpr std::string_view kErrNoSong = "[game] EnterGame without a song";
+inline constexpr std::string_view kErrGetRandom = "[game] GetRandom({0}, {1}, {2}): n must be within 0 and max - min";
+
+// ---- [Images] -------------------------------------------------------------------------------
+
+inline constexpr std::string_view kImagePrefix = "Prefabs/Sprites/";
+inline constexpr std::string_view kImageFallbackName = "Fallback";
+inline constexpr std::string_view kImageFallbackCacheKey = "Prefabs/Sprites/Fallback";
+inline constexpr std::string_view kErrNoFallback = "[image] no sprite and no fallback for: ";
+
+// ---- [Vibration] ----------------------------------------------------------------------------
+
+inline constexpr std::string_view kVibrationObject = "VibrationBehaviour";
+
+// ---- [Services] -----------------------------------------------------------------------------
+
+inline constexpr std::string_view kMsgUpdateResourceBar = "UpdateResourceBar";
+inline constexpr std::string_view kMsgAttributionDataLoaded = "AttributionDataLoaded";
+inline constexpr std::string_view kLogLoadScene = "[scene] load: ";
+inline constexpr std::string_view kStartUpSceneName = "StartUp";
+inline constexpr std::string_view kErrWindowTemplate = "[ui] window template missing: ";
+inline constexpr std::string_view kPrefabSearchWnd = "Prefabs/UI/SearchWnd";
+inline constexpr std::string_view kPrefabLoadingWnd = "Prefabs/UI/LoadingWnd";
+inline constexpr std::string_view kPrefabSongListWnd = "Prefabs/UI/SongListWnd";
+inline constexpr std::string_view kSoundFolder = "Sounds/";
+inline constexpr std::string_view kFlyIconPrefix = "Prefabs/Effects/FlyIcon";
+inline constexpr std::string_view kAnalyticReturningUser = "returning_user";
+inline constexpr std::string_view kAnalyticPage = "page";
+inline constexpr std::string_view kLogAnalyticEvent = "[analytics] event: ";
+
+}  // namespace core::str

@@ -1,0 +1,75 @@
+#include "src/data/OfferPackTable.h"
+
+#include "engine/core/Text.h"
+#include "src/data/ActorTable.h"
+#include "src/data/ClothTable.h"
+#include "src/data/SavedValues.h"
+#include "src/data/SkateTable.h"
+#include "src/data/SwordTable.h"
+#include "src/data/internal/Facade.h"
+
+namespace data {
+
+bool OfferPackData::IsTryOn() const { return ReadFlag(PrefixKey(str::kOfferTryOn, Id)); }
+void OfferPackData::SetIsTryOn(bool value) { WriteFlag(PrefixKey(str::kOfferTryOn, Id), value); }
+
+void OfferPackTable::StartTryOn(OfferPackData& offer, ShopItemData& item) {
+    switch (item.SkinType()) {
+        case SkinType::Sword: SwordTable::Instance().SetLastSwordId(SwordTable::Instance().SwordId()); break;
+        case SkinType::Skate: SkateTable::Instance().SetLastSkateId(SkateTable::Instance().SkateId()); break;
+        case SkinType::Cloth: ClothTable::Instance().SetLastClothId(ActorTable::Instance().CurrentClothId()); break;
+        default: break;
+    }
+    item.SetTimeUnlockEndTime(Now().AddSeconds(TryOnMinutes * 60.0));
+    offer.SetIsTryOn(true);
+}
+
+void OfferPackTable::CheckTimeout() {
+    for (const auto& offer : records) {
+        if (!offer->IsTryOn()) continue;
+        const auto kinds = engine::Split(offer->Type, '|');
+        const auto ids = engine::Split(offer->ItemId, '|');
+        const std::size_t n = std::min(kinds.size(), ids.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            int kind = 0;
+            int id = 0;
+            if (!engine::TryParseInt(kinds[i], kind) || !engine::TryParseInt(ids[i], id)) continue;
+            std::shared_ptr<ShopItemData> item;
+            int selected = 0;
+            if (kind == KindSword) {
+                item = SwordTable::Instance().GetItem(id);
+                selected = SwordTable::Instance().SwordId();
+            } else if (kind == KindSkate) {
+                item = SkateTable::Instance().GetItem(id);
+                selected = SkateTable::Instance().SkateId();
+            } else if (kind == KindCloth) {
+                item = ClothTable::Instance().GetItem(id);
+                selected = ActorTable::Instance().CurrentClothId();
+            } else {
+                continue;
+            }
+            if (!item || item->IsUnlock() || selected != id) continue;
+            offer->SetIsTryOn(false);
+            // The kept item becomes the selection again even when no character is shown, so a
+            // locked item never stays selected once its try-on is over.
+            if (kind == KindSword) {
+                const int last = SwordTable::Instance().LastSwordId();
+                if (!SwordTable::Instance().GetItem(last)) continue;
+                SwordTable::Instance().ChangeId(last);
+                internal::ShowSkinOnCharacter(static_cast<int>(SkinType::Sword), last);
+            } else if (kind == KindSkate) {
+                const int last = SkateTable::Instance().LastSkateId();
+                if (!SkateTable::Instance().GetItem(last)) continue;
+                SkateTable::Instance().ChangeId(last);
+                internal::ShowSkinOnCharacter(static_cast<int>(SkinType::Skate), last);
+            } else {
+                const int last = ClothTable::Instance().LastClothId();
+                if (!ClothTable::Instance().GetItem(last)) continue;
+                ActorTable::Instance().SetClothId(last);
+                internal::ShowSkinOnCharacter(static_cast<int>(SkinType::Cloth), last);
+            }
+        }
+    }
+}
+
+}  // namespace data

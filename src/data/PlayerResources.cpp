@@ -1,0 +1,92 @@
+#include "src/data/PlayerResources.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/store/Prefs.h"
+#include "src/core/EventNames.h"
+#include "src/core/GameLog.h"
+#include "src/core/MessageDispatcher.h"
+#include "src/data/ChallengeSongTable.h"
+#include "src/data/DataStrings.h"
+#include "src/data/GameState.h"
+#include "src/data/PlayerLevelTable.h"
+#include "src/data/SongManager.h"
+#include "src/data/TextResources.h"
+#include "src/data/internal/Facade.h"
+#include "src/screens/ingame/SettlementWnd.h"
+#include "src/services/AnalyticDataHelper.h"
+
+namespace data {
+
+using engine::Prefs;
+
+int PlayerResources::Gem() const { return Prefs::GetInt(str::kKeyGem, 0); }
+
+void PlayerResources::SetGem(int value) {
+    Prefs::SetInt(str::kKeyGem, value);
+    services::AnalyticDataHelper::SetTotalDiamond(value);
+}
+
+int PlayerResources::Flash() const { return Prefs::GetInt(str::kKeyFlash, 1); }
+
+// This edition gives no flashes: whatever is granted, none is kept.
+void PlayerResources::SetFlash(int /*value*/) { Prefs::SetInt(str::kKeyFlash, 0); }
+
+int PlayerResources::Shield() const { return Prefs::GetInt(str::kKeyShield, 1); }
+
+void PlayerResources::SetShield(int value) {
+    Prefs::SetInt(str::kKeyShield, value);
+    core::MessageDispatcher::SendMessage(core::EventNames::ShieldNumChanged);
+}
+
+// This edition has no advert tickets to spend: the count always reads 0.
+int PlayerResources::AdTicket() const { return 0; }
+
+void PlayerResources::SetAdTicket(int value) {
+    Prefs::SetInt(str::kKeyAdTicket, value);
+    core::MessageDispatcher::SendMessage(core::EventNames::ChangeAdTicketNum);
+}
+
+int PlayerResources::ChestKeyNum() const { return Prefs::GetInt(str::kKeyChestKeys, 0); }
+void PlayerResources::SetChestKeyNum(int value) { Prefs::SetInt(str::kKeyChestKeys, std::min(value, 3)); }
+
+int PlayerResources::TotalStar() const { return Prefs::GetInt(str::kKeyTotalStar, 0); }
+
+void PlayerResources::SetTotalStar(int value) {
+    if (screens::SettlementWnd::Exist() && screens::SettlementWnd::Instance().Visible()) {
+        ChallengeSongTable::Instance().CheckUnlockNewChallengeSong();
+        PlayerLevelTable::Instance().SetLevelByStar(value);
+    }
+    Prefs::SetInt(str::kKeyTotalStar, value);
+    internal::UpdateResourceBarLevel();
+}
+
+void PlayerResources::Init() {
+    const std::optional<std::string> notes = LoadTextResource(str::kResourceNotesResource);
+    if (notes) {
+        core::GameLog::Debug(str::kLogResourceNotes, *notes);
+    } else {
+        engine::Log::Error(engine::Format(str::kLogResourceNotesMissing, str::kResourceNotesResource));
+    }
+    UpdateStars();
+}
+
+void PlayerResources::UpdateStars() {
+    int sum = 0;
+    for (const auto& song : SongManager::Instance().GetAllItem()) {
+        const int stars = song->StarNum();
+        if (stars == 3 && song->UnlockExpertLevel() == 0) song->SetUnlockExpertLevel(1);
+        sum += stars;
+    }
+    PlayerResources& account = GameState::mAccount ? *GameState::mAccount : *this;
+    account.SetTotalStar(sum);
+    ChallengeSongTable::Instance().CheckUnlockNewChallengeSong();
+}
+
+void PlayerResources::CheckPopLevel() { SetTotalStar(TotalStar()); }
+
+}  // namespace data

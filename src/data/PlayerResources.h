@@ -1,0 +1,39 @@
+#pragma once
+// src/data/PlayerResources.h — the player's currencies and collected totals.
+//
+// Every value lives in the saved settings and is read and written on every access. One object
+// exists, made by GameState::InitAllData and reached as GameState::mAccount. Some writes do
+// more: the diamond count goes to analytics, shields and advert tickets tell the bus, and a new
+// star total may raise the player level and unlock challenge songs.
+//
+// Kept on purpose: a flash count is always stored as 0, and an advert-ticket count always reads
+// 0 (this edition hands out neither; their keys and messages stay for the screens that show
+// them). Main thread only.
+
+namespace data {
+
+class PlayerResources {
+public:
+    int Gem() const;  // diamonds; default 0
+    void SetGem(int value);
+    int Flash() const;  // default 1
+    void SetFlash(int value);  // stores 0, whatever the value
+    int Shield() const;  // default 1
+    void SetShield(int value);
+    int AdTicket() const;  // always 0
+    void SetAdTicket(int value);  // stored all the same, and announced
+    int ChestKeyNum() const;  // default 0
+    void SetChestKeyNum(int value);  // at most 3 is stored
+    int TotalStar() const;  // stars over all songs; default 0
+    // While the result window is shown, first unlocks challenge songs and raises the player level.
+    void SetTotalStar(int value);
+
+    // Logs the shipped resource notes, then recounts the stars.
+    void Init();
+    // Recounts the stars of all songs; three stars unlock a song's expert level.
+    void UpdateStars();
+    // Writes the stored star total again, so its checks run once more.
+    void CheckPopLevel();
+};
+
+}  // namespace data

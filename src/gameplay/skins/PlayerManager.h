@@ -1,0 +1,35 @@
+#pragma once
+// src/gameplay/skins/PlayerManager.h — the character manager: the current character, its models
+// and where they are shown. Lives for the whole run.
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Task.h"
+#include "engine/core/Transform.h"
+#include "src/core/BehaviourSingleton.h"
+
+namespace gameplay::skins {
+
+class PlayerManager : public core::BehaviourSingleton<PlayerManager> {
+    ENGINE_COMPONENT(PlayerManager)
+public:
+    engine::Ref<engine::Component> player;              // the current character, or none
+    bool isPlayGame = false;                            // true while a level is played
+    std::vector<engine::Ref<engine::GameObject>> m_actorModels;  // the loaded actor models
+    engine::Ref<engine::Transform> playerParent;        // where the models hang outside a preview
+    engine::Ref<engine::Transform> ModelTs;             // the models' turning root
+    engine::TaskHandle m_rotateTask;                    // the preview's turning, while it runs
+
+    // Ends the preview of the character: a moment later the models hang under the player parent
+    // again (keeping their world placement), the turning stops and the models face forward.
+    // Nothing without a current character.
+    void UnViewPlayer();
+
+private:
+    engine::Task RestorePlayer();
+    void PutPlayerBack();
+};
+
+}  // namespace gameplay::skins

@@ -1,0 +1,43 @@
+#include "src/services/AnalyticHelper.h"
+
+#include <variant>
+#include <vector>
+
+#include "engine/core/Text.h"
+#include "engine/platform/Platform.h"
+#include "src/core/Strings.h"
+
+namespace services {
+
+void AnalyticHelper::FireEvent(AnalyticEvent type, engine::Properties* data, bool paged, bool report) {
+    engine::Properties own;
+    engine::Properties& map = data != nullptr ? *data : own;
+    const std::string returning(core::str::kAnalyticReturningUser);
+    if (!map.Contains(returning)) map.Assign(returning, static_cast<std::int32_t>(returningUser_));
+    const std::string page(core::str::kAnalyticPage);
+    if (paged && !currentLocation_.empty() && !map.Contains(page)) {
+        map.Assign(page, engine::ToLowerAscii(currentLocation_));
+    }
+    SendEvent(std::string(AnalyticEventName(type)), map, report);
+}
+
+void AnalyticHelper::SendEvent(const std::string& name, const engine::Properties& data, bool report) {
+    std::vector<engine::AnalyticsParameter> parameters;
+    engine::TextValues texts;
+    for (const auto& [key, value] : data) {
+        engine::AnalyticsParameter p{key, {}};
+        if (const double* d = std::get_if<double>(&value)) {
+            p.value = *d;
+        } else if (const std::int64_t* i = std::get_if<std::int64_t>(&value)) {
+            p.value = *i;
+        } else {
+            p.value = engine::PropertyText(value);
+        }
+        parameters.push_back(std::move(p));
+        texts.Assign(key, engine::PropertyText(value));
+    }
+    engine::Platform::EventAnalytics().LogEvent(name, parameters);
+    if (report) engine::Platform::Attribution().LogEvent(name, texts);
+}
+
+}  // namespace services

@@ -1,0 +1,34 @@
+#pragma once
+// src/services/AnalyticHelper.h — the one entry point through which screens report what the
+// player does to the analytics services.
+//
+// Every event carries the returning-user flag; a paged event also carries the page the player is
+// on (in lower case) when one is known. Events go to the event analytics service, and to the
+// install-attribution service when the caller asks for it. Main thread only.
+
+#include <string>
+
+#include "engine/platform/Service.h"
+#include "src/services/AnalyticEvent.h"
+
+namespace services {
+
+class AnalyticHelper {
+public:
+    // Sends `type` under its name with `data` (made when none is given; the entries added go
+    // into the given map).
+    static void FireEvent(AnalyticEvent type, engine::Properties* data, bool paged, bool report);
+
+    // The page the player is on; empty while none is known.
+    static const std::string& currentLocation() { return currentLocation_; }
+    // 1 when an earlier run has already stored a start day.
+    static int returningUser() { return returningUser_; }
+
+private:
+    static void SendEvent(const std::string& name, const engine::Properties& data, bool report);
+
+    static inline std::string currentLocation_;
+    static inline int returningUser_ = 0;
+};
+
+}  // namespace services

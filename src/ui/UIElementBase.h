@@ -1,0 +1,31 @@
+#pragma once
+// src/ui/UIElementBase.h — the base of interface elements: a logic object over one scene object.
+//
+// An element may live without its scene object (before it is attached, or after the object is
+// destroyed); every operation then does nothing. Main thread only.
+
+#include <functional>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
+namespace ui {
+
+class UIElementBase {
+public:
+    virtual ~UIElementBase() = default;
+
+    // The element's scene object, or null.
+    engine::GameObject* SelfObject() const { return selfObject_.Get(); }
+    // Takes over an existing scene object.
+    void Attach(engine::GameObject* object) { selfObject_ = object; }
+
+    // Fades the object's opacity to 0 over the interface fade time, then runs `callback`; without
+    // a scene object nothing happens and the callback never runs. The element stays active.
+    virtual void Fade(std::function<void()> callback);
+
+private:
+    engine::Ref<engine::GameObject> selfObject_;
+};
+
+}  // namespace ui

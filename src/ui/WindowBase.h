@@ -1,0 +1,125 @@
+#pragma once
+// src/ui/WindowBase.h — the base of every window: a logic object, one per window class, over a
+// window object made from the class's template.
+//
+//     class LoadingWnd : public ui::WindowBase<LoadingWnd> {
+//     public:
+//         static constexpr std::string_view WindowPrefab = core::str::kPrefabLoadingWnd;
+//     };
+//     LoadingWnd::Instance().Open();
+//
+// Instance() makes the logic object on first use and forgets it once its window object is gone
+// (also before the first Open), so the next read yields a fresh one: keep the object you set
+// data on and open that one. A forgotten object stays alive until the one after it is forgotten
+// too, so a reference taken from Instance() is good until the window's next Close. Open() makes the window object from the template (loaded once per
+// class) under the interface root and registers the window; Close() destroys the object (at the
+// end of the frame) and unregisters it. Main thread only.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/content/Resources.h"
+#include "engine/content/Template.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "src/core/AppConst.h"
+#include "src/core/Strings.h"
+#include "src/ui/IWindow.h"
+#include "src/ui/UIRoot.h"
+#include "src/ui/WindowRegistry.h"
+#include "src/ui/internal/Fader.h"
+
+namespace ui {
+
+template <typename T>
+class WindowBase : public IWindow {
+public:
+    // The window of class T, made when there is none with a window object.
+    static T& Instance() {
+        if (instance_ && !instance_->wndObject_) retired_ = std::move(instance_);
+        if (!instance_) instance_ = std::make_shared<T>();
+        return *instance_;
+    }
+    // Whether the window exists with its window object.
+    static bool Exist() { return instance_ && static_cast<bool>(instance_->wndObject_); }
+
+    engine::GameObject* WndObject() const final { return wndObject_.Get(); }
+    std::string PrefabName() const final { return std::string(T::WindowPrefab); }
+    bool Visible() const final { return wndObject_ && wndObject_->ActiveSelf(); }
+    bool CanBeActiveWindow() const override { return true; }
+
+    // Makes the window object (or activates the existing one) and registers the window; logs and
+    // does nothing when the template is missing.
+    void Open() final {
+        if (wndObject_) {
+            if (!wndObject_->ActiveInHierarchy()) wndObject_->SetActive(true);
+            wndObject_->GetTransform().SetAsLastSibling();
+            WindowRegistry::Add(this);
+            return;
+        }
+        const std::string path = PrefabName();
+        // A template loaded by an engine that has since gone has no tree left: load it again.
+        std::shared_ptr<engine::Template>& prefab_ = Prefab();
+        if (prefab_ && prefab_->Root() == nullptr) {
+            engine::Resources::Release(prefab_);
+            prefab_.reset();
+        }
+        if (!prefab_) prefab_ = engine::Resources::Load<engine::Template>(path);
+        if (!prefab_) {
+            engine::Log::Error(std::string(core::str::kErrWindowTemplate) + path);
+            return;
+        }
+        UIRoot* root = UIRoot::Instance();
+        engine::GameObject* made = prefab_->Instantiate(root ? &root->GetTransform() : nullptr, false);
+        if (made == nullptr) return;
+        made->SetName(path);
+        wndObject_ = made;
+        OnCreate();
+        WindowRegistry::Add(this);
+    }
+
+    // Unregisters the window and destroys its object.
+    void Close() override {
+        OnClose();
+        WindowRegistry::Remove(this);
+        if (wndObject_) engine::Destroy(wndObject_.Get());
+        wndObject_.Reset();
+    }
+
+    // Fades the window object out over the interface fade time; then closes the window when
+    // `needClose` is true, and then runs `fadeOverFunc` when given.
+    virtual void FadeClose(bool needClose, std::function<void()> fadeOverFunc) {
+        if (!wndObject_) return;
+        // The fade holds the logic object, so the close at its end finds it alive.
+        std::shared_ptr<T> self = instance_.get() == this ? instance_ : retired_.get() == this ? retired_ : nullptr;
+        internal::FadeGroupTo(*wndObject_, 0.0f, core::AppConst::UI_Fade_Time,
+                              [self, needClose, fadeOverFunc = std::move(fadeOverFunc)] {
+                                  if (needClose && self) self->Close();
+                                  if (fadeOverFunc) fadeOverFunc();
+                              });
+    }
+
+    ~WindowBase() override { WindowRegistry::Remove(this); }
+
+protected:
+    // Runs once the window object is made; windows wire their view here.
+    virtual void OnCreate() {}
+    // Runs first in Close.
+    virtual void OnClose() {}
+
+private:
+    engine::Ref<engine::GameObject> wndObject_;
+    static inline std::shared_ptr<T> instance_;
+    static inline std::shared_ptr<T> retired_;
+    // The class's template, loaded once; never destroyed, as a template must not be let go after
+    // the engine's registry at exit.
+    static std::shared_ptr<engine::Template>& Prefab() {
+        static auto* prefab = new std::shared_ptr<engine::Template>();
+        return *prefab;
+    }
+};
+
+}  // namespace ui
