@@ -3,15 +3,17 @@
 namespace engine {
 namespace detail {
 
+// Never destroyed: objects still held by statics at exit (cached templates) look their slots up
+// when they go, after ordinary statics would already be gone.
 std::vector<ObjectSlot>& ObjectSlots() {
-    static std::vector<ObjectSlot> slots(1);
-    return slots;
+    static auto* slots = new std::vector<ObjectSlot>(1);
+    return *slots;
 }
 
 namespace {
 std::vector<std::uint32_t>& FreeSlots() {
-    static std::vector<std::uint32_t> free;
-    return free;
+    static auto* free = new std::vector<std::uint32_t>;
+    return *free;
 }
 std::int64_t g_nextInstanceId = 1;
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 constexpr double kMaxStallSeconds = 30.0;
 
 struct Route {
-    enum class Kind { File, Status, Redirect, Drop, Stall };
+    enum class Kind { File, Status, Redirect, Drop, Stall, StallAfter, Trickle, IgnoreRange, Hang };
     Kind kind = Kind::File;
     std::string body;
     std::string contentType = "application/octet-stream";
@@ -26,6 +26,7 @@ struct Route {
     std::size_t sentBytes = 0;
     double seconds = 0.0;
     std::size_t announcedLength = 0;
+    std::size_t chunkBytes = 0;
 };
 
 bool ReadFile(const std::filesystem::path& path, std::string& out) {
@@ -63,6 +64,17 @@ struct TestHttpServer::Impl {
             log.push_back({request.path, request.has_header("Range") ? request.get_header_value("Range") : ""});
             if (auto it = routes.find(request.path); it != routes.end()) route = it->second;
             root = folder;
+        }
+        if (route && route->kind == Route::Kind::Hang) {
+            Hold(route->seconds);
+            response.status = 503;
+            response.set_content("busy", "text/plain");
+            return;
+        }
+        if (route && route->kind == Route::Kind::IgnoreRange) {
+            // The library slices any body by the request's Range after the handler; forgetting
+            // the Range (the request object is the library's own, not const) makes it a plain 200.
+            const_cast<httplib::Request&>(request).ranges.clear();
         }
         if (route) return Answer(*route, route, response);
         std::string bytes;
@@ -109,6 +121,40 @@ struct TestHttpServer::Impl {
                         return false;
                     });
                 break;
+            case Route::Kind::StallAfter:
+                response.set_content_provider(
+                    route.body.size(), route.contentType,
+                    [this, keep](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                        std::size_t n = std::min(length, keep->sentBytes);
+                        if (n > 0) sink.write(keep->body.data() + offset, n);
+                        Hold(keep->seconds);
+                        return false;
+                    });
+                break;
+            case Route::Kind::Trickle:
+                response.set_content_provider(
+                    route.body.size(), route.contentType,
+                    [this, keep](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                        std::size_t n = std::min({length, keep->chunkBytes, keep->body.size() - offset});
+                        if (n > 0 && !sink.write(keep->body.data() + offset, n)) return false;
+                        Hold(keep->seconds);
+                        return !stopping.load();
+                    });
+                break;
+            case Route::Kind::IgnoreRange:
+                response.status = 200;
+                response.set_content(route.body, route.contentType);
+                break;
+            case Route::Kind::Hang:
+                break;
+        }
+    }
+
+    // Sleeps up to `seconds` (capped), ending early when the server stops.
+    void Hold(double seconds) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(std::min(seconds, kMaxStallSeconds));
+        while (!stopping && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
 
@@ -203,6 +249,38 @@ void TestHttpServer::AddStall(const std::string& path, double seconds, std::size
     route.kind = Route::Kind::Stall;
     route.seconds = seconds;
     route.announcedLength = announcedLength;
+    impl_->Add(path, std::move(route));
+}
+
+void TestHttpServer::AddStallAfter(const std::string& path, std::string bytes, std::size_t sentBytes, double seconds) {
+    Route route;
+    route.kind = Route::Kind::StallAfter;
+    route.sentBytes = std::min(sentBytes, bytes.size());
+    route.body = std::move(bytes);
+    route.seconds = seconds;
+    impl_->Add(path, std::move(route));
+}
+
+void TestHttpServer::AddTrickle(const std::string& path, std::string bytes, std::size_t chunkBytes, double intervalSeconds) {
+    Route route;
+    route.kind = Route::Kind::Trickle;
+    route.body = std::move(bytes);
+    route.chunkBytes = std::max<std::size_t>(1, chunkBytes);
+    route.seconds = intervalSeconds;
+    impl_->Add(path, std::move(route));
+}
+
+void TestHttpServer::AddIgnoreRange(const std::string& path, std::string bytes) {
+    Route route;
+    route.kind = Route::Kind::IgnoreRange;
+    route.body = std::move(bytes);
+    impl_->Add(path, std::move(route));
+}
+
+void TestHttpServer::AddHang(const std::string& path, double seconds) {
+    Route route;
+    route.kind = Route::Kind::Hang;
+    route.seconds = seconds;
     impl_->Add(path, std::move(route));
 }
 

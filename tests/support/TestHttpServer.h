@@ -79,6 +79,16 @@ public:
     // Sends status 200 and headers announcing `announcedLength` bytes, then nothing for `seconds`
     // (at most 30; less when the server stops), then closes the connection.
     void AddStall(const std::string& path, double seconds, std::size_t announcedLength = 1024);
+    // Announces all of `bytes` (or the range asked for), sends the first `sentBytes` of it, then
+    // nothing for `seconds` (at most 30; less when the server stops), then closes the connection.
+    void AddStallAfter(const std::string& path, std::string bytes, std::size_t sentBytes, double seconds);
+    // Sends `bytes` (honouring a Range) `chunkBytes` at a time with `intervalSeconds` between chunks.
+    void AddTrickle(const std::string& path, std::string bytes, std::size_t chunkBytes, double intervalSeconds);
+    // Answers 200 with the whole of `bytes` even when a Range was asked for.
+    void AddIgnoreRange(const std::string& path, std::string bytes);
+    // Accepts the request and sends nothing at all, not even headers, for `seconds` (at most 30;
+    // less when the server stops); then answers 503.
+    void AddHang(const std::string& path, double seconds);
 
     // ---- What was asked ---------------------------------------------------------------------
 

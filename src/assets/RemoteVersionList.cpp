@@ -1,0 +1,179 @@
+#include "src/assets/RemoteVersionList.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "src/assets/AssetStrings.h"
+#include "src/assets/CachePath.h"
+#include "src/assets/DownloadResult.h"
+#include "src/assets/ResourceLoader.h"
+#include "src/assets/ResourceVersionList.h"
+#include "src/core/AppConst.h"
+
+namespace assets {
+
+RemoteGroupInfo::RemoteGroupInfo(std::string group_, std::string hash_, std::int32_t filecount_)
+    : group(std::move(group_)), hash(std::move(hash_)), filecount(filecount_) {}
+
+bool RemoteGroupInfo::Read(std::string_view text, std::string& error) {
+    for (std::string_view line : SplitListLines(text)) {
+        if (IsHeaderLine(line)) {
+            if (!ParseGroupHeader(line, ver, filecount)) {
+                error = engine::Format(str::kErrBadNumber, line);
+                return false;
+            }
+            continue;
+        }
+        RemoteFileEntry entry;
+        if (!ParseGroupRecord(line, entry.name, entry.hash, entry.length, error)) return false;
+        if (!CachePath::IsSafe(entry.name)) {
+            engine::Log::Warning(engine::Format(str::kWarnUnsafeRecord, group + std::string(str::kGroupFileExtension),
+                                                entry.name, CachePath::WhyUnsafe(entry.name)));
+            continue;
+        }
+        const std::string name = entry.name;
+        files.Assign(name, std::move(entry));
+    }
+    return true;
+}
+
+RemoteGroupInfo* RemoteVersionList::FindGroup(const std::string& group) {
+    auto* found = groups.Find(group);
+    return found ? found->get() : nullptr;
+}
+
+void RemoteVersionList::BeginInit(Done onload, std::vector<std::string> requested) {
+    onload_ = std::move(onload);
+    requested_ = std::move(requested);
+    pending_ = 0;
+    auto self = shared_from_this();
+    ResourceLoader::Instance().RequestRemote(
+        core::AppConst::FILE_VERSION(), std::string(str::kPlaceholder),
+        [self](const DownloadResult& result, const std::string&) { self->OnListLoaded(result); }, nullptr, false);
+}
+
+bool RemoteVersionList::ParseList(std::string_view text, std::string& error) {
+    for (std::string_view line : SplitListLines(text)) {
+        engine::Log::Info(engine::Format(str::kLogRemoteLine, line));
+        if (IsHeaderLine(line)) {
+            if (!engine::TryParseInt(line.substr(str::kHeaderMarker.size()), ver_)) {
+                error = engine::Format(str::kErrBadNumber, line);
+                return false;
+            }
+            continue;
+        }
+        const auto fields = engine::Split(line, str::kFieldSeparator[0]);
+        std::int32_t count = 0;
+        if (fields.size() < 3) {
+            error = engine::Format(str::kErrShortRecord, line);
+            return false;
+        }
+        if (!engine::TryParseInt(fields[2], count)) {
+            error = engine::Format(str::kErrBadNumber, line);
+            return false;
+        }
+        if (!CachePath::IsSafe(fields[0])) {
+            engine::Log::Warning(engine::Format(str::kWarnUnsafeRecord, core::AppConst::FILE_VERSION(), fields[0],
+                                                CachePath::WhyUnsafe(fields[0])));
+            continue;
+        }
+        std::string group(fields[0]);
+        groups.Assign(group, std::make_shared<RemoteGroupInfo>(group, std::string(fields[1]), count));
+    }
+    for (const auto& [name, group] : groups) {
+        engine::Log::Info(engine::Format(str::kLogRemoteGroup, name, group->filecount, group->hash, ver_));
+    }
+    return true;
+}
+
+void RemoteVersionList::OnListLoaded(const DownloadResult& result) {
+    engine::Log::Info(engine::Format(str::kLogRemoteResponse, result.Error()));
+    if (!result.Succeeded()) {
+        auto done = std::move(onload_);
+        onload_ = nullptr;
+        if (done) done(result.Error().empty() ? std::string(str::kErrNoResponse) : result.Error());
+        return;
+    }
+    const std::string raw = result.Text();
+    if (!raw.empty()) {
+        const std::string_view text = DropByteOrderMark(raw);
+        engine::Log::Info(engine::Format(str::kLogRemoteText, text));
+        std::string error;
+        if (!ParseList(text, error)) {
+            engine::Log::Error(engine::Format(str::kErrRemoteListFormat, error));
+            auto done = std::move(onload_);
+            onload_ = nullptr;
+            if (done) done(error);
+            return;
+        }
+        const ResourceVersionList& local = ResourceLoader::Instance().verLocal();
+        std::vector<std::string> fetch;
+        for (const std::string& name : requested_) {
+            const RemoteGroupInfo* remote = FindGroup(name);
+            if (remote == nullptr) {
+                engine::Log::Warning(engine::Format(str::kWarnMissingRemoteGroup, name));
+                continue;
+            }
+            const ResourceGroupInfo* mine = local.FindGroup(name);
+            engine::Log::Info(engine::Format(str::kLogVersions, name, ver_, mine ? mine->listverid : -1));
+            // A mark left by an earlier run has lost the server's entry that a download is checked
+            // against; the main group's marks are downloaded at start, so read its file again.
+            const bool needsEntries = name == core::AppConst::RES_GROUP && mine != nullptr && mine->HasPendingMarks();
+            if (mine != nullptr && mine->listverid >= ver_ && !needsEntries) {
+                engine::Log::Info(engine::Format(str::kLogUpToDate, name));
+                continue;
+            }
+            engine::Log::Info(engine::Format(str::kLogFetching, name, str::kGroupFileExtension));
+            fetch.push_back(name);
+        }
+        pending_ = static_cast<int>(fetch.size());
+        auto self = shared_from_this();
+        for (const std::string& name : fetch) {
+            ResourceLoader::Instance().RequestRemote(
+                name + std::string(str::kGroupFileExtension), name,
+                [self](const DownloadResult& answer, const std::string& tag) { self->OnGroupLoaded(answer, tag); },
+                nullptr, false);
+        }
+    }
+    if (pending_ == 0) {
+        auto done = std::move(onload_);
+        onload_ = nullptr;
+        if (done) done({});
+    }
+}
+
+void RemoteVersionList::OnGroupLoaded(const DownloadResult& result, const std::string& name) {
+    RemoteGroupInfo* group = FindGroup(name);
+    if (!result.Succeeded()) {
+        engine::Log::Warning(engine::Format(str::kWarnRemoteGroupFailed, result.Url(), result.Error()));
+    } else if (group != nullptr) {
+        const auto& bytes = result.Bytes();
+        const std::string actual = ResourceLoader::Instance().sha1().ComputeBase64(bytes);
+        const std::string raw = result.Text();
+        std::string error;
+        if (actual != group->hash) {
+            engine::Log::Warning(engine::Format(str::kWarnRemoteGroupHash, name, group->hash, actual));
+        } else if (!raw.empty()) {
+            engine::Log::Info(engine::Format(str::kLogRemoteGroupReceived, name));
+            if (!group->Read(DropByteOrderMark(raw), error)) {
+                engine::Log::Warning(engine::Format(str::kWarnRemoteGroupFormat, name, error));
+                group->files.Clear();
+            } else {
+                group->SetLoaded(true);
+                if (group->ver != ver_) engine::Log::Info(engine::Format(str::kLogGroupVersionMismatch, name));
+                if (group->filecount != static_cast<std::int32_t>(group->files.Size())) {
+                    engine::Log::Info(engine::Format(str::kLogGroupCountMismatch, name));
+                }
+            }
+        }
+    }
+    pending_ -= 1;
+    engine::Log::Info(engine::Format(str::kLogPending, pending_, name));
+    if (pending_ == 0) {
+        auto done = std::move(onload_);
+        onload_ = nullptr;
+        if (done) done({});
+    }
+}
+
+}  // namespace assets

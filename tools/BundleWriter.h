@@ -1,0 +1,19 @@
+#pragma once
+// tools/BundleWriter.h — packs files into an asset bundle (src/assets/AssetBundle.h).
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tools {
+
+struct BundleItem {
+    std::string name;                 // the asset's name in the bundle
+    std::string kind;                 // its StaticKind(): TextAsset, Template, AudioClip, ...
+    std::filesystem::path source;     // the file packed
+};
+
+// Writes the bundle at `out` (replacing it); false with `error` set.
+bool WriteBundle(const std::filesystem::path& out, const std::vector<BundleItem>& items, std::string& error);
+
+}  // namespace tools

@@ -1,0 +1,15 @@
+#pragma once
+// tools/ResourceServer.h — a plain static file server for a resource folder, on 127.0.0.1 only.
+//
+// Files are served with byte ranges (206 and Content-Range) by cpp-httplib; nothing else is
+// answered. Runs until the process is stopped.
+
+#include <filesystem>
+#include <string>
+
+namespace tools {
+
+// Serves `folder` at http://127.0.0.1:<port>/; returns only on failure (with `error` set).
+bool ServeResourceFolder(const std::filesystem::path& folder, int port, std::string& error);
+
+}  // namespace tools
