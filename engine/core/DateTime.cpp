@@ -1,5 +1,7 @@
 #include "engine/core/DateTime.h"
 
+#include "engine/core/Time.h"
+
 #include "engine/core/Text.h"
 
 #include <fmt/format.h>
@@ -132,7 +134,8 @@ DateTime DateTime::FromMilliseconds(std::int64_t milliseconds) {
     return t;
 }
 
-DateTime DateTime::Now() { return FromTimePoint(std::chrono::system_clock::now()); }
+// The engine's clock (injectable, stepped in tests) when an engine exists, else the system's.
+DateTime DateTime::Now() { return FromTimePoint(Time::Now()); }
 
 DateTime DateTime::Today() { return Now().Date(); }
 

@@ -11,8 +11,9 @@
 // "HH:mm:ss" (long time, 24-hour) and both joined by a space (ToString). TryParse reads those
 // and the year-first forms; see its contract.
 //
-// A value type without shared state; any thread may use it (Now() calls the C library's
-// reentrant local-time functions). Arithmetic that leaves the range stops at its ends.
+// A value type without shared state; any thread may use it, except Now()/Today(), which read the
+// engine's clock (engine::Time::Now, stepped in tests) and so belong on the main thread while an
+// engine exists. Arithmetic that leaves the range stops at its ends.
 //
 // Sections:
 //   [Making]      construction, now, conversions
@@ -46,7 +47,7 @@ public:
     static bool IsValid(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
                         int millisecond = 0);
 
-    static DateTime Now();    // the local date and time
+    static DateTime Now();    // the local date and time of the engine's clock (the system's without one)
     static DateTime Today();  // Now() at midnight
 
     // Local wall clock of an instant; sub-millisecond parts are dropped (rounded down).
