@@ -22,6 +22,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "src/app/MainScript.h"
 
 namespace {
 
@@ -83,10 +84,15 @@ bool HaveDisplay() {
 
 void BuildFirstScene() { engine::GameObject::Create("Main"); }
 
+// The start-up component lives for the whole run; it brings the resources up to date and then
+// runs the game's initialisation.
+void StartGame() { app::MainScript::Instance()->StartUpdateBackground(); }
+
 int RunHeadless(int frames) {
     engine::Engine engine;
     engine::Runtime::Install(engine);
     BuildFirstScene();
+    StartGame();
     const float frameTime = 1.0f / 60.0f;
     for (int frame = 0; frame < frames && !engine.QuitRequested(); ++frame) engine.Step(frameTime);
     engine.Quit();
@@ -115,6 +121,7 @@ int RunWindowed(const Options& options) {
     if (!backend) return 1;
 
     BuildFirstScene();
+    StartGame();
     const int frames = options.frames >= 0 ? options.frames : (capture ? 120 : -1);
     int frame = 0;
     bool written = !capture;

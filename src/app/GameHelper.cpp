@@ -4,12 +4,21 @@
 
 #include "engine/content/Resources.h"
 #include "engine/content/SceneManager.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
+#include "engine/store/Prefs.h"
 #include "src/app/StartUpWndMono.h"
+#include "src/assets/ResourceLoader.h"
 #include "src/core/GameLog.h"
 #include "src/core/MessageDispatcher.h"
 #include "src/core/Strings.h"
+#include "src/data/DataStrings.h"
 #include "src/data/GameState.h"
+#include "src/data/GroupThemeTable.h"
+#include "src/data/SavedValues.h"
+#include "src/data/SongData.h"
 
 namespace app {
 
@@ -33,9 +42,55 @@ std::string GameHelper::GetCountryCode() {
 
 std::string GameHelper::GetSimCountryCode() { return engine::Platform::Device().SimCountryCode(); }
 
+void GameHelper::SetChannelJava(std::string_view channel) {
+    if (channelHandedOver_ || channel.empty()) return;
+    channelHandedOver_ = true;
+    engine::Platform::SetSetting(std::string(data::str::kPlatformChannelSetting), std::string(channel));
+}
+
+bool GameHelper::InternetReachability() { return engine::Platform::Network().IsReachable(); }
+
 void GameHelper::UpdateResourceBar(int kind) {
     core::MessageDispatcher::SendMessage(std::any(), core::str::kMsgUpdateResourceBar, std::any(kind),
                                          core::MessageDelay::IMMEDIATE);
 }
+
+void GameHelper::ShowSkinOnCharacter(int /*skinType*/, int /*itemId*/) {}
+
+engine::DateTime GameHelper::GetSavedDateTime(std::string_view key) {
+    if (!engine::Prefs::HasKey(key)) return engine::DateTime::MinValue();
+    const std::string text = engine::Prefs::GetString(key, "");
+    engine::DateTime value;
+    if (engine::DateTime::TryParse(text, data::Now().Date(), value)) return value;
+    engine::Log::Warning(
+        engine::Format(data::str::kLogBadSavedDate, key, text, engine::DateTime::MinValue().ToString()));
+    return engine::DateTime::MinValue();
+}
+
+void GameHelper::SaveDateTime(std::string_view key, const engine::DateTime& value) {
+    engine::Prefs::SetString(key, value.ToString());
+}
+
+int GameHelper::CurrentTheme() {
+    if (currentTheme_ == -1) {
+        const auto group = data::GroupThemeTable::Instance().GetItem(1);
+        currentTheme_ = group ? group->ThemeId : 0;
+    }
+    return currentTheme_;
+}
+
+std::optional<std::string> GameHelper::GetExpertNote(const data::SongData& song) {
+    if (song.Expert == 0) return std::nullopt;
+    const int level = song.UnlockExpertLevel();
+    if (level > 3) return std::nullopt;
+    // The highest filled cell at or below the level.
+    const std::string* cells[] = {&song.NoteExpert, &song.NoteExpert2, &song.NoteExpert3};
+    for (int i = level <= 1 ? 0 : level - 1; i >= 0; --i) {
+        if (!cells[i]->empty()) return *cells[i];
+    }
+    return std::nullopt;
+}
+
+void GameHelper::StopBackgroudLoad(std::string_view /*unused*/) { assets::ResourceLoader::Instance().ClearTask(); }
 
 }  // namespace app

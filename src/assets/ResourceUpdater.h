@@ -4,12 +4,11 @@
 //
 // BeginUpdate has the resource loader read the local lists and compare them with the server's
 // (the server gets 3 s), queues the downloads of the main group's files that are due, and hands
-// over to the start-up sequence (the UpdateFinish target, MainScript's) once the loader has
+// over to the start-up sequence (MainScript's UpdateFinish) once the loader has
 // nothing left or after 5 s of frame time, whichever comes first. Downloads still running go on in the
 // background; the second group is compared and saved but not downloaded here. Once a frame the
 // component runs the loader's step. Main thread only.
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,9 +34,6 @@ public:
 
     void Update() override;
 
-    // What runs when an update task ends: the start-up component's UpdateFinish.
-    static void SetUpdateFinish(std::function<void()> finish) { updateFinish_ = std::move(finish); }
-
 private:
     // The wait flag of one update, shared with its callbacks.
     struct Wait {
@@ -46,8 +42,6 @@ private:
     static void OnLoaderReady(const std::shared_ptr<Wait>& wait, const std::string& error);
     static void OnFileDownloaded(const std::shared_ptr<ResourceFileInfo>& file, const std::string& error);
     static void OnUpdateDone(const std::shared_ptr<Wait>& wait);
-
-    static inline std::function<void()> updateFinish_;
 };
 
 }  // namespace assets

@@ -26,7 +26,7 @@
 #include "src/data/SongData.h"
 #include "src/data/SongManager.h"
 #include "src/data/TextResources.h"
-#include "src/data/internal/Facade.h"
+#include "src/app/GameHelper.h"
 #include "src/services/AnalyticDataHelper.h"
 
 namespace data {
@@ -284,7 +284,7 @@ bool GameState::DailySongSwitch() {
 
 std::string GameState::OtherChannel() {
     std::string channel = ChannelTable::Instance().GetChannel();
-    internal::SetChannelJava(channel);
+    app::GameHelper::SetChannelJava(channel);
     return channel;
 }
 

@@ -6,7 +6,7 @@
 #include "src/data/SavedValues.h"
 #include "src/data/SkateTable.h"
 #include "src/data/SwordTable.h"
-#include "src/data/internal/Facade.h"
+#include "src/app/GameHelper.h"
 
 namespace data {
 
@@ -56,17 +56,17 @@ void OfferPackTable::CheckTimeout() {
                 const int last = SwordTable::Instance().LastSwordId();
                 if (!SwordTable::Instance().GetItem(last)) continue;
                 SwordTable::Instance().ChangeId(last);
-                internal::ShowSkinOnCharacter(static_cast<int>(SkinType::Sword), last);
+                app::GameHelper::ShowSkinOnCharacter(static_cast<int>(SkinType::Sword), last);
             } else if (kind == KindSkate) {
                 const int last = SkateTable::Instance().LastSkateId();
                 if (!SkateTable::Instance().GetItem(last)) continue;
                 SkateTable::Instance().ChangeId(last);
-                internal::ShowSkinOnCharacter(static_cast<int>(SkinType::Skate), last);
+                app::GameHelper::ShowSkinOnCharacter(static_cast<int>(SkinType::Skate), last);
             } else {
                 const int last = ClothTable::Instance().LastClothId();
                 if (!ClothTable::Instance().GetItem(last)) continue;
                 ActorTable::Instance().SetClothId(last);
-                internal::ShowSkinOnCharacter(static_cast<int>(SkinType::Cloth), last);
+                app::GameHelper::ShowSkinOnCharacter(static_cast<int>(SkinType::Cloth), last);
             }
         }
     }

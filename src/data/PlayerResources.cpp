@@ -16,7 +16,8 @@
 #include "src/data/PlayerLevelTable.h"
 #include "src/data/SongManager.h"
 #include "src/data/TextResources.h"
-#include "src/data/internal/Facade.h"
+#include "engine/core/Object.h"
+#include "src/ui/UIRoot.h"
 #include "src/screens/ingame/SettlementWnd.h"
 #include "src/services/AnalyticDataHelper.h"
 
@@ -62,7 +63,7 @@ void PlayerResources::SetTotalStar(int value) {
         PlayerLevelTable::Instance().SetLevelByStar(value);
     }
     Prefs::SetInt(str::kKeyTotalStar, value);
-    internal::UpdateResourceBarLevel();
+    if (auto* root = engine::FindObjectOfType<ui::UIRoot>()) root->ResourceBar().OnUpdateLv();
 }
 
 void PlayerResources::Init() {

@@ -3,7 +3,7 @@
 #include "engine/store/Prefs.h"
 #include "src/data/DataStrings.h"
 #include "src/data/SavedValues.h"
-#include "src/data/internal/Facade.h"
+#include "src/app/GameHelper.h"
 
 namespace data {
 
@@ -50,11 +50,11 @@ int ShopItemData::CurrentCardNum() const { return Prefs::GetInt(PrefixKey(str::k
 void ShopItemData::SetCurrentCardNum(int value) { Prefs::SetInt(PrefixKey(str::kItemCardNum, Id), value); }
 
 engine::DateTime ShopItemData::TimeUnlockEndTime() const {
-    return internal::GetSavedDateTime(PrefixKey(str::kItemTryOnEnd, Id));
+    return app::GameHelper::GetSavedDateTime(PrefixKey(str::kItemTryOnEnd, Id));
 }
 
 void ShopItemData::SetTimeUnlockEndTime(const engine::DateTime& value) {
-    internal::SaveDateTime(PrefixKey(str::kItemTryOnEnd, Id), value);
+    app::GameHelper::SaveDateTime(PrefixKey(str::kItemTryOnEnd, Id), value);
 }
 
 bool ShopItemData::SavedModelLoaded() const { return ReadFlag(PrefixKey(str::kItemModelLoaded, Id)); }

@@ -7,7 +7,7 @@
 #include "src/data/HolidayTable.h"
 #include "src/data/SavedValues.h"
 #include "src/data/ShopItemManager.h"
-#include "src/data/internal/Facade.h"
+#include "src/app/GameHelper.h"
 #include "src/data/internal/RecordLists.h"
 
 namespace data {
@@ -68,7 +68,7 @@ int SkateTable::UnlockCount() const { return internal::CountUnlocked(records); }
 int SkateTable::CheckCanDownloadAndSet(int skateId) {
     const auto skate = GetItem(skateId);
     if (skate && skate->PlayerModelLoaded()) return skate->Id;
-    if (!internal::InternetReachability()) SetSkateId(DefaultSkateId);
+    if (!app::GameHelper::InternetReachability()) SetSkateId(DefaultSkateId);
     return DefaultSkateId;
 }
 

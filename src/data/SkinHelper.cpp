@@ -13,7 +13,7 @@
 #include "src/data/SavedValues.h"
 #include "src/data/SkateTable.h"
 #include "src/data/SwordTable.h"
-#include "src/data/internal/Facade.h"
+#include "src/app/GameHelper.h"
 #include "src/gameplay/MusicPlayer.h"
 #include "src/ui/UIRoot.h"
 
@@ -88,7 +88,7 @@ void SkinHelper::ChangeSkin(const ShopItemData& item) {
         case SkinType::Sword: SwordTable::Instance().ChangeId(item.Id); break;
         default: return;
     }
-    internal::ShowSkinOnCharacter(static_cast<int>(item.SkinType()), item.Id);
+    app::GameHelper::ShowSkinOnCharacter(static_cast<int>(item.SkinType()), item.Id);
 }
 
 void SkinHelper::PlayChangeSkinEffect(const std::function<void()>& effect, bool playSound) {

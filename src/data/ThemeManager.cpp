@@ -9,7 +9,7 @@
 #include "src/data/DataStrings.h"
 #include "src/data/GameState.h"
 #include "src/data/GroupThemeTable.h"
-#include "src/data/internal/Facade.h"
+#include "src/app/GameHelper.h"
 #include "src/ui/UIGradient.h"
 
 namespace data {
@@ -66,14 +66,14 @@ void ThemeManager::ChangeTheme() {
 }
 
 int ThemeManager::CurrentThemeIndex() {
-    const std::vector<int>& groups = internal::GroupSort();
+    const std::vector<int>& groups = app::GameHelper::GroupSort;
     const int selected = GameState::SelectedTheme();
     if (selected >= 0 && selected < static_cast<int>(groups.size()) && groups[static_cast<std::size_t>(selected)] != 0) {
         if (const auto group = GroupThemeTable::Instance().GetItem(groups[static_cast<std::size_t>(selected)])) {
             return group->ThemeId;
         }
     }
-    return internal::CurrentTheme();
+    return app::GameHelper::CurrentTheme();
 }
 
 // ---- ThemeChanged ---------------------------------------------------------------------------

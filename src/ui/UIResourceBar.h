@@ -5,6 +5,10 @@
 
 namespace ui {
 
-class UIResourceBar : public UIElementBase {};
+class UIResourceBar : public UIElementBase {
+public:
+    // The player's level changed. The bar shows no level yet, so there is nothing to refresh.
+    void OnUpdateLv() {}
+};
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 #include "src/app/StartUpWndMono.h"
 #include "src/core/MessageDispatcher.h"
 #include "src/core/Strings.h"
+#include "src/data/SongData.h"
 #include "tests/src/core/TestWorld.h"
 
 namespace app {
@@ -71,6 +73,50 @@ TEST_F(GameHelperTest, ScenesLoadAddedWhileStartingUp) {
     GameHelper::LoadScene("Game");
     EXPECT_TRUE(engine::SceneManager::IsLoaded("Game"));
     EXPECT_FALSE(engine::SceneManager::IsLoaded("Home"));  // replaced
+}
+
+TEST_F(GameHelperTest, ExpertNoteFallsBackToLowerLevels) {
+    struct Case {
+        int expert;
+        int level;
+        const char* note1;
+        const char* note2;
+        const char* note3;
+        std::optional<std::string> want;
+    };
+    const Case cases[] = {
+        {0, 3, "e1", "e2", "e3", std::nullopt},  // no expert mode
+        {1, 0, "e1", "e2", "e3", "e1"},
+        {1, 1, "e1", "e2", "e3", "e1"},
+        {1, 1, "", "e2", "e3", std::nullopt},  // never looks upwards
+        {1, 2, "e1", "e2", "e3", "e2"},
+        {1, 2, "e1", "", "e3", "e1"},
+        {1, 3, "e1", "e2", "e3", "e3"},
+        {1, 3, "e1", "e2", "", "e2"},
+        {1, 3, "e1", "", "", "e1"},
+        {1, 3, "", "", "", std::nullopt},
+        {1, 4, "e1", "e2", "e3", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        data::SongData song;
+        song.SongId = 7;
+        song.Expert = c.expert;
+        song.NoteExpert = c.note1;
+        song.NoteExpert2 = c.note2;
+        song.NoteExpert3 = c.note3;
+        song.SetUnlockExpertLevel(c.level);
+        EXPECT_EQ(GameHelper::GetExpertNote(song), c.want)
+            << c.expert << " " << c.level << " " << c.note1 << "|" << c.note2 << "|" << c.note3;
+    }
+}
+
+TEST_F(GameHelperTest, SavedDateTimeReadsBackWhatWasSaved) {
+    EXPECT_EQ(GameHelper::GetSavedDateTime("test.date"), engine::DateTime::MinValue());
+    const engine::DateTime when(2024, 2, 29, 7, 5, 9);
+    GameHelper::SaveDateTime("test.date", when);
+    EXPECT_EQ(GameHelper::GetSavedDateTime("test.date"), when);
+    engine::Prefs::SetString("test.date", "no date");
+    EXPECT_EQ(GameHelper::GetSavedDateTime("test.date"), engine::DateTime::MinValue());
 }
 
 }  // namespace

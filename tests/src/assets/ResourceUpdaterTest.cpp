@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "src/app/MainScript.h"
 #include "src/assets/ResourceFileInfo.h"
 #include "src/assets/ResourceUpdater.h"
 #include "tests/src/assets/AssetsFixture.h"
@@ -24,14 +25,9 @@ protected:
         AssetsFixture::SetUp();
         // The updater component runs the loader's step, as in the game.
         driveLoader = false;
-        assets::ResourceUpdater::SetUpdateFinish([this] { handedOver = true; });
         WriteResourceFolder(Shipped(), 1,
                             {{"main", {{"data/news.txt", "news v1"}, {"data/keep.txt", "keep"}}},
                              {"extra", {{"notes/demo.txt", "notes v1"}}}});
-    }
-    void TearDown() override {
-        assets::ResourceUpdater::SetUpdateFinish(nullptr);
-        AssetsFixture::TearDown();
     }
 
     // The server's copy, one version on: one changed and one new file in each group.
@@ -42,14 +38,15 @@ protected:
         if (!mainGroupFile.empty()) WriteFile(Remote() / "main.txt", mainGroupFile);
     }
 
-    // Starts an update as the start-up does; frame time until it handed over, or -1.
+    // Starts an update as the start-up does; frame time until it handed over (the start-up
+    // component's initialisation has loaded the tables), or -1.
     float RunUpdate(float dt = 0.005f, int maxFrames = 4000, int sleepMs = 1) {
-        handedOver = false;
+        app::MainScript::isTableInited = false;
         assets::ResourceUpdater::Instance()->BeginUpdate(RemotePattern(), {"main", "extra"}, 5, true);
         float frameTime = 0.0f;
         const bool done = StepUntil(
             [&] {
-                if (handedOver) return true;
+                if (app::MainScript::isTableInited) return true;
                 frameTime += dt;
                 return false;
             },
@@ -71,8 +68,6 @@ protected:
         std::sort(paths.begin(), paths.end());
         return paths;
     }
-
-    bool handedOver = false;
 };
 
 TEST_F(ResourceUpdaterTest, ANewerServerUpdatesTheMainGroupAndMarksTheSecond) {
