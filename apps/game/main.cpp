@@ -18,6 +18,7 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/backend/DeviceClock.h"
+#include "engine/content/SceneManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -82,7 +83,12 @@ bool HaveDisplay() {
     return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
 }
 
-void BuildFirstScene() { engine::GameObject::Create("Main"); }
+// The first scene comes from resources/Scenes; without it the run still goes on, on an empty one.
+void BuildFirstScene() {
+    if (engine::SceneManager::LoadScene("Start", engine::LoadSceneMode::Single) == nullptr) {
+        engine::Log::Error("[game] first scene missing: Scenes/Start; running an empty one");
+    }
+}
 
 // The start-up component lives for the whole run; it brings the resources up to date and then
 // runs the game's initialisation.
