@@ -53,33 +53,14 @@ void RemoteVersionList::BeginInit(Done onload, std::vector<std::string> requeste
 }
 
 bool RemoteVersionList::ParseList(std::string_view text, std::string& error) {
-    for (std::string_view line : SplitListLines(text)) {
-        engine::Log::Info(engine::Format(str::kLogRemoteLine, line));
-        if (IsHeaderLine(line)) {
-            if (!engine::TryParseInt(line.substr(str::kHeaderMarker.size()), ver_)) {
-                error = engine::Format(str::kErrBadNumber, line);
-                return false;
-            }
-            continue;
-        }
-        const auto fields = engine::Split(line, str::kFieldSeparator[0]);
-        std::int32_t count = 0;
-        if (fields.size() < 3) {
-            error = engine::Format(str::kErrShortRecord, line);
-            return false;
-        }
-        if (!engine::TryParseInt(fields[2], count)) {
-            error = engine::Format(str::kErrBadNumber, line);
-            return false;
-        }
-        if (!CachePath::IsSafe(fields[0])) {
-            engine::Log::Warning(engine::Format(str::kWarnUnsafeRecord, core::AppConst::FILE_VERSION(), fields[0],
-                                                CachePath::WhyUnsafe(fields[0])));
-            continue;
-        }
-        std::string group(fields[0]);
-        groups.Assign(group, std::make_shared<RemoteGroupInfo>(group, std::string(fields[1]), count));
-    }
+    const bool read = ReadVersionList(
+        text, ver_, [](std::string_view line) { engine::Log::Info(engine::Format(str::kLogRemoteLine, line)); },
+        [this](std::string group, std::string hash, std::int32_t count) {
+            const std::string key = group;
+            groups.Assign(key, std::make_shared<RemoteGroupInfo>(std::move(group), std::move(hash), count));
+        },
+        error);
+    if (!read) return false;
     for (const auto& [name, group] : groups) {
         engine::Log::Info(engine::Format(str::kLogRemoteGroup, name, group->filecount, group->hash, ver_));
     }

@@ -282,9 +282,23 @@ void ResourceVersionList::BeginInit(InitDone onInit, std::vector<std::string> re
 }
 
 bool ResourceVersionList::ParseShippedList(std::string_view text, std::string& error) {
+    return ReadVersionList(
+        text, ver_, {},
+        [this](std::string group, std::string hash, std::int32_t count) {
+            const std::string key = group;
+            groups.Assign(key, std::make_shared<ResourceGroupInfo>(std::move(group), std::move(hash), count));
+        },
+        error);
+}
+
+bool ReadVersionList(std::string_view text, std::int32_t& version,
+                     const std::function<void(std::string_view line)>& onLine,
+                     const std::function<void(std::string group, std::string hash, std::int32_t count)>& onGroup,
+                     std::string& error) {
     for (std::string_view line : SplitListLines(text)) {
+        if (onLine) onLine(line);
         if (IsHeaderLine(line)) {
-            if (!engine::TryParseInt(line.substr(str::kHeaderMarker.size()), ver_)) {
+            if (!engine::TryParseInt(line.substr(str::kHeaderMarker.size()), version)) {
                 error = engine::Format(str::kErrBadNumber, line);
                 return false;
             }
@@ -305,8 +319,7 @@ bool ResourceVersionList::ParseShippedList(std::string_view text, std::string& e
                                                 CachePath::WhyUnsafe(fields[0])));
             continue;
         }
-        std::string group(fields[0]);
-        groups.Assign(group, std::make_shared<ResourceGroupInfo>(group, std::string(fields[1]), count));
+        onGroup(std::string(fields[0]), std::string(fields[1]), count);
     }
     return true;
 }

@@ -113,6 +113,13 @@ std::vector<std::string_view> SplitListLines(std::string_view text);
 // The text without one leading U+FEFF.
 std::string_view DropByteOrderMark(std::string_view text);
 bool IsHeaderLine(std::string_view line);
+// Reads a version list's text: the header's version into `version`, each line to `onLine` (may be
+// empty), and each group record (name, hash, file count) to `onGroup`; a record whose name is not
+// a safe cache name is skipped with a warning. False with `error` set on a malformed line.
+bool ReadVersionList(std::string_view text, std::int32_t& version,
+                     const std::function<void(std::string_view line)>& onLine,
+                     const std::function<void(std::string group, std::string hash, std::int32_t count)>& onGroup,
+                     std::string& error);
 // A group file header's version and file count; false when they do not parse.
 bool ParseGroupHeader(std::string_view line, std::int32_t& version, std::int32_t& count);
 // A shipped or server group-file record; false with `error` when too short or not a number.
