@@ -300,18 +300,23 @@ GameObject* GameObject::FindDeep(const std::string& name) {
     return nullptr;
 }
 
+// Positions count live components only, as Components() lists them.
 std::size_t detail::IndexOfComponent(const GameObject& object, const Component& component) {
     std::size_t i = 0;
-    for (Component* c : object.Components()) {
-        if (c == &component) return i;
+    for (const auto& c : object.components_) {
+        if (c->IsDestroyed()) continue;
+        if (c.get() == &component) return i;
         ++i;
     }
     return 0;
 }
 
 Component* detail::ComponentAt(const GameObject& object, std::size_t index) {
-    auto all = object.Components();
-    return index < all.size() ? all[index] : nullptr;
+    for (const auto& c : object.components_) {
+        if (c->IsDestroyed()) continue;
+        if (index-- == 0) return c.get();
+    }
+    return nullptr;
 }
 
 // ---- Lifetime ----

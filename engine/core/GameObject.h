@@ -27,6 +27,12 @@ class Component;
 class Transform;
 class Scene;
 
+class GameObject;
+namespace detail {
+std::size_t IndexOfComponent(const GameObject& object, const Component& component);
+Component* ComponentAt(const GameObject& object, std::size_t index);
+}  // namespace detail
+
 class GameObject final : public Object {
 public:
     // A new active object at the root of the active scene, with a plain Transform.
@@ -92,6 +98,8 @@ private:
     friend class Scene;
     friend class Engine;
     friend struct EngineAccess;
+    friend std::size_t detail::IndexOfComponent(const GameObject&, const Component&);
+    friend Component* detail::ComponentAt(const GameObject&, std::size_t);
 
     explicit GameObject(const std::string& name);
     Component* AttachComponent(std::unique_ptr<Component> component);

@@ -127,41 +127,17 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
     MarkChanged();
 }
 
-void Mesh::SetNormals(std::vector<Vector3> normals) {
-    if (!CheckLength(normals.size(), "normals")) return;
-    normals_ = std::move(normals);
-    MarkChanged();
-}
+void Mesh::SetNormals(std::vector<Vector3> normals) { SetChannel(normals_, std::move(normals), "normals"); }
 
-void Mesh::SetTangents(std::vector<Vector4> tangents) {
-    if (!CheckLength(tangents.size(), "tangents")) return;
-    tangents_ = std::move(tangents);
-    MarkChanged();
-}
+void Mesh::SetTangents(std::vector<Vector4> tangents) { SetChannel(tangents_, std::move(tangents), "tangents"); }
 
-void Mesh::SetUv(std::vector<Vector2> uv) {
-    if (!CheckLength(uv.size(), "uv")) return;
-    uv_ = std::move(uv);
-    MarkChanged();
-}
+void Mesh::SetUv(std::vector<Vector2> uv) { SetChannel(uv_, std::move(uv), "uv"); }
 
-void Mesh::SetUv2(std::vector<Vector2> uv) {
-    if (!CheckLength(uv.size(), "uv2")) return;
-    uv2_ = std::move(uv);
-    MarkChanged();
-}
+void Mesh::SetUv2(std::vector<Vector2> uv) { SetChannel(uv2_, std::move(uv), "uv2"); }
 
-void Mesh::SetColors(std::vector<Color> colors) {
-    if (!CheckLength(colors.size(), "colours")) return;
-    colors_ = std::move(colors);
-    MarkChanged();
-}
+void Mesh::SetColors(std::vector<Color> colors) { SetChannel(colors_, std::move(colors), "colours"); }
 
-void Mesh::SetBoneWeights(std::vector<BoneWeight> weights) {
-    if (!CheckLength(weights.size(), "bone weights")) return;
-    boneWeights_ = std::move(weights);
-    MarkChanged();
-}
+void Mesh::SetBoneWeights(std::vector<BoneWeight> weights) { SetChannel(boneWeights_, std::move(weights), "bone weights"); }
 
 void Mesh::SetTriangles(std::vector<std::uint32_t> triangles) {
     if (triangles.size() % 3 != 0) {

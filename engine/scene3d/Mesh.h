@@ -164,6 +164,13 @@ public:
 private:
     void MarkChanged() { ++version_; }
     bool CheckLength(std::size_t size, const char* what) const;
+    // Replaces one per-vertex channel when its length fits the vertices (else logs and keeps it).
+    template <typename T>
+    void SetChannel(std::vector<T>& channel, std::vector<T> values, const char* what) {
+        if (!CheckLength(values.size(), what)) return;
+        channel = std::move(values);
+        MarkChanged();
+    }
     bool CheckIndices(const std::vector<std::uint32_t>& indices) const;
 
     std::vector<Vector3> vertices_;
