@@ -109,6 +109,7 @@ inline constexpr std::string_view kDailyEnterPrepareWndCount = "daily.enterPrepa
 inline constexpr std::string_view kDailyShowAdCount = "daily.showAdCount";
 inline constexpr std::string_view kDailyADGetSongCount = "daily.adGetSongCount";
 inline constexpr std::string_view kBannerAdUnitId = "banner-unit-main";
+inline constexpr std::string_view kInterstitialAdUnitId = "inter-unit-main";
 inline constexpr std::string_view kKeyGameSpeed = "game.speed";
 inline constexpr std::string_view kKeyRoateRate = "game.rotateRate";
 inline constexpr std::string_view kClothFolderModel = "Models/Cloths/Model";

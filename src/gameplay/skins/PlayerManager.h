@@ -8,14 +8,22 @@
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Math.h"
 #include "src/core/BehaviourSingleton.h"
+#include "src/gameplay/IPlayer.h"
+#include "src/gameplay/PlayerAnimCommands.h"
+#include "src/gameplay/RotateController.h"
 
 namespace gameplay::skins {
 
 class PlayerManager : public core::BehaviourSingleton<PlayerManager> {
     ENGINE_COMPONENT(PlayerManager)
 public:
-    engine::Ref<engine::Component> player;              // the current character, or none
+    engine::Ref<IPlayer> player;                        // the current character, or none
+    // The shown human character's commands, built anew whenever a human model becomes the player.
+    std::shared_ptr<PlayerAnimCommands> playerHandle;
+    engine::Ref<RotateController> playerRotater;        // the player's rotating parent
+    engine::Vector3 playerOriginalPos{0.0f, 0.0f, 0.0f}; // set and read by the level
     bool isPlayGame = false;                            // true while a level is played
     std::vector<engine::Ref<engine::GameObject>> m_actorModels;  // the loaded actor models
     engine::Ref<engine::Transform> playerParent;        // where the models hang outside a preview
