@@ -7,6 +7,7 @@
 //   [Level]        object names, templates, configuration keys
 //   [Audio]        music player texts
 
+#include <cstddef>
 #include <string_view>
 
 namespace gameplay::str {
@@ -27,5 +28,58 @@ inline constexpr std::string_view kActionPartNone = "";
 inline constexpr std::string_view kActionSeparator = "|";
 inline constexpr std::string_view kRotateInfoSegmentSeparator = ";";
 inline constexpr std::string_view kRotateInfoValueSeparator = "|";
+
+// Ring objects are named "<point>_<row>".
+inline constexpr std::string_view kRingNameSeparator = "_";
+inline constexpr std::string_view kNoRingTemplate = "[level] no ring kind for the row, built as an empty ring: ";
+inline constexpr std::string_view kBadRotateInfo = "[level] surface segment skipped, numbers do not read: ";
+inline constexpr std::size_t kMaxSurfaceSegments = 64;
+// The guide-arrow token names the arrow part object.
+inline constexpr std::string_view kGuideArrowToken = "part:Arrow";
+inline constexpr std::string_view kNoteTableMissing = "[level] note table not found: ";
+inline constexpr std::string_view kNoteTableEmpty = "[level] note table holds no playable rows: ";
+inline constexpr std::string_view kDefaultNoteTable = "Note_Default";
+
+// ---- [Level] --------------------------------------------------------------------------------
+
+inline constexpr std::string_view kRingsParentName = "RingsParent";
+inline constexpr std::string_view kRingTemplatePath = "Prefabs/Level/Ring";
+inline constexpr std::string_view kNormalCamTemplatePath = "Prefabs/Level/NormalVCam";
+inline constexpr std::string_view kSpeedCamTemplatePath = "Prefabs/Level/SpeedVCam";
+inline constexpr std::string_view kRingMaterialPrefix = "Materials/Ring";
+inline constexpr std::string_view kEffectPrefix = "Prefabs/Effects/Explode";
+inline constexpr std::string_view kFeverAirEffectPath = "Prefabs/Effects/FeverAir";
+inline constexpr std::string_view kDiamondExplodePath = "DiamondExplode";
+inline constexpr std::string_view kFailEffectPath = "FailEffect";
+inline constexpr std::string_view kFarClipScene = "Universe";
+inline constexpr std::string_view kCfgLongGapTime = "longGapTime";
+inline constexpr std::string_view kCfgNormalHitChance = "normalHitChance";
+inline constexpr std::string_view kCfgNotANumber = "[level] configuration value missing or not a number, default used: ";
+inline constexpr std::string_view kAnalyticsParamFrom = "from";
+inline constexpr std::string_view kAnalyticsFromLevel = "level";
+inline constexpr std::string_view kAnalyticsParamSong = "song_id";
+inline constexpr std::string_view kAnalyticsOwnSong = "own";
+inline constexpr std::string_view kAnalyticsParamStars = "total_star";
+inline constexpr std::string_view kAnalyticsParamScene = "scene";
+inline constexpr std::string_view kPlacementGameOver = "game_over";
+
+// ---- [Player] -------------------------------------------------------------------------------
+
+// A ring's hit sound is this prefix followed by its SoundEff number.
+inline constexpr std::string_view kHitSoundPrefix = "Hit";
+inline constexpr std::string_view kHpLossPrefix = "-";
+inline constexpr std::string_view kHpLossSuffix = " HP";
+// Skill words of worn swords.
+// Health-refresh message data: "HP/TotalHP".
+inline constexpr std::string_view kHpSeparator = "/";
+inline constexpr std::string_view kSkillKeepCombo = "KeepCombo";
+inline constexpr std::string_view kSkillRevive = "Revive2";
+// Animation parameters of the human character.
+inline constexpr std::string_view kAnimAttackSpeed = "AttackSpeed";
+inline constexpr std::string_view kAnimRollSpeed = "RollSpeed";
+
+// ---- [Audio] --------------------------------------------------------------------------------
+
+inline constexpr std::string_view kSoundMissing = "[audio] sound not found: ";
 
 }  // namespace gameplay::str
