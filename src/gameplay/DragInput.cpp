@@ -14,7 +14,7 @@ ENGINE_DEFINE_COMPONENT(DragInput, engine::Component)
 
 void DragInput::Start() {
     core::MessageDispatcher::AddListener(core::EventNames::InputIsEnable,
-                                         core::MessageHandler(this, &DragInput::OnInputSwitch));
+                                         core::MessageHandler(this, &DragInput::OnInputSwitch), true);
     listening_ = true;
 }
 
@@ -22,7 +22,7 @@ void DragInput::OnDestroy() {
     BehaviourSingleton::OnDestroy();
     if (listening_) {
         core::MessageDispatcher::RemoveListener(core::EventNames::InputIsEnable,
-                                                core::MessageHandler(this, &DragInput::OnInputSwitch));
+                                                core::MessageHandler(this, &DragInput::OnInputSwitch), true);
     }
 }
 

@@ -96,8 +96,9 @@ void Gamer::RegisterListeners(bool add) {
     using core::MessageDispatcher;
     using core::MessageHandler;
     const auto apply = [add](std::string_view name, MessageHandler h) {
-        if (add) MessageDispatcher::AddListener(name, std::move(h));
-        else MessageDispatcher::RemoveListener(name, std::move(h));
+        // At once, in this order: the judge relies on the handlers' order.
+        if (add) MessageDispatcher::AddListener(name, std::move(h), true);
+        else MessageDispatcher::RemoveListener(name, std::move(h), true);
     };
     apply(EventNames::PlayerModifyColor, MessageHandler(this, &Gamer::ModifyPlayerColor));
     // Through the virtual slot: a trial controller's override is what runs.

@@ -37,10 +37,10 @@ void ScoreManager::Init() {
         return;
     }
     core::MessageDispatcher::AddListener(core::EventNames::PlayerMiss,
-                                         core::MessageHandler(this, &ScoreManager::OnPlayerMiss));
+                                         core::MessageHandler(this, &ScoreManager::OnPlayerMiss), true);
     core::MessageDispatcher::AddListener(core::EventNames::PlayerWrongColor,
-                                         core::MessageHandler(this, &ScoreManager::OnPlayerWrongColor));
-    core::MessageDispatcher::AddListener(core::EventNames::Revive, core::MessageHandler(this, &ScoreManager::OnRevive));
+                                         core::MessageHandler(this, &ScoreManager::OnPlayerWrongColor), true);
+    core::MessageDispatcher::AddListener(core::EventNames::Revive, core::MessageHandler(this, &ScoreManager::OnRevive), true);
     listenersAdded = true;
 }
 

@@ -71,25 +71,25 @@ IngameWndMono* IngameWnd::Mono() const {
 
 void IngameWnd::OnCreate() {
     if (listening_) return;
-    core::MessageDispatcher::AddListener(core::EventNames::PlayerMiss, core::MessageHandler(this, &IngameWnd::OnPlayerMiss));
+    core::MessageDispatcher::AddListener(core::EventNames::PlayerMiss, core::MessageHandler(this, &IngameWnd::OnPlayerMiss), true);
     core::MessageDispatcher::AddListener(core::EventNames::PlayerWrongColor,
-                                         core::MessageHandler(this, &IngameWnd::OnPlayerMiss));
-    core::MessageDispatcher::AddListener(core::EventNames::RefreshHP, core::MessageHandler(this, &IngameWnd::OnRefreshHp));
+                                         core::MessageHandler(this, &IngameWnd::OnPlayerMiss), true);
+    core::MessageDispatcher::AddListener(core::EventNames::RefreshHP, core::MessageHandler(this, &IngameWnd::OnRefreshHp), true);
     core::MessageDispatcher::AddListener(core::EventNames::GetCardNumIngame,
-                                         core::MessageHandler(this, &IngameWnd::OnCardNum));
+                                         core::MessageHandler(this, &IngameWnd::OnCardNum), true);
     listening_ = true;
 }
 
 void IngameWnd::OnClose() {
     if (!listening_) return;
     core::MessageDispatcher::RemoveListener(core::EventNames::PlayerMiss,
-                                            core::MessageHandler(this, &IngameWnd::OnPlayerMiss));
+                                            core::MessageHandler(this, &IngameWnd::OnPlayerMiss), true);
     core::MessageDispatcher::RemoveListener(core::EventNames::PlayerWrongColor,
-                                            core::MessageHandler(this, &IngameWnd::OnPlayerMiss));
+                                            core::MessageHandler(this, &IngameWnd::OnPlayerMiss), true);
     core::MessageDispatcher::RemoveListener(core::EventNames::RefreshHP,
-                                            core::MessageHandler(this, &IngameWnd::OnRefreshHp));
+                                            core::MessageHandler(this, &IngameWnd::OnRefreshHp), true);
     core::MessageDispatcher::RemoveListener(core::EventNames::GetCardNumIngame,
-                                            core::MessageHandler(this, &IngameWnd::OnCardNum));
+                                            core::MessageHandler(this, &IngameWnd::OnCardNum), true);
     listening_ = false;
 }
 
