@@ -29,10 +29,7 @@ std::vector<RingDebugLine>& DebugLineStore() {
 }
 
 void AddDebugLine(const engine::Vector3& from, const engine::Vector3& to, const engine::Color& color) {
-    auto& lines = DebugLineStore();
-    const double now = engine::Time::RealtimeSinceStartup();
-    std::erase_if(lines, [now](const RingDebugLine& l) { return l.expiresAt <= now; });
-    lines.push_back({from, to, color, now + kDebugLineLife});
+    RingMeshBase::DrawDebugLine(from, to, color, kDebugLineLife);
 }
 }  // namespace
 
@@ -113,6 +110,15 @@ engine::Task RingMeshBase::SequenceTest() {
         }
         co_await engine::WaitForSeconds(interval);
     }
+}
+
+void RingMeshBase::DrawDebugLine(const engine::Vector3& from, const engine::Vector3& to, const engine::Color& color,
+                                 double seconds) {
+    auto& lines = DebugLineStore();
+    const double now = engine::Time::RealtimeSinceStartup();
+    // Expired lines go first, so the store stays bounded by what is still shown.
+    std::erase_if(lines, [now](const RingDebugLine& l) { return l.expiresAt <= now; });
+    lines.push_back({from, to, color, now + seconds});
 }
 
 const std::vector<RingDebugLine>& RingMeshBase::DebugLines() { return DebugLineStore(); }

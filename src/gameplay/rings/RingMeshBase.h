@@ -71,6 +71,9 @@ public:
     // A new task drawing the mesh's triangles one by one (start it on this component).
     engine::Task SequenceTest();
 
+    // Keeps a debug line for `seconds` of real time.
+    static void DrawDebugLine(const engine::Vector3& from, const engine::Vector3& to, const engine::Color& color,
+                              double seconds);
     // The debug drawing's lines that have not expired (oldest first).
     static const std::vector<RingDebugLine>& DebugLines();
     static void ClearDebugLines();

@@ -133,6 +133,11 @@ void RingObstacle::GenerateMesh() {
         core::GameLog::Error(str::kSegmentsClamped, ringData_ ? ringData_->Index : 0, angleArea);
     }
     const float width = std::isfinite(angleArea) ? std::clamp(angleArea, 0.0f, 360.0f) : 0.0f;
+    if (!widthUsable) {
+        // The ring is judged and drawn at the width it can have.
+        angleArea = width;
+        if (!std::isfinite(StartAngle)) StartAngle = std::isfinite(midAngle) ? midAngle - width * 0.5f : 0.0f;
+    }
     segmentCount = std::clamp(static_cast<int>(width / segmentAngle), 0, maxSegments);
     segmentStep = segmentCount > 0 ? (width / static_cast<float>(segmentCount)) * (std::numbers::pi_v<float> / 180.0f) : 0.0f;
     BuildMesh();
