@@ -26,6 +26,15 @@ engine::Vector3 NormalizedOrZero(const engine::Vector3& v) {
     return length <= kTiny ? engine::Vector3(0.0f) : v / length;
 }
 
+// Crossing points are computed in floats and land a hair off the plane; taken as off it, every
+// triangle made at a crossing would be split again without end.
+constexpr float kOnPlane = 1e-5f;
+
+float SnappedDistance(const SlicePlane& plane, const engine::Vector3& p) {
+    const float d = plane.GetDistanceToPoint(p);
+    return std::fabs(d) <= kOnPlane ? 0.0f : d;
+}
+
 // A point on the plane counts with the negative side.
 bool SameSide(float a, float b) { return (a > 0.0f && b > 0.0f) || (a <= 0.0f && b <= 0.0f); }
 
@@ -63,9 +72,9 @@ void MeshSlicer::AddSplitVertex(int trianglePoint0, int trianglePoint1, float ra
 
 void MeshSlicer::SplitTriangle(std::size_t cursor, const SlicePlane& plane) {
     const int i0 = sliceTriangles[cursor], i1 = sliceTriangles[cursor + 1], i2 = sliceTriangles[cursor + 2];
-    const float d0 = plane.GetDistanceToPoint(sliceVertices[static_cast<std::size_t>(i0)]);
-    const float d1 = plane.GetDistanceToPoint(sliceVertices[static_cast<std::size_t>(i1)]);
-    const float d2 = plane.GetDistanceToPoint(sliceVertices[static_cast<std::size_t>(i2)]);
+    const float d0 = SnappedDistance(plane, sliceVertices[static_cast<std::size_t>(i0)]);
+    const float d1 = SnappedDistance(plane, sliceVertices[static_cast<std::size_t>(i1)]);
+    const float d2 = SnappedDistance(plane, sliceVertices[static_cast<std::size_t>(i2)]);
     const int idx[3] = {i0, i1, i2};
     const float dist[3] = {d0, d1, d2};
     auto cut = [&](int x, int y) {
@@ -138,7 +147,7 @@ engine::Task MeshSlicer::CutMesh(engine::GameObject* meshObjRaw, SlicePlane cutP
         bool front = false;
         for (std::size_t k = 0; k < 3; ++k) {
             const auto v = static_cast<std::size_t>(sliceTriangles[cursor + k]);
-            if (cutPlane.GetDistanceToPoint(sliceVertices[v]) > 0.0f) front = true;
+            if (SnappedDistance(cutPlane, sliceVertices[v]) > 0.0f) front = true;
         }
         auto& side = front ? frontTriangles : backTriangles;
         for (std::size_t k = 0; k < 3; ++k) side.push_back(static_cast<std::uint32_t>(sliceTriangles[cursor + k]));
