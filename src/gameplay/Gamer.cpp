@@ -1,5 +1,6 @@
 #include "src/gameplay/Gamer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/content/ObjectPool.h"
@@ -69,8 +70,23 @@ Gamer::~Gamer() = default;
 
 Gamer* Gamer::Instance() { return gInstance.Get(); }
 
+float Gamer::RandomValue() {
+    // 64-bit linear congruential step; the top 24 bits make a float in [0, 1].
+    randomState = randomState * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<float>(randomState >> 40) / static_cast<float>((1u << 24) - 1u);
+}
+
+float Gamer::RandomRange(float min, float max) { return min + (max - min) * RandomValue(); }
+
+int Gamer::RandomRange(int min, int max) {
+    if (max <= min) return min;
+    randomState = randomState * 6364136223846793005ull + 1442695040888963407ull;
+    return min + static_cast<int>((randomState >> 33) % static_cast<std::uint64_t>(max - min));
+}
+
 void Gamer::Awake() {
     gInstance = this;
+    randomState = static_cast<std::uint64_t>(engine::Random::Range(0, 0x7fffffff)) * 2654435761ull + 1ull;
     MainCamera = engine::Camera::Main();
     longGapTime = ConfigFloat(str::kCfgLongGapTime, 0.5f);
     normalHitChance = ConfigFloat(str::kCfgNormalHitChance, 0.6f);
@@ -248,9 +264,10 @@ void Gamer::BuildPointGroups(const std::string& tableName, int gameMode, float s
         return;
     }
     auto parsed = data::TableParser::ParseValue<RingData>(text->Text(), tableName);
-    // An unreadable table, an empty one or one of a single row (its last point needs the row
-    // before it) builds nothing.
-    if (!parsed || parsed->size() < 2) {
+    // An unreadable table, an empty one, one of a single row (its last point needs the row before
+    // it) or one without a single timed row (no Time column: not a note table) builds nothing.
+    const auto timed = [](const RingData& r) { return r.Time > 0.0f; };
+    if (!parsed || parsed->size() < 2 || std::none_of(parsed->begin(), parsed->end(), timed)) {
         core::GameLog::Error(std::string(str::kNoteTableEmpty) + tableName);
         return;
     }
@@ -313,7 +330,7 @@ void Gamer::CompletePointGroup(std::vector<std::shared_ptr<RingData>>& rows, flo
                                int gameMode, float speedOrDistance, int& colour) {
     static constexpr int kColorOrder[4] = {3, 0, 2, 1};
     RingData& first = *rows[0];
-    if (first.Type == 5) colour = (colour + engine::Random::Range(1, 4)) % 4;
+    if (first.Type == 5) colour = (colour + RandomRange(1, 4)) % 4;
     first.Color = colour;
     int p = 0;
     for (int k = 0; k < 4; ++k) {

@@ -132,7 +132,8 @@ public:
     void HitCrushHandle(rings::RingObstacle& ring);
     void AutoHitNextTask();
     void SetFeverSpeedLineActive(bool show);
-    // Judgements of this level, in order, for tests and the autoplay hash: (frame, point, result).
+    // Judgements of this level, in order, for tests and the autoplay hash: (frame counted from the
+    // start message, point, result).
     struct Judgement {
         int frame;
         int point;
@@ -204,6 +205,13 @@ private:
     std::uint64_t startTicket = 0;
     bool listenersRegistered = false;
     bool songEndSent = false;
+    // The level's own random stream, seeded from the engine's when the controller is made, so
+    // that nothing else drawing numbers during play changes how the level plays.
+    std::uint64_t randomState = 0;
+    float RandomValue();
+    float RandomRange(float min, float max);
+    int RandomRange(int min, int max);
+    int levelStartFrame = 0;
 };
 
 }  // namespace gameplay

@@ -102,7 +102,7 @@ void Gamer::JudgePoint(int i) {
     lastJudgedTime = point.correctRingData->Time;
     const float angle = playerRotater ? playerRotater->AngleZ() : 0.0f;
     const rings::CollisionResult result = point.GetCollisionResult(angle);
-    judgements.push_back({engine::Time::FrameCount(), i, static_cast<int>(result)});
+    judgements.push_back({engine::Time::FrameCount() - levelStartFrame, i, static_cast<int>(result)});
     auto* tuning = core::GameTuning::Instance();
     if (tuning != nullptr && tuning->isCheatInGame() && i + 1 < static_cast<int>(points.size())) AutoHitNextTask();
     ++pointIndex;
@@ -124,7 +124,7 @@ void Gamer::StartAttack(float gap, RingData& ring) {
     const bool active = GetGameObject().ActiveInHierarchy();
     if (gap >= longGapTime) {
         hitAlternation = 0;
-        if (engine::Random::Value() <= normalHitChance) {
+        if (RandomValue() <= normalHitChance) {
             lastHitWasUp = false;
             playerHandle->hitNormalCmd->Excute();
             if (active) StartTask(GamerAttackRoutine());
@@ -183,7 +183,7 @@ void Gamer::HitCrushHandle(rings::RingObstacle& ring) {
 void Gamer::AutoHitNextTask() {
     if (currentColliderIndex >= static_cast<int>(points.size()) - 1 || !playerRotater) return;
     const RingData& next = *points[currentColliderIndex + 1]->correctRingData;
-    const float time = (next.Time - PassedTime) * engine::Random::Range(0.5f, 0.9f);
+    const float time = (next.Time - PassedTime) * RandomRange(0.5f, 0.9f);
     const float turn = core::GameUtils::GetUsefulAngle(next.MidAngle) -
                        core::GameUtils::GetUsefulAngle(playerRotater->AngleZ());
     if (GetGameObject().ActiveInHierarchy()) StartTask(GamerRotateRoutine(time, turn));
@@ -231,6 +231,7 @@ void Gamer::StartGame() {
     songEndSent = false;
     bannerShownAfterLastNote = false;
     judgements.clear();
+    levelStartFrame = engine::Time::FrameCount();
     // One start task at a time: a new start replaces a waiting one.
     StopTask(startRoutine);
     startRoutine = StartTask(GamerStartRoutine(PassedTime));

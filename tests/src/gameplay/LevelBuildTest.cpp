@@ -80,6 +80,7 @@ TEST_F(LevelBuildTest, MalformedTablesLogOneErrorAndBuildNothing) {
         {"empty", "title\nType\tTime\n"},
         {"one row", "title\nType\tTime\n1\t1000\n"},
         {"bad cell", "title\nType\tTime\n1\t1000\nx\t2000\n"},
+        {"no times", "title\nName\tText\na\tb\nc\td\n"},
     };
     for (const auto& [name, text] : cases) {
         SCOPED_TRACE(name);
