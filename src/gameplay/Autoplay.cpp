@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -83,7 +84,13 @@ AutoplayResult Autoplay::Play(const std::string& tableText, const std::string& t
     result.built = true;
 
     float endKind = -99.0f;
-    const core::MessageHandler onEnd = [&endKind](core::Message& m) { endKind = m.DataF; };
+    // Taken at the game over: the level's scene is unloaded right after it.
+    std::vector<Gamer::Judgement> judgements;
+    engine::Ref<Gamer> level(gamer);
+    const core::MessageHandler onEnd = [&endKind, &judgements, level](core::Message& m) {
+        endKind = m.DataF;
+        if (level) judgements = level->judgements;
+    };
     core::MessageDispatcher::AddListener(core::EventNames::GameOver, onEnd, true);
     core::MessageDispatcher::SendMessage(core::EventNames::StartGame);
     const int limit = static_cast<int>((gamer->EndTime + 5.0f) / dt) + 2;
@@ -104,7 +111,7 @@ AutoplayResult Autoplay::Play(const std::string& tableText, const std::string& t
     result.maxCombo = score.MaxCombo;
     result.hp = score.HP;
     std::uint64_t h = kFnvOffset;
-    for (const auto& j : gamer->judgements) {
+    for (const auto& j : judgements) {
         HashInt(h, j.frame);
         HashInt(h, j.point);
         HashInt(h, j.result);

@@ -29,6 +29,7 @@
 #include "src/gameplay/RotateController.h"
 #include "src/gameplay/SceneObjectSpawner.h"
 #include "src/gameplay/ScoreManager.h"
+#include "src/gameplay/rings/MeshCutter.h"
 #include "src/gameplay/rings/RingObstacle.h"
 #include "src/gameplay/rings/RingVariants.h"
 #include "src/gameplay/skins/PlayerManager.h"
@@ -102,6 +103,8 @@ void Gamer::Start() {
 
 void Gamer::OnDestroy() {
     RegisterListeners(false);
+    // The slice pieces hang under this level's camera while it plays: bring them home first.
+    rings::MeshCutter::Instance().ResetParent();
     if (gInstance.Get() == this) gInstance = nullptr;
 }
 
@@ -133,6 +136,8 @@ void Gamer::InitializeScene() {
     MainCamera = engine::Camera::Main();
     CompleteEnterScene = false;
     data::GameState::IsInGame = true;
+    // The cutter keeps its first root, home and pool when they exist already.
+    rings::MeshCutter::Instance().Init();
     LoadRingMaterials();
     if (engine::GameObject* parent = engine::GameObject::Find(std::string(str::kRingsParentName))) {
         ringsParent = &parent->GetTransform();
@@ -395,10 +400,20 @@ void Gamer::CreateRingTemplates() {
 }
 
 void Gamer::LoadRingMaterials() {
+    const auto load = [](int i) {
+        return engine::Resources::Load<engine::Material>(std::string(str::kRingMaterialPrefix) + std::to_string(i));
+    };
     colors.assign(6, nullptr);
-    for (int i = 0; i < 6; ++i) {
-        colors[i] = engine::Resources::Load<engine::Material>(std::string(str::kRingMaterialPrefix) + std::to_string(i));
+    colors[0] = load(0);
+    rings::MeshCutter::Instance().SetCutMat(engine::Resources::Load<engine::Material>(std::string(str::kCutMaterialPath)));
+    colors[1] = load(1);
+    if (auto diamond = engine::Resources::Load<engine::Template>(std::string(str::kDiamondMeshPath))) {
+        if (engine::GameObject* made = diamond->Instantiate(nullptr, false)) {
+            made->SetActive(false);
+            diamondMesh = made->GetComponent<engine::MeshFilter>();
+        }
     }
+    for (int i = 2; i < 6; ++i) colors[i] = load(i);
 }
 
 void Gamer::InitPlayerMover() {

@@ -25,6 +25,9 @@
 #include "src/gameplay/RotateController.h"
 #include "src/gameplay/SceneObjectSpawner.h"
 #include "src/gameplay/ScoreManager.h"
+#include "src/app/GameHelper.h"
+#include "src/gameplay/rings/CameraMotion.h"
+#include "src/gameplay/rings/MeshCutter.h"
 #include "src/gameplay/rings/RingObstacle.h"
 #include "src/gameplay/skins/PlayerManager.h"
 #include "src/screens/progress/IngameBackPopWnd.h"
@@ -225,6 +228,7 @@ void Gamer::StartGame() {
         screens::IngameWnd::Instance().Show();
         screens::IngameWnd::Instance().PlayShieldBtnAnim();
     }
+    if (MainCamera) rings::MeshCutter::Instance().SetParent(&MainCamera->GetTransform());
     if (auto* manager = skins::PlayerManager::Instance()) manager->isPlayGame = true;
     if (player) player->ChangeOriColor();
     DataReset();
@@ -327,10 +331,9 @@ void Gamer::GameOver(core::Message& message) {
     isPlaying = false;
     SetPlayerMoving(false);
     MusicPlayer::Instance()->StopMusic();
-    core::MessageDispatcher::SendMessage(std::any(this), core::EventNames::InputIsEnable, std::any(true),
-                                         core::MessageDelay::IMMEDIATE);
-    core::MessageDispatcher::SendMessage(std::any(this), core::EventNames::CamMotion, std::any(0),
-                                         core::MessageDelay::IMMEDIATE);
+    app::GameHelper::SendMessage(std::any(this), core::MessageRecipient(), core::EventNames::InputIsEnable, std::any(true));
+    app::GameHelper::SendMessage(std::any(this), core::MessageRecipient(), core::EventNames::CamMotion,
+                                 std::any(rings::CameraMotion::Normal));
     if (player) player->EndGame();
     const int d = static_cast<int>(message.DataF);
     if (d == -1) return;
@@ -513,11 +516,12 @@ void Gamer::ShowGameOver(bool showAdvert) {
     data::GameState::IsStartGame = false;
     ClearGameData();
     StartTask(GamerCloseRoutine());
+    app::GameHelper::UnloadActiveScene();
     if (challenge) {
         screens::ChallengeSettlementWnd::Instance().Open();
         return;
     }
-    if (showAdvert) services::AdsManager::Instance().ShowIntersAd(true, str::kPlacementGameOver);
+    if (showAdvert) app::GameHelper::ShowIntersAd(true, str::kPlacementGameOver);
     screens::SettlementWnd::Instance().Open();
 }
 
@@ -528,6 +532,8 @@ engine::Task Gamer::GamerCloseRoutine() {
 
 void Gamer::ClearGameData() {
     CompleteEnterScene = false;
+    // The slice pool must not die with this level's camera.
+    rings::MeshCutter::Instance().ResetParent();
     if (normalVCamMgr) normalVCamMgr->DestroyAllSons();
     if (player) {
         player->playerInfo.isSprint = false;

@@ -106,7 +106,7 @@ protected:
         gamer->currentSong = song;
         gamer->InitializeScene();
         world->Step(1);
-        return gamer;
+        return gamer.Get();
     }
 
     void Start() { core::MessageDispatcher::SendMessage(core::EventNames::StartGame); }
@@ -116,7 +116,7 @@ protected:
         int frames = 0;
         world->Step(1, dt);
         ++frames;
-        while (gamer->isPlaying && frames < maxFrames) {
+        while (gamer && gamer->isPlaying && frames < maxFrames) {
             world->Step(1, dt);
             ++frames;
         }
@@ -126,7 +126,7 @@ protected:
     std::unique_ptr<core::testing::TestWorld> world;
     std::shared_ptr<data::SongData> song;
     std::map<std::string, std::string> tables;
-    Gamer* gamer = nullptr;
+    engine::Ref<Gamer> gamer;
     RotateController* rotater = nullptr;
     PlayerHuman* human = nullptr;
 };
