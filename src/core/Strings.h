@@ -170,6 +170,10 @@ inline constexpr std::string_view kSecondsOnlyPrefix = "00:";
 inline constexpr std::string_view kTimeNumberFormat = "{0:D2}";
 inline constexpr std::string_view kTimeDefault = "00:00";
 inline constexpr std::string_view kGameSceneName = "Game";
+// Templates of the level controller: the normal level and the settings trial.
+inline constexpr std::string_view kGamerTemplatePath = "Prefabs/Level/Gamer";
+inline constexpr std::string_view kSettingGamerTemplatePath = "Prefabs/Level/SettingGamer";
+inline constexpr std::string_view kLogLevelTemplateMissing = "[app] level controller template missing, a bare one stands in: ";
 inline constexpr std::string_view kLoadingOffsetProperty = "_Offset";
 inline constexpr std::string_view kLoadingFlipProperty = "_Flip";
 inline constexpr std::string_view kPlayParamPage = "page_song";
