@@ -2,6 +2,9 @@
 // src/gameplay/skins/PlayerManager.h — the character manager: the current character, its models
 // and where they are shown. Lives for the whole run.
 
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -13,6 +16,14 @@
 #include "src/gameplay/IPlayer.h"
 #include "src/gameplay/PlayerAnimCommands.h"
 #include "src/gameplay/RotateController.h"
+#include "src/gameplay/skins/SkinBuff.h"
+
+namespace data {
+class ShopItemData;
+}
+namespace gameplay::rings {
+class CharacterCombine;
+}
 
 namespace gameplay::skins {
 
@@ -29,6 +40,16 @@ public:
     engine::Ref<engine::Transform> playerParent;        // where the models hang outside a preview
     engine::Ref<engine::Transform> ModelTs;             // the models' turning root
     engine::TaskHandle m_rotateTask;                    // the preview's turning, while it runs
+    engine::Ref<rings::CharacterCombine> CharacterCombine;  // of the loaded human character
+    // The worn items' buffs by item kind (data::SkinType as int); a new one replaces the old.
+    std::map<int, std::unique_ptr<SkinBuff>> SkinBuffDic;
+
+    // Shows the actor model `modelName` (made from its template on first use, kept across scene
+    // loads; the other actor models are hidden) and binds it as the player. After a change of
+    // model the running level takes the new character. Nothing when the model cannot be made.
+    void LoadPlayer(const std::string& modelName, const data::ShopItemData& actor, bool show, bool inLevel);
+    // Applies the actor's buff to the current player, replacing the actor buff worn before.
+    void ChangeBuff(const data::ShopItemData& actor);
 
     // Ends the preview of the character: a moment later the models hang under the player parent
     // again (keeping their world placement), the turning stops and the models face forward.
