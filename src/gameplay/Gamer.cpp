@@ -19,6 +19,7 @@
 #include "src/data/SkinHelper.h"
 #include "src/data/TableParser.h"
 #include "src/gameplay/DragInput.h"
+#include "src/gameplay/GameplayConfig.h"
 #include "src/gameplay/GameplayStrings.h"
 #include "src/gameplay/IPlayer.h"
 #include "src/gameplay/Mover.h"
@@ -43,19 +44,6 @@ ENGINE_DEFINE_COMPONENT(Gamer, engine::Component)
 namespace {
 engine::Ref<Gamer> gInstance;
 
-// A tuning value from the configuration; missing or not a number: the default, one warning.
-float ConfigFloat(std::string_view key, float fallback) {
-    const nlohmann::json* node = core::ConfigJsonLoader::getConfigJson(key);
-    float value = 0.0f;
-    if (node != nullptr) {
-        if (node->is_number()) return node->get<float>();
-        if (node->is_string() && engine::TryParseFloat(node->get<std::string>(), value) && std::isfinite(value)) {
-            return value;
-        }
-    }
-    core::GameLog::Warn(std::string(str::kCfgNotANumber) + std::string(key));
-    return fallback;
-}
 }  // namespace
 
 void Gamer::DeclareFields(engine::FieldList<Gamer>& f) {
@@ -155,13 +143,19 @@ void Gamer::InitializeScene() {
         normalVCamMgr = engine::GameObject::Create(std::string(str::kNormalCamTemplatePath))->AddComponent<NormalVCamMgr>();
     }
     if (auto cam = engine::Resources::Load<engine::Template>(std::string(str::kSpeedCamTemplatePath))) {
-        speedCam = cam->Instantiate(nullptr, false);
+        if (engine::GameObject* made = cam->Instantiate(nullptr, false)) speedCam = made->GetComponent<engine::VirtualCamera>();
+    }
+    if (!speedCam) {
+        speedCam = engine::GameObject::Create(std::string(str::kSpeedCamTemplatePath))->AddComponent<engine::VirtualCamera>();
+    }
+    if (MainCamera) {
+        auto* brain = MainCamera->GetGameObject().GetComponent<engine::CameraBrain>();
+        if (brain == nullptr) brain = MainCamera->GetGameObject().AddComponent<engine::CameraBrain>();
+        if (brain != nullptr) brain->SetDefaultBlendTime(0.5f);
     }
     LoadPlayer();
     speedOrDis = core::GameConst::GameSpeed();
-    if (MainCamera) {
-        MainCamera->SetFarClipPlane(mSceneName == str::kFarClipScene ? 400.0f : 250.0f);
-    }
+    SetFarClipPlanes();
     StartTask(GamerEnterSceneRoutine());
     RegisterListeners(true);
 }
@@ -197,6 +191,14 @@ void Gamer::InitPlayerData() {
         });
     }
     if (normalVCamMgr && player) normalVCamMgr->Follow(&player->GetTransform());
+    if (speedCam && player) speedCam->SetFollow(&player->GetTransform());
+}
+
+void Gamer::SetFarClipPlanes() {
+    if (speedCam) speedCam->SetFarClipPlane((speedOrDis + 5.0f) * 4.0f);
+    if (normalVCamMgr && normalVCamMgr->normalCam()) {
+        normalVCamMgr->normalCam()->SetFarClipPlane(mSceneName == str::kFarClipScene ? 400.0f : 250.0f);
+    }
 }
 
 void Gamer::InitPlayer() {
@@ -498,7 +500,7 @@ void Gamer::SetExpertNoteDataList() {
 
 void Gamer::ResetSpeed(bool needRespawn) {
     speedOrDis = core::GameConst::GameSpeed();
-    if (MainCamera) MainCamera->SetFarClipPlane(mSceneName == str::kFarClipScene ? 400.0f : 250.0f);
+    SetFarClipPlanes();
     if (!needRespawn) return;
     ClearPoints();
     const bool expert = data::GameState::UseExpert;

@@ -33,6 +33,7 @@
 #include "engine/scene3d/Material.h"
 #include "engine/scene3d/ParticleSystem.h"
 #include "engine/scene3d/Renderer.h"
+#include "engine/scene3d/VirtualCamera.h"
 #include "src/core/MessageDispatcher.h"
 #include "src/data/SongData.h"
 #include "src/gameplay/RingData.h"
@@ -70,7 +71,7 @@ public:
     engine::Ref<PlayerHuman> playerHuman;
     std::shared_ptr<PlayerAnimCommands> playerHandle;
     engine::Ref<NormalVCamMgr> normalVCamMgr;
-    engine::Ref<engine::GameObject> speedCam;
+    engine::Ref<engine::VirtualCamera> speedCam;
     engine::Ref<RotateController> playerRotater;
     std::vector<std::string> notes;
     std::vector<std::string> notes2;
@@ -184,6 +185,8 @@ private:
     void StartAttack(float gap, RingData& ring);
     void PlayHitSound();
     void RegisterListeners(bool add);
+    // The speed camera's by the game speed; the normal camera's by the environment.
+    void SetFarClipPlanes();
     bool IsOwnSong() const;
 
     engine::Ref<Mover> playerMover;

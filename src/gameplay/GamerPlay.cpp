@@ -476,13 +476,15 @@ void Gamer::Revive(core::Message&) {
 void Gamer::Revive() {
     if (auto* manager = skins::PlayerManager::Instance()) manager->isPlayGame = true;
     if (normalVCamMgr) {
-        normalVCamMgr->MoveToFollowComplete.Clear();
+        normalVCamMgr->MoveToFollowComplete().Clear();
         engine::Ref<Gamer> self(this);
-        normalVCamMgr->MoveToFollowComplete.Add([self] {
+        normalVCamMgr->MoveToFollowComplete().Add([self] {
             if (!self) return;
             if (self->normalVCamMgr && self->player) self->normalVCamMgr->Follow(&self->player->GetTransform());
             if (self->playerHandle) self->playerHandle->reviveCmd->Excute();
         });
+        // The rig flies back to the character; its arrival raises the event above.
+        normalVCamMgr->MoveToFollowPlayer();
     }
     ScoreManager& score = ScoreManager::Instance();
     if (score.HP != 2) score.HP = 1;

@@ -22,7 +22,7 @@ void PrepareWnd::OnStartClick() {
 
 engine::Task PrepareWnd::StartRoutine() {
     auto* gamer = gameplay::Gamer::Instance();
-    if (gamer != nullptr && gamer->normalVCamMgr && !gamer->normalVCamMgr->EndShowRings) {
+    if (gamer != nullptr && gamer->normalVCamMgr && !gamer->normalVCamMgr->EndShowRings()) {
         co_await engine::WaitForSeconds(0.65f);
     }
     gamer = gameplay::Gamer::Instance();
