@@ -11,6 +11,7 @@
 #include "src/core/GameLog.h"
 #include "src/gameplay/IPlayer.h"
 #include "src/gameplay/rings/RingStrings.h"
+#include "src/gameplay/rings/internal/RingHelpers.h"
 #include "src/gameplay/skins/PlayerManager.h"
 
 namespace gameplay::rings {
@@ -22,8 +23,7 @@ namespace {
 constexpr int kAtlasSize = 512;
 
 std::vector<engine::Ref<engine::SkinnedMeshRenderer>> ClothPieces() {
-    skins::PlayerManager* manager = skins::PlayerManager::Instance();
-    gameplay::IPlayer* player = manager != nullptr ? manager->player.Get() : nullptr;
+    gameplay::IPlayer* player = internal::CurrentPlayer();
     if (player == nullptr) return {};
     return player->ClothBodyObjs;
 }

@@ -12,6 +12,7 @@
 #include "src/gameplay/PlayerBinding.h"
 #include "src/gameplay/rings/ArcRing.h"
 #include "src/gameplay/rings/RingStrings.h"
+#include "src/gameplay/rings/internal/RingHelpers.h"
 #include "src/gameplay/skins/PlayerManager.h"
 
 namespace gameplay::rings {
@@ -24,21 +25,9 @@ constexpr float kTiny = 0.00001f;
 // Each side needs this many vertices for a first attempt's split to stand.
 constexpr std::size_t kMinSideVertices = 12;
 
-engine::Vector3 NormalizedOrZero(const engine::Vector3& v) {
-    const float length = glm::length(v);
-    return length <= kTiny ? engine::Vector3(0.0f) : v / length;
-}
-
-gameplay::IPlayer* CurrentPlayer() {
-    skins::PlayerManager* manager = skins::PlayerManager::Instance();
-    return manager != nullptr ? manager->player.Get() : nullptr;
-}
-
-engine::Transform* StrikeAnchor() {
-    gameplay::IPlayer* player = CurrentPlayer();
-    gameplay::PlayerBinding* binding = player != nullptr ? player->PlayerBinding() : nullptr;
-    return binding != nullptr ? binding->CorrectTs() : nullptr;
-}
+using internal::CurrentPlayer;
+using internal::NormalizedOrZero;
+using internal::StrikeAnchor;
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "src/core/GameLog.h"
 #include "src/gameplay/rings/RingMeshBase.h"
 #include "src/gameplay/rings/RingStrings.h"
+#include "src/gameplay/rings/internal/RingHelpers.h"
 
 namespace gameplay::rings {
 
@@ -18,13 +19,9 @@ ENGINE_DEFINE_COMPONENT(MeshSlicer, engine::Component)
 
 namespace {
 
-constexpr float kTiny = 0.00001f;
 constexpr double kTestLineLife = 10.0;
 
-engine::Vector3 NormalizedOrZero(const engine::Vector3& v) {
-    const float length = glm::length(v);
-    return length <= kTiny ? engine::Vector3(0.0f) : v / length;
-}
+using internal::NormalizedOrZero;
 
 // Crossing points are computed in floats and land a hair off the plane; taken as off it, every
 // triangle made at a crossing would be split again without end.

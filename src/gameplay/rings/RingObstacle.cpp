@@ -20,6 +20,7 @@
 #include "src/gameplay/RingPoint.h"
 #include "src/gameplay/SceneObjectSpawner.h"
 #include "src/gameplay/rings/MeshCutter.h"
+#include "src/gameplay/rings/internal/RingHelpers.h"
 #include "src/gameplay/rings/RingStrings.h"
 #include "src/gameplay/skins/PlayerManager.h"
 
@@ -77,16 +78,11 @@ const RingRadii& ConfiguredRadii() {
     return radii;
 }
 
-gameplay::IPlayer* CurrentPlayer() {
-    skins::PlayerManager* manager = skins::PlayerManager::Instance();
-    return manager != nullptr ? manager->player.Get() : nullptr;
-}
+using internal::CurrentPlayer;
 
 // A point in the strike anchor's frame taken to the world (the point itself without an anchor).
 engine::Vector3 StrikePoint(const engine::Vector3& local) {
-    gameplay::IPlayer* player = CurrentPlayer();
-    gameplay::PlayerBinding* binding = player != nullptr ? player->PlayerBinding() : nullptr;
-    engine::Transform* anchor = binding != nullptr ? binding->CorrectTs() : nullptr;
+    engine::Transform* anchor = internal::StrikeAnchor();
     if (anchor == nullptr) return local;
     return engine::Vector3(anchor->LocalToWorldMatrix() * engine::Vector4(local, 1.0f));
 }

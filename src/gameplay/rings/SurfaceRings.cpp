@@ -23,6 +23,7 @@
 #include "src/gameplay/RingPoint.h"
 #include "src/gameplay/ScoreManager.h"
 #include "src/gameplay/rings/RingStrings.h"
+#include "src/gameplay/rings/internal/RingHelpers.h"
 #include "src/gameplay/skins/PlayerManager.h"
 #include "src/screens/ingame/IngameWnd.h"
 
@@ -42,14 +43,10 @@ constexpr float kBrightening = 1.172835f;
 constexpr float kFloorRayLength = 2.0f;
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
 
-gameplay::IPlayer* CurrentPlayer() {
-    skins::PlayerManager* manager = skins::PlayerManager::Instance();
-    return manager != nullptr ? manager->player.Get() : nullptr;
-}
+using internal::CurrentPlayer;
 
 gameplay::PlayerSurfaceEffect* SurfaceEffect() {
-    gameplay::IPlayer* player = CurrentPlayer();
-    gameplay::PlayerBinding* binding = player != nullptr ? player->PlayerBinding() : nullptr;
+    gameplay::PlayerBinding* binding = internal::CurrentBinding();
     return binding != nullptr ? binding->PlayerSurfaceEffect() : nullptr;
 }
 
