@@ -31,7 +31,7 @@ std::vector<engine::Ref<engine::SkinnedMeshRenderer>> ClothPieces() {
 // An empty texture slot packs as one white pixel, so its piece keeps a rectangle of its own.
 std::shared_ptr<engine::Texture> WhitePixel() {
     std::shared_ptr<engine::Texture> t = engine::Texture::Create(1, 1);
-    t->SetPixel(0, 0, engine::Color32(255, 255, 255, 255));
+    t->SetPixel(0, 0, engine::Color32{255, 255, 255, 255});
     return t;
 }
 
