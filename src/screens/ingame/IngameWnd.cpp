@@ -57,8 +57,8 @@ bool IngameWndMono::IsFeverState() const { return data::GameState::FeverSwitch()
 
 void IngameWndMono::SetFailTip(bool active, std::string_view key) {
     if (!GameFailTip) return;
-    GameFailTip->SetActive(active);
-    if (active) failTipKey = std::string(key);
+    GameFailTip->GetGameObject().SetActive(active);
+    if (active) GameFailTip->PlayEffect(key);
 }
 
 void IngameWndMono::Update() {

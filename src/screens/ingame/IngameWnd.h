@@ -17,6 +17,7 @@
 
 namespace gameplay {
 class GameFailMask;
+class GameFailTip;
 }
 
 namespace screens {
@@ -44,12 +45,11 @@ public:
     engine::Ref<engine::Transform> HpRts;     // the health bar
     engine::Ref<engine::Transform> KeyIcon;   // the card key icon
     engine::Ref<gameplay::GameFailMask> GameFailMask;
-    engine::Ref<engine::GameObject> GameFailTip;
+    engine::Ref<gameplay::GameFailTip> GameFailTip;
     engine::Ref<ReviveTimePanel> ReviveTimePanelRef;
     engine::Ref<engine::GameObject> PauseBtn;
     bool comboActive = false;
     bool feverFull = false;   // the fever gauge is full
-    std::string failTipKey;
 
     bool IsFeverState() const;
     void SetComboActive(bool active) { comboActive = active; }
