@@ -7,6 +7,7 @@
 #include "engine/scene3d/Camera.h"
 #include "src/core/EventNames.h"
 #include "src/core/GameConst.h"
+#include "src/data/ActorTable.h"
 #include "src/gameplay/PlayerSurfaceEffect.h"
 #include "src/gameplay/rings/PickupRings.h"
 #include "src/gameplay/rings/SurfaceRings.h"
@@ -24,17 +25,24 @@ protected:
     }
 };
 
-TEST_F(RingsPlayedTest, TheRollDecidesPerfectNormalOrMiss) {
+TEST_F(RingsPlayedTest, TheRollDecidesPerfectNormalOrMissAndTheRadiusRescuesANearMiss) {
     core::GameTuning::Instance()->SetisCheatInGame(false);
-    Build(gameplay::testing::Table({{1, 1000}, {1, 2000}, {1, 3000}}));
+    auto actor = std::make_shared<data::ActorData>();
+    actor->Radius = 8.0f;
+    data::GameState::SelectActorData = actor;
+    Build(gameplay::testing::Table({{1, 1000}, {1, 2000}, {1, 3000}, {1, 4000}}));
     Start();
-    // The band of 270 ± 45 is widened to [217, 323]; the perfect band to [242, 298]. A miss
-    // costs the level's only health point, so it comes last.
+    // The band of 270 ± 45 is widened to [217, 323]; the perfect band to [242, 298]; the actor's
+    // radius retries 8 degrees either side. A miss costs the level's only health point, so it
+    // comes last.
     const struct {
         float roll;
         CollisionResult result;
-    } cases[] = {{280, CollisionResult::Perfect}, {310, CollisionResult::Normal}, {345, CollisionResult::Miss}};
-    for (std::size_t i = 0; i < 3; ++i) {
+    } cases[] = {{280, CollisionResult::Perfect},
+                 {310, CollisionResult::Normal},
+                 {330, CollisionResult::Normal},
+                 {345, CollisionResult::Miss}};
+    for (std::size_t i = 0; i < 4; ++i) {
         PlayUntilJudged(i);
         SetRoll(cases[i].roll);
         PlayUntilJudged(i + 1);
@@ -42,6 +50,7 @@ TEST_F(RingsPlayedTest, TheRollDecidesPerfectNormalOrMiss) {
         EXPECT_EQ(gamer->judgements[i].result, static_cast<int>(cases[i].result)) << cases[i].roll;
     }
     EXPECT_EQ(ScoreManager::Instance().Perfect, 1);
+    data::GameState::SelectActorData.reset();
 }
 
 TEST_F(RingsPlayedTest, AColourSwitchRecoloursThePlayerAndDriftsAway) {
