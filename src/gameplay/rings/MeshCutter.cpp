@@ -189,6 +189,8 @@ void MeshCutter::SplitByPlane(const engine::Vector3& localPoint, const engine::V
             backNormals.push_back(cutNormals[i]);
         }
     }
+    // Only the first attempt insists on a balanced split; the fallback's is taken as it comes, an
+    // empty side included (that piece flies with no triangles).
     if (times <= 1 && (frontVertices.size() < kMinSideVertices || backVertices.size() < kMinSideVertices)) {
         CutAlongFallbackStroke();
         return;
