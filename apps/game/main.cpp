@@ -33,6 +33,7 @@
 #include "engine/runtime/Runtime.h"
 #include "src/app/MainScript.h"
 #include "src/gameplay/Autoplay.h"
+#include "src/gameplay/RegisterComponents.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ bool HaveDisplay() {
 
 // The first scene comes from resources/Scenes; without it the run still goes on, on an empty one.
 void BuildFirstScene() {
+    gameplay::RegisterComponents();
     if (engine::SceneManager::LoadScene("Start", engine::LoadSceneMode::Single) == nullptr) {
         engine::Log::Error("[game] first scene missing: Scenes/Start; running an empty one");
     }
@@ -129,6 +131,7 @@ int RunAutoplay(const std::string& file) {
     text << in.rdbuf();
     engine::Engine engine;
     engine::Runtime::Install(engine);
+    gameplay::RegisterComponents();
     const gameplay::AutoplayResult result = gameplay::Autoplay::Play(
         text.str(), std::filesystem::path(file).stem().string(), 1.0f / 60.0f, 1);
     engine.Quit();

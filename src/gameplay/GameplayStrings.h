@@ -7,6 +7,7 @@
 //   [Level]        object names, templates, configuration keys
 //   [Audio]        music player texts
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -76,6 +77,24 @@ inline constexpr std::string_view kLightObjectsName = "LightObjs";
 inline constexpr std::string_view kSecondSwitchName = "SwitchObj";
 inline constexpr std::string_view kUniverseFollowPath = "Prefabs/Level/UniverseFollow";
 inline constexpr std::string_view kBadSceneToken = "[level] scene token skipped, its number does not read: ";
+inline constexpr std::string_view kLineCircleName = "LineCircle";
+inline constexpr std::string_view kLineCircleFastName = "LineCircleFast";
+// Camera image effects.
+inline constexpr std::string_view kBloomShader = "Hidden/Bloom";
+inline constexpr std::string_view kBloomBlurAmount = "_BlurAmount";
+inline constexpr std::string_view kBloomColor = "_BloomColor";
+inline constexpr std::string_view kBloomAmount = "_BloomAmount";
+inline constexpr std::string_view kBloomThreshold = "_BloomThreshold";
+inline constexpr std::string_view kBloomTexture = "_BloomTex";
+inline constexpr std::string_view kGlobalColorCopy = "_CameraColorCopy";
+inline constexpr std::string_view kGlobalDepthCopy = "_CameraDepthCopy";
+inline constexpr std::string_view kColorTargetName = "CameraColor";
+inline constexpr std::string_view kDepthTargetName = "CameraDepth";
+inline constexpr std::string_view kColorCopyName = "CameraColorCopy";
+inline constexpr std::string_view kDepthCopyName = "CameraDepthCopy";
+inline constexpr std::string_view kCopyColorBuffer = "Copy colour";
+inline constexpr std::string_view kCopyDepthBuffer = "Copy depth";
+inline constexpr std::string_view kPresentBuffer = "Present";
 inline constexpr std::string_view kPassThroughTag = "PassThrough";
 inline constexpr std::string_view kTunnelTextureProperty = "_MainTex";
 inline constexpr std::string_view kColorProperty = "_Color";
@@ -102,6 +121,12 @@ inline constexpr std::string_view kSkillRevive = "Revive2";
 // Animation parameters of the human character.
 inline constexpr std::string_view kAnimAttackSpeed = "AttackSpeed";
 inline constexpr std::string_view kAnimRollSpeed = "RollSpeed";
+
+// ---- [Helpers] ------------------------------------------------------------------------------
+
+inline constexpr std::string_view kEmojiDemoText = "Tap <sprite=smile> and <sprite=star> to see them move";
+inline constexpr std::array<std::string_view, 6> kEmojiSprites = {"smile", "star", "heart", "fire", "crown", "note"};
+inline constexpr std::string_view kExceptionTesterMessage = "[dev] exception tester: raised on purpose";
 
 // ---- [Audio] --------------------------------------------------------------------------------
 

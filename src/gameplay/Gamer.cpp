@@ -18,6 +18,7 @@
 #include "src/data/GameState.h"
 #include "src/data/SkinHelper.h"
 #include "src/data/TableParser.h"
+#include "src/gameplay/CameraEffects.h"
 #include "src/gameplay/DragInput.h"
 #include "src/gameplay/GameplayConfig.h"
 #include "src/gameplay/GameplayStrings.h"
@@ -77,6 +78,14 @@ void Gamer::Awake() {
     gInstance = this;
     randomState = static_cast<std::uint64_t>(engine::Random::Range(0, 0x7fffffff)) * 2654435761ull + 1ull;
     MainCamera = engine::Camera::Main();
+    if (MainCamera) {
+        if (auto* bloom = MainCamera->GetGameObject().GetComponent<BloomImageEffect>()) {
+            if (auto* tuning = core::GameTuning::Instance()) {
+                bloom->SetEnabled(tuning->bloom());
+                bloom->NumberOfPasses = tuning->bloomNumOfPass();
+            }
+        }
+    }
     longGapTime = ConfigFloat(str::kCfgLongGapTime, 0.5f);
     normalHitChance = ConfigFloat(str::kCfgNormalHitChance, 0.6f);
 }

@@ -15,7 +15,11 @@
 #include "src/gameplay/MusicPlayer.h"
 #include "src/gameplay/PlayerShield.h"
 #include "src/gameplay/PlayerSurfaceEffect.h"
+#include "src/gameplay/skins/ModifyColorrrrr.h"
 #include "src/gameplay/skins/PlayerManager.h"
+#include "src/gameplay/skins/SkinItems.h"
+#include "src/ui/LayerUtil.h"
+#include "src/ui/SceneColorChanger.h"
 #include "src/screens/ingame/IngameWnd.h"
 
 namespace gameplay {
@@ -46,6 +50,7 @@ void IPlayer::DeclareFields(engine::FieldList<IPlayer>& f) {
     f.Add("trail2", &IPlayer::trail2);
     f.Add("m_antlerParentGo", &IPlayer::m_antlerParentGo);
     f.Add("m_playerBinding", &IPlayer::m_playerBinding);
+    f.Add("modifyColorrrrrs", &IPlayer::modifyColorrrrrs);
 }
 
 namespace {
@@ -84,8 +89,38 @@ void IPlayer::Start() {
     }
 }
 
+namespace {
+void Tint(const std::vector<engine::Ref<skins::ModifyColorrrrr>>& list, int index) {
+    for (const auto& m : list) {
+        if (m) m->SetColor(index);
+    }
+}
+// Every tint target on the object and its active descendants.
+std::vector<engine::Ref<skins::ModifyColorrrrr>> TintsOf(engine::GameObject* obj) {
+    std::vector<engine::Ref<skins::ModifyColorrrrr>> list;
+    if (obj == nullptr) return list;
+    for (auto* m : obj->GetComponentsInChildren<skins::ModifyColorrrrr>(false)) list.emplace_back(m);
+    return list;
+}
+}  // namespace
+
+skins::ISword* IPlayer::Sword() const { return sword_.Get(); }
+skins::ISkate* IPlayer::Skate() const { return skate_.Get(); }
+void IPlayer::SetSword(skins::ISword* sword) { sword_ = sword; }
+void IPlayer::SetSkate(skins::ISkate* skate) { skate_ = skate; }
+
 void IPlayer::SetColor(int index) {
-    if (onColorChanged) onColorChanged(index);
+    Tint(modifyColorrrrrs, index);
+    Tint(explodeTints, index);
+    Tint(flashTints, index);
+    Tint(flashFeverTints, index);
+    Tint(flashFeverBackTints, index);
+    if (auto* scene = ui::SceneColorChanger::Instance()) scene->ChangeColor(index);
+    if (sword_) {
+        auto* changer = engine::FindObjectOfType<skins::SwordSkinChanger>();
+        if (changer == nullptr || !changer->InChangeSkin()) sword_->ChangeColorSprite(index);
+    }
+    if (skate_) skate_->ChangeColor(index);
 }
 
 void IPlayer::SetOriginalColor() {
@@ -94,7 +129,9 @@ void IPlayer::SetOriginalColor() {
 }
 
 void IPlayer::ChangeOriColor() {
-    if (onOriColor) onOriColor();
+    if (!sword_ || !skate_) return;
+    sword_->ChangeColorSprite(data::GameState::GameFirstColor());
+    skate_->ChangeColor(data::GameState::GameFirstColor());
 }
 
 int IPlayer::GetHp() {
@@ -160,6 +197,14 @@ void IPlayer::LoadExploadeEffect(engine::GameObject* obj, engine::GameObject* ex
                                  engine::GameObject* flashObj, engine::GameObject* flashBackObj,
                                  engine::GameObject* flashFeverObj, engine::GameObject* flashFeverBackObj) {
     explodeObj = obj;
+    explodeTints = TintsOf(obj);
+    flashTints = TintsOf(flashObj);
+    flashFeverTints = TintsOf(flashFeverObj && flashFeverObj->GetTransform().ChildCount() > 0
+                                  ? &flashFeverObj->GetTransform().GetChild(0)->GetGameObject()
+                                  : nullptr);
+    flashFeverBackTints = TintsOf(flashFeverBackObj && flashFeverBackObj->GetTransform().ChildCount() > 0
+                                      ? &flashFeverBackObj->GetTransform().GetChild(0)->GetGameObject()
+                                      : nullptr);
     explodeEffect = FirstChildEffect(obj);
     flashEffect = FirstChildEffect(flashObj);
     flashBackEffect = FirstChildEffect(flashBackObj);
@@ -288,7 +333,7 @@ void IPlayer::EndGame() {
 }
 
 // Pinned: the layer changer is a stub, so this changes nothing.
-void IPlayer::ExplodeResetLayer() {}
+void IPlayer::ExplodeResetLayer() { ui::LayerUtil::ChangeChildrenLayer(explodeObj.Get(), 0); }
 
 void IPlayer::ShowPlayerInGame() { GetTransform().SetPosition({0.0f, 1.653f, -4.5f}); }
 

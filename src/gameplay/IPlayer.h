@@ -27,6 +27,12 @@
 
 namespace gameplay {
 
+namespace skins {
+class ISword;
+class ISkate;
+class ModifyColorrrrr;
+}  // namespace skins
+
 // ---- [Records] ------------------------------------------------------------------------------
 
 struct PlayerMoveStep {
@@ -93,10 +99,13 @@ public:
     void SetOriginalData() { SetOriginalColor(); }
     // Gives the held sword and skate their level colour; only with both held.
     void ChangeOriColor();
-    // Called with the colour index by SetColor, after the character's own tints; the skin code
-    // hooks the scene, sword and skate here.
-    std::function<void(int)> onColorChanged;
-    std::function<void()> onOriColor;
+    std::vector<engine::Ref<skins::ModifyColorrrrr>> modifyColorrrrrs;  // the character's own tints
+    // Tint targets inside the effect objects; empty until LoadExploadeEffect.
+    std::vector<engine::Ref<skins::ModifyColorrrrr>> explodeTints, flashTints, flashFeverTints, flashFeverBackTints;
+    skins::ISword* Sword() const;
+    void SetSword(skins::ISword* sword);
+    skins::ISkate* Skate() const;
+    void SetSkate(skins::ISkate* skate);
 
     // ---- health and shield ----
     // Starting health of a level: 4 on the first song of the table, else 1, through the health buff.
@@ -146,6 +155,8 @@ public:
     static void DeclareFields(engine::FieldList<IPlayer>& f);
 
 protected:
+    engine::Ref<skins::ISword> sword_;
+    engine::Ref<skins::ISkate> skate_;
     bool hasShield = false;
     engine::TaskHandle trailRoutine;
 

@@ -3,10 +3,14 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "src/data/SwordTable.h"
+#include "src/gameplay/skins/SkinItems.h"
 
 namespace gameplay {
 
 ENGINE_DEFINE_COMPONENT(PlayerHuman, IPlayer)
+ENGINE_DEFINE_COMPONENT(PlayerEmo, engine::Component)
 
 void PlayerHuman::DeclareFields(engine::FieldList<PlayerHuman>& f) {
     f.Add("BodyRenderer", &PlayerHuman::BodyRenderer);
@@ -50,6 +54,45 @@ void PlayerHuman::Awake() {
     bools_.emplace_back(std::string(PlayerAnimParams::Die), false);
     bools_.emplace_back(std::string(PlayerAnimParams::Sprint), false);
 }
+
+void PlayerHuman::OnChangeSkate(skins::ISkate* skate) {
+    if (skate == nullptr) return;
+    SetSkate(skate);
+    skate->ChangeDefaultColor();
+}
+
+void PlayerHuman::OnChangeSword(skins::ISword* sword) {
+    PlayHitAction = nullptr;
+    PlayHitUpAction = nullptr;
+    PlayAttackNormalAction = nullptr;
+    PlayAttackUpNormalAction = nullptr;
+    SetSword(sword);
+    if (sword == nullptr) return;
+    const auto record = data::SwordTable::Instance().GetItem(data::SwordTable::Instance().SwordId());
+    // A sword whose record has colour 2 keeps its own look.
+    if (record && record->Color == 2) sword->ChangeDefaultSprite();
+    else sword->ChangeColorSprite(playerInfo.colorIndex);
+}
+
+void PlayerEmo::ShowEmo() {
+    if (m_emoGos.empty()) return;
+    if (isShowing) {
+        if (shownIndex < static_cast<int>(m_emoGos.size()) && m_emoGos[shownIndex]) m_emoGos[shownIndex]->SetActive(false);
+        StopTask(emoRoutine);
+    }
+    isShowing = true;
+    shownIndex = engine::Random::Range(0, static_cast<int>(m_emoGos.size()));
+    if (m_emoGos[shownIndex]) m_emoGos[shownIndex]->SetActive(true);
+    emoRoutine = GetGameObject().ActiveInHierarchy() ? StartTask(PlayerEmoHideRoutine()) : engine::TaskHandle{};
+}
+
+engine::Task PlayerEmo::PlayerEmoHideRoutine() {
+    co_await emoWait;
+    isShowing = false;
+    if (shownIndex < static_cast<int>(m_emoGos.size()) && m_emoGos[shownIndex]) m_emoGos[shownIndex]->SetActive(false);
+}
+
+void PlayerEmo::OnDestroy() { StopTask(emoRoutine); }
 
 void PlayerHuman::Trigger(std::string_view name) {
     if (int* count = Find(triggers_, name)) ++*count;

@@ -48,6 +48,10 @@ public:
     engine::Ref<engine::Animator> animator;
     std::function<void()> PlayHitAction, PlayHitUpAction, PlayAttackNormalAction, PlayAttackUpNormalAction;
 
+    // A skate or sword model handed to this player by its skin changer.
+    void OnChangeSkate(skins::ISkate* skate);
+    void OnChangeSword(skins::ISword* sword);
+
     void PlayHitAnim();
     void PlayHitUpAnim();
     void PlayAttackNormal();
@@ -86,6 +90,24 @@ private:
     std::vector<std::pair<std::string, int>> triggers_;
     std::vector<std::pair<std::string, float>> floats_;
     std::vector<std::pair<std::string, bool>> bools_;
+};
+
+// Shows one emote of a set, chosen at random, for two seconds.
+class PlayerEmo : public engine::Component {
+    ENGINE_COMPONENT(PlayerEmo)
+public:
+    std::vector<engine::Ref<engine::GameObject>> m_emoGos;
+    int shownIndex = 0;
+    bool isShowing = false;
+
+    void ShowEmo();
+    void OnDestroy() override;
+    static void DeclareFields(engine::FieldList<PlayerEmo>& f) { f.Add("m_emoGos", &PlayerEmo::m_emoGos); }
+
+private:
+    engine::Task PlayerEmoHideRoutine();
+    engine::WaitForSeconds emoWait{2.0f};
+    engine::TaskHandle emoRoutine;
 };
 
 }  // namespace gameplay
