@@ -24,6 +24,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "src/app/MainScript.h"
+#include "src/core/GameShaders.h"
 
 namespace {
 
@@ -84,7 +85,9 @@ bool HaveDisplay() {
 }
 
 // The first scene comes from resources/Scenes; without it the run still goes on, on an empty one.
+// Its materials may name the game's shaders, so those are registered first.
 void BuildFirstScene() {
+    core::GameShaders::Register();
     if (engine::SceneManager::LoadScene("Start", engine::LoadSceneMode::Single) == nullptr) {
         engine::Log::Error("[game] first scene missing: Scenes/Start; running an empty one");
     }
