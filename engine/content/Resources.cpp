@@ -234,6 +234,9 @@ std::shared_ptr<Asset> LoadPart(Registry& r, const std::string& path, const std:
             if (container.ends_with(ext)) container.resize(container.size() - ext.size());
         }
     }
+    // One asset, whether or not the path spells the container's extension.
+    const std::string canonical = container + "#" + name;
+    if (auto cached = CachedAsset(r, kind, canonical)) return cached;
     // Both are copied: loading the container may register kinds and move the entries.
     const std::string containerKind = entry->containerKind;
     const Resources::PartLoader loader = entry->loader;
@@ -245,7 +248,7 @@ std::shared_ptr<Asset> LoadPart(Registry& r, const std::string& path, const std:
         error = {"resource part not found", path, detail.empty() ? "no " + kind + " named '" + name + "'" : detail};
         return nullptr;
     }
-    return Keep(r, kind, path, std::move(part));
+    return Keep(r, kind, canonical, std::move(part));
 }
 
 std::shared_ptr<Asset> LoadNow(const std::string& path, const std::string& kind, Failure& error) {
