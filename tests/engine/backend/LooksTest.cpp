@@ -64,5 +64,21 @@ TEST(LooksTest, ATransparentQueueMakesAnOpaqueShaderBlend) {
     EXPECT_EQ(LookOf(nullptr, RenderQueue::Geometry).blend, BlendMode::Opaque) << "no material: white, opaque";
 }
 
+TEST(LooksTest, AGameProgramBringsItsOwnStateWhateverTheQueue) {
+    ShaderProgramSource source{"void main() {}", "void main() {}", ShaderBlend::Additive, false, false,
+                               ShaderCull::Front};
+    const Shader* shader = Shader::RegisterProgram("Test/Glow", {}, RenderQueue::Geometry, source);
+    auto glow = Material::Create(shader);
+    glow->SetRenderQueue(RenderQueue::Transparent);
+    const Look look = LookOf(glow.get(), glow->GetRenderQueue());
+    EXPECT_EQ(look.program, shader);
+    EXPECT_EQ(look.blend, BlendMode::Additive);
+    EXPECT_FALSE(look.depthTest);
+    EXPECT_FALSE(look.depthWrite);
+    EXPECT_FALSE(look.cullBack);
+    EXPECT_TRUE(look.cullFront);
+    EXPECT_EQ(LookOf(Material::Create("Lit").get(), RenderQueue::Geometry).program, nullptr);
+}
+
 }  // namespace
 }  // namespace engine::backend::internal

@@ -153,6 +153,68 @@ TEST_F(SceneRenderTest, DrawsALitMeshASpriteATrailAndParticles) {
     EXPECT_GE(renderer_->LastFrame().cameras, 1);
 }
 
+
+// A game program on meshes and sprites: every property type bound by name, texture tiling
+// through <name>_ST, the sprite's own texture in the first texture slot, and the program's cull.
+TEST_F(SceneRenderTest, GameProgramsDrawMeshesAndSpritesWithTheirValues) {
+    ShaderProgramSource source;
+    source.vertex = R"GLSL(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+void main() {
+    vUv = aUv;
+    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+}
+)GLSL";
+    source.fragment = R"GLSL(
+in vec2 vUv;
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST;
+uniform vec4 _Tint;
+uniform float _Gain;
+uniform int _Mode;
+uniform vec4 _Shift;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    vec3 t = texture(_MainTex, vUv * _MainTex_ST.xy + _MainTex_ST.zw).rgb;
+    fragColor = _Mode == 2 ? vec4(t * _Tint.rgb * _Gain + _Shift.rgb, 1.0) : vec4(1.0, 0.0, 1.0, 1.0);
+}
+)GLSL";
+    const std::vector<ShaderProperty> properties{{"_MainTex", ShaderPropertyType::Texture, Vector4(0.0f)},
+                                                 {"_Tint", ShaderPropertyType::Color, Vector4(1.0f)},
+                                                 {"_Gain", ShaderPropertyType::Float, Vector4(1, 0, 0, 0)},
+                                                 {"_Mode", ShaderPropertyType::Int, Vector4(0.0f)},
+                                                 {"_Shift", ShaderPropertyType::Vector, Vector4(0.0f)}};
+    Shader::RegisterProgram("Test/Mix", properties, RenderQueue::Geometry, source);
+    source.cull = ShaderCull::Front;
+    Shader::RegisterProgram("Test/MixFrontCulled", properties, RenderQueue::Geometry, source);
+
+    // Left half red, right half green; the material shows only the right half.
+    auto halves = Texture::Create(2, 1);
+    halves->filterMode = FilterMode::Point;
+    halves->SetPixels({Color32{255, 0, 0, 255}, Color32{0, 255, 0, 255}});
+    auto mix = Material::Create("Test/Mix");
+    mix->SetMainTexture(halves);
+    mix->SetMainTextureScale({0.5f, 1.0f});
+    mix->SetMainTextureOffset({0.5f, 0.0f});
+    mix->SetColor("_Tint", Color(1, 0.5f, 1, 1));
+    mix->SetFloat("_Gain", 2.0f);
+    mix->SetInt("_Mode", 2);
+    mix->SetVector("_Shift", Vector4(0, 0, 0.5f, 0));
+    AddMesh({-2, 2, 0}, mix);
+    auto culled = Material::Create("Test/MixFrontCulled");
+    AddMesh({2, 2, 0}, culled);
+    // The sprite's own (blue) texture stands in for _MainTex.
+    GameObject* sprite = AddSprite({0, -2, 0}, Color32{0, 0, 255, 255});
+    sprite->GetComponent<SpriteRenderer>()->SetSharedMaterial(mix);
+    Frame();
+    EXPECT_TRUE(ColorNear(PixelAt({-2, 2, 0}), Color32{0, 255, 128, 255})) << "green * tint * gain + shift";
+    EXPECT_TRUE(ColorNear(PixelAt({2, 2, 0}), Color32{0, 0, 51, 255})) << "front faces culled: the background";
+    EXPECT_TRUE(ColorNear(PixelAt({0, -2, 0}), Color32{0, 0, 255, 255})) << "the sprite's texture, doubled, clamped";
+}
 TEST_F(SceneRenderTest, SkinnedMeshesAndLinesDraw) {
     // A skinned square without bones stays in its bind pose.
     GameObject* skinnedObject = GameObject::Create("skinned");

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene3d/Camera.h"
+#include "engine/scene3d/Material.h"
 #include "engine/scene3d/Scene3D.h"
 #include "engine/scene3d/Screen.h"
 #include "engine/ui/Canvas.h"
@@ -101,6 +102,55 @@ TEST_F(UiRenderTest, PanelWithAnImage) {
     EXPECT_TRUE(ColorNear(At(40, 40), Color32{255, 0, 0, 255})) << "image inside the panel, at panel + (20, 20)";
     EXPECT_TRUE(ColorNear(At(95, 15), kBackground)) << "outside the panel";
     EXPECT_EQ(renderer_->LastFrame().canvases, 1);
+}
+
+// A canvas graphic whose material has a game program draws with that program, not just its tint.
+TEST_F(UiRenderTest, CanvasMaterialOfAGameShaderDrawsWithItsProgram) {
+    ShaderProgramSource source;
+    source.vertex = R"GLSL(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+void main() {
+    vUv = aUv;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)GLSL";
+    source.fragment = R"GLSL(
+in vec2 vUv;
+uniform vec4 _Low;
+uniform vec4 _High;
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = vUv.y < 0.5 ? _Low : _High; }
+)GLSL";
+    source.blend = ShaderBlend::Alpha;
+    source.depthTest = false;
+    source.depthWrite = false;
+    source.cull = ShaderCull::Off;
+    Shader::RegisterProgram("Test/UiSplit",
+                            {{"_Low", ShaderPropertyType::Color, Vector4(1, 0, 0, 1)},
+                             {"_High", ShaderPropertyType::Color, Vector4(0, 1, 0, 1)}},
+                            RenderQueue::Transparent, source);
+    renderer_ = std::make_unique<Renderer>(GlProfile::Core33);
+    renderer_->SetScreen(screen_.Framebuffer(), kSize, kSize);
+    auto split = Material::Create("Test/UiSplit", "split");
+    split->SetColor("_High", Color(0, 0, 1, 1));
+    split->SetFloat("_Nothing", 1.0f);
+    ui::Image* image = Panel(canvas_, Rect(10, 10, 40, 40), Color(1, 1, 1, 1));
+    image->SetMaterial(split);
+    Panel(canvas_, Rect(60, 10, 20, 20), Color(1, 1, 0, 1));
+
+    LogCapture log;
+    Frame();
+    Frame();
+    EXPECT_TRUE(ColorNear(At(30, 15), Color32{255, 0, 0, 255})) << "the shader's default low colour";
+    EXPECT_TRUE(ColorNear(At(30, 45), Color32{0, 0, 255, 255})) << "the material's high colour";
+    EXPECT_TRUE(ColorNear(At(70, 15), Color32{255, 255, 0, 255})) << "a plain image next to it";
+    int unknown = 0;
+    for (const auto& line : log.Lines()) unknown += line.text.find("split _Nothing (Test/UiSplit") != std::string::npos;
+    EXPECT_EQ(unknown, 1) << "a property the shader lacks is logged once";
 }
 
 TEST_F(UiRenderTest, MaskedScrollViewShowsContentOnlyInsideItsViewport) {
