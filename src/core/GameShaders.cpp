@@ -56,16 +56,36 @@ void main() {
 )GLSL";
 
 // ---- Fragment stages ------------------------------------------------------------------------
+// Each body below follows the inputs of its kind: World() and Ui() put them in front.
 
-// Tunnel and scenery: a vertical blend of two colours, `_Height` shaping where it turns.
-constexpr const char* kSceneryFragment = R"GLSL(
+// World bodies sample their main texture, tiled, with MainTexel().
+constexpr const char* kWorldInputs = R"GLSL(
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vWorld;
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST;
+layout(location = 0) out vec4 fragColor;
+vec4 MainTexel() { return texture(_MainTex, vUv * _MainTex_ST.xy + _MainTex_ST.zw); }
+)GLSL";
+
+// Interface bodies call ClipToRect() first, so rect masks cut them like every graphic.
+constexpr const char* kUiInputs = R"GLSL(
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vClip;
+layout(location = 0) out vec4 fragColor;
+void ClipToRect() {
+    vec2 p = gl_FragCoord.xy;
+    if (p.x < vClip.x || p.y < vClip.y || p.x >= vClip.z || p.y >= vClip.w) discard;
+}
+)GLSL";
+
+// Tunnel and scenery: a vertical blend of two colours, `_Height` shaping where it turns.
+constexpr const char* kSceneryFragment = R"GLSL(
 uniform vec4 _TopColor;
 uniform vec4 _BottomColor;
 uniform float _Height;
-layout(location = 0) out vec4 fragColor;
 void main() {
     float t = pow(clamp(vUv.y, 0.0, 1.0), max(_Height, 0.001));
     fragColor = mix(_BottomColor, _TopColor, t) * vColor;
@@ -75,16 +95,10 @@ void main() {
 // The surface strip lights up around the player: `_PlayerPos` xyz is the player's world position,
 // w the radius of the glow.
 constexpr const char* kSurfaceFragment = R"GLSL(
-in vec2 vUv;
-in vec4 vColor;
-in vec3 vWorld;
-uniform sampler2D _MainTex;
-uniform vec4 _MainTex_ST;
 uniform vec4 _Color;
 uniform vec4 _PlayerPos;
-layout(location = 0) out vec4 fragColor;
 void main() {
-    vec4 c = texture(_MainTex, vUv * _MainTex_ST.xy + _MainTex_ST.zw) * _Color * vColor;
+    vec4 c = MainTexel() * _Color * vColor;
     float glow = clamp(1.0 - distance(vWorld.xz, _PlayerPos.xz) / max(_PlayerPos.w, 0.001), 0.0, 1.0);
     fragColor = vec4(mix(c.rgb, vec3(1.0), glow * 0.5), c.a);
 }
@@ -92,15 +106,9 @@ void main() {
 
 // Scrolls its texture by `_Speed` (uv per second, xy).
 constexpr const char* kUvMoverFragment = R"GLSL(
-in vec2 vUv;
-in vec4 vColor;
-in vec3 vWorld;
-uniform sampler2D _MainTex;
-uniform vec4 _MainTex_ST;
 uniform vec4 _Color;
 uniform vec4 _Speed;
 uniform float uTime;
-layout(location = 0) out vec4 fragColor;
 void main() {
     vec2 uv = vUv * _MainTex_ST.xy + _MainTex_ST.zw + _Speed.xy * uTime;
     fragColor = texture(_MainTex, fract(uv)) * _Color * vColor;
@@ -109,50 +117,33 @@ void main() {
 
 // The colour fader's shader: the texture tinted by a blend of two palette colours.
 constexpr const char* kPaletteTintFragment = R"GLSL(
-in vec2 vUv;
-in vec4 vColor;
-in vec3 vWorld;
-uniform sampler2D _MainTex;
-uniform vec4 _MainTex_ST;
 uniform vec4 _FromColor;
 uniform vec4 _ToColor;
 uniform float _Blend;
-layout(location = 0) out vec4 fragColor;
 void main() {
     vec4 tint = mix(_FromColor, _ToColor, clamp(_Blend, 0.0, 1.0));
-    fragColor = texture(_MainTex, vUv * _MainTex_ST.xy + _MainTex_ST.zw) * tint * vColor;
+    fragColor = MainTexel() * tint * vColor;
 }
 )GLSL";
 
 // Swords: the skin's texture times its colour, plus a glow colour.
 constexpr const char* kSwordTintFragment = R"GLSL(
-in vec2 vUv;
-in vec4 vColor;
-in vec3 vWorld;
-uniform sampler2D _MainTex;
-uniform vec4 _MainTex_ST;
 uniform vec4 _Color;
 uniform vec4 _EmissionColor;
-layout(location = 0) out vec4 fragColor;
 void main() {
-    vec4 c = texture(_MainTex, vUv * _MainTex_ST.xy + _MainTex_ST.zw) * _Color * vColor;
+    vec4 c = MainTexel() * _Color * vColor;
     fragColor = vec4(c.rgb + _EmissionColor.rgb, c.a);
 }
 )GLSL";
 
 // Interface background: bottom, middle and top colours over the graphic's height.
 constexpr const char* kUiGradientFragment = R"GLSL(
-in vec2 vUv;
-in vec4 vColor;
-in vec4 vClip;
 uniform sampler2D _MainTex;
 uniform vec4 _ColorTop;
 uniform vec4 _ColorMiddle;
 uniform vec4 _ColorBottom;
-layout(location = 0) out vec4 fragColor;
 void main() {
-    vec2 p = gl_FragCoord.xy;
-    if (p.x < vClip.x || p.y < vClip.y || p.x >= vClip.z || p.y >= vClip.w) discard;
+    ClipToRect();
     float y = clamp(vUv.y, 0.0, 1.0);
     vec4 g = y < 0.5 ? mix(_ColorBottom, _ColorMiddle, y * 2.0) : mix(_ColorMiddle, _ColorTop, y * 2.0 - 1.0);
     fragColor = texture(_MainTex, vUv) * g * vColor;
@@ -161,14 +152,9 @@ void main() {
 
 // Disabled interface graphics: the image in grey, keeping its alpha.
 constexpr const char* kUiGreyFragment = R"GLSL(
-in vec2 vUv;
-in vec4 vColor;
-in vec4 vClip;
 uniform sampler2D _MainTex;
-layout(location = 0) out vec4 fragColor;
 void main() {
-    vec2 p = gl_FragCoord.xy;
-    if (p.x < vClip.x || p.y < vClip.y || p.x >= vClip.z || p.y >= vClip.w) discard;
+    ClipToRect();
     vec4 c = texture(_MainTex, vUv) * vColor;
     float grey = dot(c.rgb, vec3(0.299, 0.587, 0.114));
     fragColor = vec4(vec3(grey), c.a);
@@ -178,17 +164,12 @@ void main() {
 // The loading bar: `_BlendTex` slides over the image by `_Offset` (GameUtils::LoadingTexture
 // moves it), mirrored while `_Flip` is 1.
 constexpr const char* kLoadingBlendFragment = R"GLSL(
-in vec2 vUv;
-in vec4 vColor;
-in vec4 vClip;
 uniform sampler2D _MainTex;
 uniform sampler2D _BlendTex;
 uniform float _Offset;
 uniform int _Flip;
-layout(location = 0) out vec4 fragColor;
 void main() {
-    vec2 p = gl_FragCoord.xy;
-    if (p.x < vClip.x || p.y < vClip.y || p.x >= vClip.z || p.y >= vClip.w) discard;
+    ClipToRect();
     vec4 c = texture(_MainTex, vUv) * vColor;
     float x = _Flip != 0 ? 1.0 - vUv.x : vUv.x;
     vec4 b = texture(_BlendTex, vec2(x - _Offset, vUv.y));
@@ -213,10 +194,11 @@ ShaderProperty Flt(std::string_view name, float v) {
 // World programs draw opaque with depth, the interface's blend without depth or culling.
 engine::ShaderProgramSource World(const char* fragment, ShaderBlend blend = ShaderBlend::Opaque) {
     const bool opaque = blend == ShaderBlend::Opaque;
-    return {kWorldVertex, fragment, blend, true, opaque, opaque ? ShaderCull::Back : ShaderCull::Off};
+    return {kWorldVertex, std::string(kWorldInputs) + fragment, blend, true, opaque,
+            opaque ? ShaderCull::Back : ShaderCull::Off};
 }
 engine::ShaderProgramSource Ui(const char* fragment) {
-    return {kUiVertex, fragment, ShaderBlend::Alpha, false, false, ShaderCull::Off};
+    return {kUiVertex, std::string(kUiInputs) + fragment, ShaderBlend::Alpha, false, false, ShaderCull::Off};
 }
 
 void Add(std::string_view name, std::vector<ShaderProperty> properties, int queue, engine::ShaderProgramSource source) {

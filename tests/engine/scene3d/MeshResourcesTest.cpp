@@ -2,8 +2,6 @@
 // forms with their errors, a model's mesh by "#name", and the asynchronous path of both.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 
@@ -16,18 +14,16 @@
 #include "engine/scene3d/Model.h"
 #include "engine/scene3d/Scene3D.h"
 #include "engine/store/Paths.h"
+#include "tests/engine/content/ContentFixture.h"
 
 namespace engine {
 namespace {
 
-class MeshResourcesTest : public ::testing::Test {
+class MeshResourcesTest : public testing::ContentFixture {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::path(::testing::TempDir()) / "meshres-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        Paths::SetResourcesPath(root_);
-        Scene3D::Install(engine_);
+        ContentFixture::SetUp();
+        Scene3D::Install(engine);
         Shader::Register("Test/Look",
                          {{"_Color", ShaderPropertyType::Color, Vector4(1.0f)},
                           {"_Amount", ShaderPropertyType::Float, Vector4(0.5f, 0, 0, 0)},
@@ -36,24 +32,11 @@ protected:
                           {"_MainTex", ShaderPropertyType::Texture, Vector4(0.0f)}},
                          RenderQueue::Geometry);
     }
-    void TearDown() override {
-        Paths::SetResourcesPath({});
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-    void Write(const std::string& file, std::string_view text) {
-        const auto path = root_ / file;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
-    }
     // The shipped sample model: Root -> Gem (mesh "Diamond"), Root -> Hips -> Foot.L.
     void CopySampleModel(const std::string& file) {
         std::filesystem::create_directories((root_ / file).parent_path());
         std::filesystem::copy_file(std::filesystem::path(GAME_SOURCE_DIR) / "resources/Models/Diamond.glb", root_ / file);
     }
-
-    Engine engine_;
-    std::filesystem::path root_;
 };
 
 TEST_F(MeshResourcesTest, PrimitivesAreSharedClosedAndFaceOutwards) {
@@ -155,7 +138,7 @@ TEST_F(MeshResourcesTest, AModelsMeshByNameIsTheMeshItsInstancesDraw) {
     // Parts, built-ins and files all complete asynchronous loads.
     auto part = Resources::LoadAsync<Mesh>("Models/Diamond#Diamond");
     auto cube = Resources::LoadAsync<Mesh>("Primitives/Cube");
-    engine_.Step(1.0f / 60.0f);
+    Step();
     EXPECT_EQ(part->AssetAs<Mesh>(), mesh);
     EXPECT_NE(cube->AssetAs<Mesh>(), nullptr);
 }
