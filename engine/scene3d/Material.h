@@ -35,8 +35,10 @@
 //     attributes  layout(location = 0) in vec3 aPosition; 1 vec2 aUv; 2 vec4 aColor;
 //                 3 vec3 aNormal (meshes only); 4 vec4 aClip (canvases: clip rect in
 //                 framebuffer pixels, discard outside it to honour rect masks)
-//     uniforms    mat4 uModel, mat4 uViewProjection, mat3 uNormalMatrix, vec3 uCameraPosition,
-//                 float uTime (scaled seconds since start)
+//     uniforms    mat4 uModel, mat4 uViewProjection, mat3 uNormalMatrix, float uTime (scaled
+//                 seconds since start); vec3 uCameraPosition on meshes
+//   Blend and depth state apply everywhere; the cull state on meshes only (sprites, particles,
+//   lines and canvas graphics are never culled).
 //   Each property binds to the uniform of the same name: Float `float`, Int `int`, Color and
 //   Vector `vec4`, Texture `sampler2D` plus `vec4 <name>_ST` (scale xy, offset zw). On canvases,
 //   sprites and particles, the first texture property samples the drawn image's texture. Values a
