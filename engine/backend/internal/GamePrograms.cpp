@@ -40,6 +40,9 @@ GameProgram* GamePrograms::Get(const Shader* shader) {
 }
 
 void GamePrograms::ReportUnknown(const Shader& shader, const Material& material) {
+    // Materials come and go (every renderer's own copy is one); forgetting them all now and then
+    // only costs a re-check, and what was logged stays logged.
+    if (checked_.size() > 1024) checked_.clear();
     auto [it, added] = checked_.try_emplace(&material, material.Version());
     if (!added && it->second == material.Version()) return;
     it->second = material.Version();
