@@ -7,6 +7,7 @@
 #include "engine/content/Texture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeImpl.h"
+#include "engine/core/Workers.h"
 #include "PlatformFixture.h"
 
 namespace engine {
@@ -194,7 +195,10 @@ TEST_F(PlatformTest, MediaScanListsAudioFilesOfItsFolder) {
     auto& media = Use<DesktopMediaLibrary>(Platform::SetMedia);
     const auto music = dir / "Music";
     std::filesystem::create_directories(music / "album");
-    for (const char* name : {"b.mp3", "a.WAV", "album/c.ogg", "notes.txt", "cover.png"}) std::ofstream(music / name) << "x";
+    // .m4a and .aac are audio too, but the decoder cannot read them: they are not listed.
+    for (const char* name : {"b.mp3", "a.WAV", "album/c.ogg", "notes.txt", "cover.png", "d.m4a", "album/e.AAC"}) {
+        std::ofstream(music / name) << "x";
+    }
     media.SetFolder(music);
     EXPECT_EQ(Platform::Media().ScanAudioFiles(), 3);
     EXPECT_EQ(Platform::Media().AudioFilePath(0), (music / "a.WAV").string());
@@ -207,6 +211,44 @@ TEST_F(PlatformTest, MediaScanListsAudioFilesOfItsFolder) {
     Platform::Media().RequestStoragePermission();
     Run(0.4f);
     EXPECT_EQ(Platform::Media().StoragePermissionState(), IMediaLibrary::kGranted);
+}
+
+TEST_F(PlatformTest, MediaScanRunsOffTheMainThreadAndReportsOnIt) {
+    auto& media = Use<DesktopMediaLibrary>(Platform::SetMedia);
+    const auto music = dir / "Music";
+    std::filesystem::create_directories(music / "album");
+    for (const char* name : {"b.mp3", "album/c.flac", "d.m4a"}) std::ofstream(music / name) << "x";
+    media.SetFolder(music);
+    LogCapture log;
+
+    auto scan = Platform::Media().ScanAudioFilesAsync();
+    EXPECT_EQ(Platform::Media().ScanAudioFilesAsync(), scan) << "one scan at a time";
+    Workers::WaitIdle(Workers::kMediaScan);
+    EXPECT_FALSE(scan->IsDone()) << "the answer waits for the main thread's poll";
+    EXPECT_EQ(Platform::Media().AudioFileCount(), 0);
+    engine.Step(0.02f);
+    ASSERT_TRUE(scan->Succeeded());
+    EXPECT_EQ(scan->Value(), 2);
+    EXPECT_EQ(Platform::Media().AudioFilePath(0), (music / "album" / "c.flac").string());
+
+    // A synchronous scan meanwhile wins; the pending one is cancelled.
+    auto pending = Platform::Media().ScanAudioFilesAsync();
+    std::ofstream(music / "e.ogg") << "x";
+    EXPECT_EQ(Platform::Media().ScanAudioFiles(), 3);
+    EXPECT_TRUE(pending->Cancelled());
+    Workers::WaitIdle(Workers::kMediaScan);
+    engine.Step(0.02f);
+    EXPECT_EQ(Platform::Media().AudioFileCount(), 3);
+
+    // A missing folder is named by its role: the path is the player's.
+    media.SetFolder(music / "gone");
+    auto none = Platform::Media().ScanAudioFilesAsync();
+    Workers::WaitIdle(Workers::kMediaScan);
+    engine.Step(0.02f);
+    ASSERT_TRUE(none->Succeeded());
+    EXPECT_EQ(none->Value(), 0);
+    EXPECT_TRUE(log.Contains(LogChannel::Warning, "[platform] the music folder is not there"));
+    EXPECT_FALSE(log.Contains(dir.string()));
 }
 
 TEST_F(PlatformTest, RemoteStoreGivesAddressesOfItsFilesOnly) {
