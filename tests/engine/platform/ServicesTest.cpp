@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,57 @@ TEST_F(PlatformTest, RewardedInterstitialReportsToItsReceiver) {
     Run(1.1f);
     EXPECT_EQ(handlers->calls, (std::vector<std::string>{"InterShowFailed", "InterLoaded", "InterShowed", "InterReward",
                                                          "InterDismissed"}));
+}
+
+TEST_F(PlatformTest, NativeAdvertOutcomesForTests) {
+    auto* handlers = GameObject::Create("Receiver")->AddComponent<NativeHandlers>();
+    auto& inter = Use<DesktopRewardedInterstitial>(Platform::SetRewardedInterstitial);
+    auto& plugin = Use<DesktopNativeAdPlugin>(Platform::SetNativeAds);
+    Platform::RewardedInterstitial().SetReceiver("Receiver");
+    Platform::NativeAds().SetReceiver("Receiver");
+    Platform::NativeAds().Call(INativeAdPlugin::kInitialize);
+
+    struct Case {
+        const char* name;
+        std::function<void()> control;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases = {
+        {"closed early", [&] { inter.CloseNextShowWithoutReward(0.3f); }, {"InterShowed", "InterDismissed"}},
+        {"late reward", [&] { inter.RewardNextShowLate(0.5f); }, {"InterShowed", "InterDismissed", "InterReward"}},
+        {"as usual", [] {}, {"InterShowed", "InterReward", "InterDismissed"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Platform::RewardedInterstitial().Load();
+        Run(0.6f);
+        handlers->calls.clear();
+        c.control();
+        Platform::RewardedInterstitial().Show();
+        Run(2.0f);
+        EXPECT_EQ(handlers->calls, c.calls);
+    }
+
+    handlers->calls.clear();
+    inter.HangNextLoad();
+    Platform::RewardedInterstitial().Load();
+    Platform::NativeAds().Call(INativeAdPlugin::kLoad, {std::string("native-1")});
+    plugin.HangNextLoad("native-2");
+    Platform::NativeAds().Call(INativeAdPlugin::kLoad, {std::string("native-2")});
+    Run(5.0f);
+    Platform::RewardedInterstitial().Load();
+    Platform::NativeAds().Call(INativeAdPlugin::kLoad, {std::string("native-2")});
+    Run(1.0f);
+    EXPECT_EQ(handlers->calls, (std::vector<std::string>{"Loaded:0.01*DesktopNative*native-1"}))
+        << "hung loads never answer, and loads after them are ignored";
+    EXPECT_FALSE(inter.Loaded());
+
+    handlers->calls.clear();
+    plugin.CloseNextShowEarly("native-1");
+    Platform::NativeAds().Call(INativeAdPlugin::kShow, {std::string("native-1"), 3});
+    Run(0.1f);
+    EXPECT_EQ(handlers->calls, (std::vector<std::string>{"Shown:0.01*DesktopNative*native-1",
+                                                         "Closed:0*native-1*DesktopNative"}));
 }
 
 TEST_F(PlatformTest, LeaderboardReadsTheWeeklyBestOnlyWhenSignedIn) {
