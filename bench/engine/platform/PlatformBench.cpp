@@ -27,12 +27,25 @@ fs::path TempFolder(const char* name) {
 
 double Micros(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
+// A fresh persistent folder with fresh services for one benchmark, removed after it.
+struct PersistentFolder {
+    fs::path dir = TempFolder("platform-bench");
+    PersistentFolder() {
+        engine::Paths::SetPersistentDataPath(dir);
+        engine::Platform::Reset();
+    }
+    ~PersistentFolder() {
+        engine::Platform::Reset();
+        engine::Workers::Shutdown();
+        engine::Paths::SetPersistentDataPath({});
+        fs::remove_all(dir);
+    }
+};
+
 // One tap's event as the game fires it: a name and a few parameters, into the events file's
 // buffer. Every 16 events a frame ends and the buffer is written (counted in the time).
 void BM_AnalyticsEvent(benchmark::State& state) {
-    const fs::path dir = TempFolder("events-bench");
-    engine::Paths::SetPersistentDataPath(dir);
-    engine::Platform::Reset();
+    const PersistentFolder folder;
     const std::vector<engine::AnalyticsParameter> params = {
         {"song", std::string("8001")}, {"level", std::int64_t{3}}, {"source", std::string("song_list")}};
     engine::IEventAnalytics& analytics = engine::Platform::EventAnalytics();
@@ -41,25 +54,17 @@ void BM_AnalyticsEvent(benchmark::State& state) {
         analytics.LogEvent("vk_button_play", params);
         if (++n % 16 == 0) engine::Platform::FlushEvents();
     }
-    engine::Platform::Reset();
-    engine::Paths::SetPersistentDataPath({});
-    fs::remove_all(dir);
 }
 BENCHMARK(BM_AnalyticsEvent)->Unit(benchmark::kMicrosecond);
 
 // The end of a frame in which one event fired: the event plus the write of its line.
 void BM_AnalyticsFrameWithOneEvent(benchmark::State& state) {
-    const fs::path dir = TempFolder("events-bench");
-    engine::Paths::SetPersistentDataPath(dir);
-    engine::Platform::Reset();
+    const PersistentFolder folder;
     engine::IEventAnalytics& analytics = engine::Platform::EventAnalytics();
     for (auto _ : state) {
         analytics.LogEvent("vk_button_play", {{"song", std::string("8001")}});
         engine::Platform::FlushEvents();
     }
-    engine::Platform::Reset();
-    engine::Paths::SetPersistentDataPath({});
-    fs::remove_all(dir);
 }
 BENCHMARK(BM_AnalyticsFrameWithOneEvent)->Unit(benchmark::kMicrosecond);
 
@@ -68,15 +73,14 @@ BENCHMARK(BM_AnalyticsFrameWithOneEvent)->Unit(benchmark::kMicrosecond);
 // frames until the list arrived. main_us_max_frame is the longest of those calls, total_ms the
 // wall time from start to the list.
 void BM_MusicFolderScanOf10000Files(benchmark::State& state) {
-    const fs::path dir = TempFolder("scan-bench");
+    const PersistentFolder folder;
+    const fs::path& dir = folder.dir;
     const char* kinds[] = {".mp3", ".ogg", ".flac", ".m4a"};
     for (int album = 0; album < 100; ++album) {
         const fs::path folder = dir / "Music" / ("album " + std::to_string(album));
         fs::create_directories(folder);
         for (int i = 0; i < 100; ++i) std::ofstream(folder / ("track " + std::to_string(i) + kinds[i % 4])) << "x";
     }
-    engine::Paths::SetPersistentDataPath(dir);
-    engine::Platform::Reset();
     auto media = std::make_unique<engine::DesktopMediaLibrary>();
     media->SetFolder(dir / "Music");
     engine::DesktopMediaLibrary& library = *media;
@@ -106,10 +110,6 @@ void BM_MusicFolderScanOf10000Files(benchmark::State& state) {
     state.counters["files_listed"] = found;
     state.counters["main_us_max_frame"] = mainMax;
     state.counters["total_ms"] = totalMs / static_cast<double>(state.iterations());
-    engine::Platform::Reset();
-    engine::Workers::Shutdown();
-    engine::Paths::SetPersistentDataPath({});
-    fs::remove_all(dir);
 }
 BENCHMARK(BM_MusicFolderScanOf10000Files)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(20);
 

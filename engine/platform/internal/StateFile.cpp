@@ -162,16 +162,13 @@ bool ValidUtf8(std::string_view text) {
 // A JSON string literal of `text` appended to `out`, escaped as the JSON library escapes it
 // (control characters as \uXXXX, the rest of UTF-8 as it is).
 void AppendQuoted(std::string& out, std::string_view text) {
-    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (!ascii && !ValidUtf8(text)) {
-        // The library replaces the bytes that are not UTF-8.
-        out += nlohmann::ordered_json(std::string(text)).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-        return;
-    }
+    const std::size_t begin = out.size();
     out += '"';
     std::size_t plain = 0;
+    bool wide = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
+        wide |= c >= 0x80;
         if (c >= 0x20 && c != '"' && c != '\\') continue;
         out.append(text, plain, i - plain);
         plain = i + 1;
@@ -192,6 +189,11 @@ void AppendQuoted(std::string& out, std::string_view text) {
     }
     out.append(text, plain, std::string_view::npos);
     out += '"';
+    if (wide && !ValidUtf8(text)) {
+        // The library replaces the bytes that are not UTF-8.
+        out.resize(begin);
+        out += nlohmann::ordered_json(std::string(text)).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    }
 }
 
 // `value` as compact JSON appended to `out`: objects, arrays, texts and integers by hand, other
@@ -298,8 +300,12 @@ std::string UtcNowText() {
         std::strftime(cached, sizeof cached, "%Y-%m-%dT%H:%M:%S", &tm);
         cachedSecs = secs;
     }
-    char out[48];
-    std::snprintf(out, sizeof out, "%s.%03dZ", cached, ms);
+    std::string out = cached;
+    out += '.';
+    out += static_cast<char>('0' + ms / 100);
+    out += static_cast<char>('0' + ms / 10 % 10);
+    out += static_cast<char>('0' + ms % 10);
+    out += 'Z';
     return out;
 }
 

@@ -16,6 +16,16 @@ using test::UITest;
 
 class WidgetsTest : public UITest {
 protected:
+    // A field with a background and a label as large as itself.
+    std::pair<InputField*, Text*> MakeField(const std::string& name, Vector2 size) {
+        RectTransform& rt = Make(name, size);
+        rt.GetGameObject().AddComponent<Image>();
+        auto* field = rt.GetGameObject().AddComponent<InputField>();
+        auto* label = Make("Label", size, {0, 0}, &rt).GetGameObject().AddComponent<Text>();
+        label->SetRaycastTarget(false);
+        field->SetTextComponent(label);
+        return {field, label};
+    }
     Toggle* MakeToggle(ToggleGroup* group, Vector2 position, std::vector<std::pair<int, bool>>& log, int id) {
         RectTransform& rt = Make("Toggle", {100, 100}, position);
         rt.GetGameObject().AddComponent<Image>();
@@ -98,13 +108,7 @@ TEST_F(WidgetsTest, SliderValueAndVisuals) {
 }
 
 TEST_F(WidgetsTest, InputFieldEditsFiltersAndFocuses) {
-    RectTransform& rt = Make("Search", {400, 60});
-    rt.GetGameObject().AddComponent<Image>();
-    auto* field = rt.GetGameObject().AddComponent<InputField>();
-    RectTransform& labelRt = Make("Label", {400, 60}, {0, 0}, &rt);
-    auto* label = labelRt.GetGameObject().AddComponent<Text>();
-    label->SetRaycastTarget(false);
-    field->SetTextComponent(label);
+    auto [field, label] = MakeField("Search", {400, 60});
     int opened = 0;
     InputField::SetKeyboardBridge({[&](const InputField::KeyboardRequest&) { ++opened; }, [] {}});
     std::vector<std::string> changes, ends;
@@ -134,13 +138,8 @@ TEST_F(WidgetsTest, InputFieldEditsFiltersAndFocuses) {
 }
 
 TEST_F(WidgetsTest, InputFieldEditsWhereItsCaretStands) {
-    RectTransform& rt = Make("Name", {600, 60});
-    rt.GetGameObject().AddComponent<Image>();
-    auto* field = rt.GetGameObject().AddComponent<InputField>();
-    RectTransform& labelRt = Make("Label", {600, 60}, {0, 0}, &rt);
-    auto* label = labelRt.GetGameObject().AddComponent<Text>();
+    auto [field, label] = MakeField("Name", {600, 60});
     label->SetFontSize(24);
-    field->SetTextComponent(label);
     int changes = 0;
     field->onValueChanged.AddListener([&](std::string) { ++changes; });
 
@@ -196,8 +195,7 @@ TEST_F(WidgetsTest, InputFieldEditsWhereItsCaretStands) {
 }
 
 TEST_F(WidgetsTest, InputFieldContentTypeAndLimitFilterEachTypedCharacter) {
-    RectTransform& rt = Make("Amount", {400, 60});
-    auto* field = rt.GetGameObject().AddComponent<InputField>();
+    InputField* field = MakeField("Amount", {400, 60}).first;
     struct Case {
         InputField::ContentType type;
         int limit;
