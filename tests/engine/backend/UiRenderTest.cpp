@@ -18,6 +18,7 @@
 #include "engine/scene3d/Scene3D.h"
 #include "engine/scene3d/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -100,7 +101,7 @@ TEST_F(UiRenderTest, TypingInAFieldShowsTheTextAndABlinkingCaret) {
     InputBridge bridge(*engine_, *window_);
     std::vector<int> gameKeys;
     bridge.onKey = [&](const KeyEvent& e) { gameKeys.push_back(e.key); };
-    ui::Image* background = Panel(canvas_, Rect(10, 60, 140, 40), Color(0, 0, 0.5f, 1));
+    ui::Image* background = Panel(canvas_, Rect(10, 10, 140, 40), Color(0, 0, 0.5f, 1));
     auto* field = background->GetGameObject().AddComponent<ui::InputField>();
     auto* label = Element(&background->GetGameObject(), Rect(0, 0, 140, 40))->AddComponent<ui::Text>();
     label->SetFontSize(14);
@@ -130,8 +131,34 @@ TEST_F(UiRenderTest, TypingInAFieldShowsTheTextAndABlinkingCaret) {
         push(e);
     };
 
+    // The click reaches the interface as the runtime hands it on: the bridge's touches feed the
+    // event system.
+    auto* events = GameObject::Create("events")->AddComponent<ui::EventSystem>();
+    canvas_->AddComponent<ui::GraphicRaycaster>();
+    bridge.onPointer = [&](const PointerEvent& e) {
+        events->FeedPointer(e.id, e.position, e.phase == PointerPhase::Began || e.phase == PointerPhase::Moved);
+    };
+    auto click = [&](int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.windowID = window_->Id();
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        push(e);
+        bridge.Pump();
+        Frame();
+        e.type = SDL_MOUSEBUTTONUP;
+        push(e);
+        bridge.Pump();
+        Frame();
+    };
+
+    Frame();
     EXPECT_FALSE(SDL_IsTextInputActive()) << "no text input without a focused field";
-    field->ActivateInputField();
+    // Window (20, H - 30) is screen (20, 30), inside the field.
+    click(20, window_->Height() - 30);
+    ASSERT_TRUE(field->IsFocused());
     EXPECT_TRUE(SDL_IsTextInputActive());
     text("Hi ");
     text("Привет ");
@@ -150,7 +177,7 @@ TEST_F(UiRenderTest, TypingInAFieldShowsTheTextAndABlinkingCaret) {
     Frame();
     const Rect bar = label->GetGameObject().GetComponentInChildren<ui::InputCaret>()->Bar();
     const int x = 10 + static_cast<int>(bar.x + bar.width * 0.5f);
-    const int y = 60 + static_cast<int>(bar.y + bar.height * 0.5f);
+    const int y = 10 + static_cast<int>(bar.y + bar.height * 0.5f);
     EXPECT_GT(bar.x, 100.0f) << "the caret stands after the text";
     EXPECT_TRUE(ColorNear(At(x, y), Color32{255, 255, 255, 255})) << "caret shown";
     for (int i = 0; i < 40; ++i) Frame();
