@@ -22,6 +22,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
 #include "engine/runtime/Runtime.h"
 #include "src/app/MainScript.h"
 #include "src/core/GameShaders.h"
@@ -103,7 +104,12 @@ int RunHeadless(int frames) {
     BuildFirstScene();
     StartGame();
     const float frameTime = 1.0f / 60.0f;
-    for (int frame = 0; frame < frames && !engine.QuitRequested(); ++frame) engine.Step(frameTime);
+    for (int frame = 0; frame < frames && !engine.QuitRequested(); ++frame) {
+        // Frames follow a stepped clock, far faster than background work on the wall clock: each
+        // frame waits for the workers, so no time limit is judged before a decode has ended.
+        engine::Workers::WaitIdle();
+        engine.Step(frameTime);
+    }
     engine.Quit();
     engine::Runtime::Shutdown();
     engine::Log::Info("[game] ran " + std::to_string(frames) + " frames");

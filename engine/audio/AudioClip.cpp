@@ -53,13 +53,15 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int frames, int c
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFromFile(const std::string& path, AudioLoadOptions options) {
+    // Own songs sit in the player's folders: log lines name the file alone.
+    const std::string where = std::filesystem::path(path).filename().string();
     std::string error;
     std::unique_ptr<SoundFile> file = SoundFile::OpenPath(path, &error);
     if (!file) {
-        DecodeError(path, error);
+        DecodeError(where, error);
         return nullptr;
     }
-    std::shared_ptr<AudioClip> clip = Decode(std::move(file), path, StemOf(path), path, {}, options);
+    std::shared_ptr<AudioClip> clip = Decode(std::move(file), where, StemOf(path), path, {}, options);
     if (clip) clip->SetPath(path);
     return clip;
 }

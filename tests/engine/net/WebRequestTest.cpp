@@ -20,6 +20,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
 #include "tests/support/TestHttpServer.h"
 
 namespace engine {
@@ -396,7 +397,9 @@ TEST_F(WebRequestTest, FileAddressesReadLocalFiles) {
     auto failed = Fetch(FileUrl(missing));
     EXPECT_EQ(failed->Result(), WebRequestResult::ConnectionError);
     EXPECT_NE(failed->ErrorText().find("absent.txt"), std::string::npos) << failed->ErrorText();
-    EXPECT_TRUE(log.Contains(LogChannel::Error, "[net] request failed: " + FileUrl(missing)));
+    EXPECT_EQ(failed->ErrorText().find(folder.string()), std::string::npos) << failed->ErrorText();
+    EXPECT_TRUE(log.Contains(LogChannel::Error, "[net] request failed: file://.../absent.txt"));
+    EXPECT_FALSE(log.Contains(folder.string()));
 }
 
 TEST_F(WebRequestTest, ProgressRisesWithTheBodyAndEndsAtOne) {
@@ -509,7 +512,12 @@ TEST_F(WebRequestTest, LocalMp3DecodesIntoAClip) {
         SCOPED_TRACE(url);
         auto request = WebRequest::GetAudioClip(url);
         request->Send();
-        ASSERT_TRUE(PollUntilDone(request));
+        // A headless run waits for the decode instead of polling against the wall clock: the
+        // first Poll starts it, and once the workers are idle the next one completes it.
+        WebRequests::Poll();
+        engine::Workers::WaitIdle(engine::Workers::kAudioDecode);
+        WebRequests::Poll();
+        ASSERT_TRUE(request->IsDone());
 
         ASSERT_EQ(request->Result(), WebRequestResult::Success) << request->ErrorText();
         ASSERT_NE(request->AudioClip(), nullptr);
@@ -542,8 +550,12 @@ TEST_F(WebRequestTest, AudioRequestsThatCannotLoadFail) {
         EXPECT_EQ(request->Result(), c.result);
         EXPECT_EQ(request->AudioClip(), nullptr);
         EXPECT_NE(request->ErrorText().find(c.errorFragment), std::string::npos) << request->ErrorText();
-        EXPECT_TRUE(log.Contains(LogChannel::Error, "[net] request failed: " + c.url));
+        EXPECT_TRUE(log.Contains(LogChannel::Error, "[net] request failed: "));
     }
+    // The folders are the player's: neither the log nor the error texts show them.
+    EXPECT_FALSE(log.Contains(folder.string()));
+    EXPECT_FALSE(log.Contains(folder.filename().string()));
+    EXPECT_TRUE(log.Contains(LogChannel::Error, "[net] request failed: file://.../not audio.mp3"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace services {
 namespace {
 
 std::string Events(const core::testing::TestWorld& world) {
+    engine::Platform::FlushEvents();
     std::ifstream in(world.Root() / "persistent/platform/events.jsonl");
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
