@@ -15,6 +15,7 @@
 #include "engine/backend/shaders/Shaders.h"
 #include "engine/content/Texture.h"
 #include "engine/core/Log.h"
+#include "tests/support/ExpectedErrors.h"
 
 namespace engine::backend {
 namespace {
@@ -78,12 +79,10 @@ TEST_F(GpuTest, EveryProgramBuildsOnGles3) {
 }
 
 TEST_F(GpuTest, BrokenShaderIsLoggedAndLeftInvalid) {
-    LogCapture log;
-    Log::SetDefaultSinkMuted(true);
+    test_support::ExpectedErrors log;
     ShaderProgram program;
     EXPECT_FALSE(program.Build("broken", shaders::kBlitVertex, "out vec4 c; void main() { c = undefinedThing; }",
                                GlProfile::Core33));
-    Log::SetDefaultSinkMuted(false);
     EXPECT_FALSE(program.Valid());
     EXPECT_TRUE(log.Contains(LogChannel::Error, "[backend] shader does not compile: broken fragment"));
     program.Use();
@@ -169,11 +168,9 @@ TEST_F(GpuTest, ScreenshotIsA24BitPngTopRowFirst) {
 }
 
 TEST_F(GpuTest, ScreenshotToAnUnwritablePathFailsWithALogLine) {
-    LogCapture log;
-    Log::SetDefaultSinkMuted(true);
+    test_support::ExpectedErrors log;
     RgbImage image{2, 2, std::vector<std::uint8_t>(12, 0)};
     EXPECT_FALSE(Screenshot::WritePng("/proc/no-such-dir/shot.png", image));
-    Log::SetDefaultSinkMuted(false);
     EXPECT_TRUE(log.Contains(LogChannel::Error, "[backend] cannot write screenshot: /proc/no-such-dir/shot.png"));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene3d/Material.h"
 #include "engine/scene3d/Renderer.h"
+#include "tests/support/ExpectedErrors.h"
 
 namespace engine {
 namespace {
@@ -85,15 +86,13 @@ TEST(MaterialTest, TheGamesShadersExistAndUnknownOnesAreReported) {
         EXPECT_NE(Shader::Find(name), nullptr) << name;
     }
     EXPECT_EQ(Shader::Find("Hidden/Bloom")->PassCount(), 3);
-    LogCapture log;
-    Log::SetDefaultSinkMuted(true);
+    test_support::ExpectedErrors log;
     EXPECT_EQ(Shader::Find("Nope/Missing"), nullptr);
     EXPECT_EQ(Shader::Find("Nope/Missing"), nullptr);
     EXPECT_EQ(log.Count(LogChannel::Error), 1);  // once per name
     const Shader* added = Shader::Register("Nope/Missing", {{"_Speed", ShaderPropertyType::Float, Vector4(2.0f)}}, 2000);
     EXPECT_EQ(Shader::Find("Nope/Missing"), added);
     EXPECT_FLOAT_EQ(Material::Create(added)->GetFloat("_Speed"), 2.0f);
-    Log::SetDefaultSinkMuted(false);
 }
 
 TEST(MeshFilterTest, ReadingTheMeshGivesTheObjectItsOwnCopy) {
