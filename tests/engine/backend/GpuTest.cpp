@@ -53,30 +53,34 @@ TEST_F(GpuTest, RenderTargetFormats) {
     }
 }
 
-TEST_F(GpuTest, EveryProgramBuildsOnDesktopGl) {
-    LogCapture log;
-    Renderer renderer(GlProfile::Core33);
-    EXPECT_TRUE(renderer.Valid());
-    EXPECT_EQ(log.Count(LogChannel::Error), 0);
-}
+// Every program of the renderer on each GL profile the game runs on: desktop GL 3.3 core (the
+// suite's own window) and OpenGL ES 3.0 (a window of its own, when the driver offers one).
+class GpuProfileTest : public DisplayTest, public ::testing::WithParamInterface<GlProfile> {};
 
-TEST_F(GpuTest, EveryProgramBuildsOnGles3) {
-    WindowConfig config;
-    config.width = 16;
-    config.height = 16;
-    config.fitToDisplay = false;
-    config.visible = false;
-    config.profile = GlProfile::Es30;
-    auto es = Window::Open(config);
-    if (!es) GTEST_SKIP() << "the GL driver offers no OpenGL ES 3.0 context";
+TEST_P(GpuProfileTest, EveryProgramBuilds) {
+    std::unique_ptr<Window> own;
+    if (GetParam() != GlProfile::Core33) {
+        WindowConfig config;
+        config.width = 16;
+        config.height = 16;
+        config.fitToDisplay = false;
+        config.visible = false;
+        config.profile = GetParam();
+        own = Window::Open(config);
+        if (!own) GTEST_SKIP() << "the GL driver offers no context of this profile";
+    }
     LogCapture log;
     {
-        Renderer renderer(GlProfile::Es30);
+        Renderer renderer(GetParam());
         EXPECT_TRUE(renderer.Valid());
     }
-    EXPECT_EQ(log.Count(LogChannel::Error), 0);
-    es.reset();
+    EXPECT_EQ(log.Count(LogChannel::Error), 0) << (log.Lines().empty() ? "" : log.Lines()[0].text);
 }
+
+INSTANTIATE_TEST_SUITE_P(Profiles, GpuProfileTest, ::testing::Values(GlProfile::Core33, GlProfile::Es30),
+                         [](const ::testing::TestParamInfo<GlProfile>& info) {
+                             return std::string(info.param == GlProfile::Core33 ? "DesktopGl" : "Gles3");
+                         });
 
 TEST_F(GpuTest, BrokenShaderIsLoggedAndLeftInvalid) {
     test_support::ExpectedErrors log;
