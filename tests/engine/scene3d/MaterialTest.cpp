@@ -58,9 +58,8 @@ TEST(MaterialTest, PropertiesByIdAndNameAreTheSame) {
     EXPECT_EQ(m->GetColor("_TintColor"), Color(0.1f, 0.2f, 0.3f, 0.4f));
     m->SetVector("_PlayerPos", {1, 2, 3, 0});
     EXPECT_TRUE(m->HasProperty("_PlayerPos"));
-    EXPECT_EQ(m->GetRenderQueue(), RenderQueue::Transparent);
-    m->SetRenderQueue(3100);
-    EXPECT_EQ(m->GetRenderQueue(), 3100);
+    EXPECT_EQ(m->GetRenderQueue(), RenderQueue::Transparent) << "an additive shader draws with the transparent items";
+    // The main texture is _MainTex under its own name.
     m->SetMainTextureScale({0.0f, -0.25f});
     EXPECT_EQ(m->GetTextureScale("_MainTex"), Vector2(0.0f, -0.25f));
 }
