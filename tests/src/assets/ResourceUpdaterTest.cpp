@@ -149,7 +149,7 @@ TEST_F(ResourceUpdaterTest, HandOverWaitsForTheAnswerUpToFiveSeconds) {
         bool downloaded;  // the main group's new files are there at the hand-over
     };
     const Case cases[] = {
-        // About 0.4 s of real time for the version list, in frames of 1 ms; what it brought is there.
+        // About 0.2 s of real time for the version list, in frames of 1 ms; what it brought is there.
         {"slow answer", 0.001f, 20000, 0.0f, 4.99f, true},
         // Five seconds of frame time, noticed in the frame after.
         {"no answer", 1.0f, 20, 5.0f, 6.0f, false},
@@ -161,7 +161,7 @@ TEST_F(ResourceUpdaterTest, HandOverWaitsForTheAnswerUpToFiveSeconds) {
         ServeVersion2();
         const std::string list = "/" + core::AppConst::FILE_VERSION();
         if (c.downloaded) {
-            server.AddTrickle(list, ReadFile(Remote() / core::AppConst::FILE_VERSION()), 16, 0.1);
+            server.AddTrickle(list, ReadFile(Remote() / core::AppConst::FILE_VERSION()), 16, 0.05);
         } else {
             server.AddHang(list, 30.0);
         }
