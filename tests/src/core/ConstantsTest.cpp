@@ -37,7 +37,9 @@ TEST_F(ConstantsTest, TuningSavesItsProperties) {
         tuning->SetbloomNumOfPass(written);
         EXPECT_EQ(tuning->bloomNumOfPass(), read) << written;
     }
+    // Kept in the saved settings (a fresh store reads it), and the field the interface shows follows.
     tuning->SetFPSMin(50);
+    engine::Prefs::Close();
     EXPECT_EQ(tuning->FPSMin(), 50);
     EXPECT_EQ(tuning->fpsMin, 50);
 
