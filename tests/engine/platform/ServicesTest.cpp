@@ -72,7 +72,10 @@ TEST_F(PlatformTest, NativeAdvertPluginAnswersWithStarJoinedTexts) {
     EXPECT_FALSE(Platform::NativeAds().Call(INativeAdPlugin::kShow, {std::string("native-3")}));
     EXPECT_TRUE(log.Contains(LogChannel::Error, "[platform] the native advert plug-in has no method: fly"));
     EXPECT_TRUE(log.Contains(LogChannel::Error, "[platform] bad arguments for the native advert plug-in: showAd"));
+    // The debug switch arrives by name with a number; anything else is refused and changes nothing.
     EXPECT_TRUE(Platform::NativeAds().Call(INativeAdPlugin::kSetDebug, {1}));
+    EXPECT_EQ(plugin.DebugLevel(), 1);
+    EXPECT_FALSE(Platform::NativeAds().Call(INativeAdPlugin::kSetDebug, {std::string("loud")}));
     EXPECT_EQ(plugin.DebugLevel(), 1);
 }
 
@@ -362,9 +365,14 @@ TEST_F(PlatformTest, VibrationAndScreenRecordWhatTheyAreAsked) {
     EXPECT_EQ(log.Count(LogChannel::Error), 2);
 
     auto& screen = Use<DesktopScreen>(Platform::SetScreen);
+    // A sleep timeout that means nothing is refused, keeping the one asked for before.
     Platform::Screen().SetSleepTimeout(IScreen::NeverSleep);
-    Platform::Screen().SetTargetFrameRate(60);
+    log.Clear();
+    Platform::Screen().SetSleepTimeout(-7);
     EXPECT_EQ(Platform::Screen().SleepTimeout(), IScreen::NeverSleep);
+    EXPECT_TRUE(log.Contains(LogChannel::Error, "[platform] sleep timeout ignored: SetSleepTimeout (-7)"));
+    // The frame rate asked of the screen is the one the engine's frame loop aims at.
+    Platform::Screen().SetTargetFrameRate(60);
     EXPECT_EQ(Time::TargetFrameRate(), 60);
     // Portrait lock: the game stays upright when the phone turns.
     Platform::Screen().SetAutorotation(true, false, false, false);

@@ -53,6 +53,13 @@ protected:
             dt, maxFrames, 10.0, sleepMs);
         return done ? frameTime : -1.0f;
     }
+    // The next start of the game: a fresh loader over the same folders, the server's log emptied.
+    void RestartLoader() {
+        server.ClearRequests();
+        assets::ResourceLoader::Reset();
+        Loader().SetLocalurl(Shipped().string());
+        Loader().SetCacheUrl(Cache().string());
+    }
     // Lets background downloads finish.
     void Settle() { StepUntil([] { return Loader().taskFinished(); }); }
 
@@ -110,10 +117,7 @@ TEST_F(ResourceUpdaterTest, ANewerServerUpdatesTheMainGroupAndMarksTheSecond) {
     EXPECT_EQ(FileRequests(), (std::vector<std::string>{"/main/data/events.txt", "/main/data/news.txt"}));
 
     // The same start again finds everything current.
-    server.ClearRequests();
-    assets::ResourceLoader::Reset();
-    Loader().SetLocalurl(Shipped().string());
-    Loader().SetCacheUrl(Cache().string());
+    RestartLoader();
     ASSERT_GE(RunUpdate(), 0.0f);
     Settle();
     EXPECT_TRUE(FileRequests().empty());
@@ -133,15 +137,46 @@ TEST_F(ResourceUpdaterTest, WithoutAServerTheStartPlaysFromTheShippedCopies) {
     EXPECT_EQ(text, "news v1");
 }
 
-TEST_F(ResourceUpdaterTest, AServerThatNeverAnswersStillHandsOverWithinFiveSeconds) {
-    ServeVersion2();
-    server.AddHang("/" + core::AppConst::FILE_VERSION(), 30.0);
-    const float handOver = RunUpdate(1.0f, 20, 5);
-    ASSERT_GE(handOver, 0.0f);
-    // Five seconds of frame time, noticed in the frame after.
-    EXPECT_LE(handOver, 6.0f);
-    EXPECT_EQ(File("main", "data/news.txt").state, ResState::ResState_UseLocal);
-    EXPECT_TRUE(FileRequests().empty());
+// The hand-over waits for the server's answer and the main group's downloads, but never longer
+// than five seconds of frame time.
+TEST_F(ResourceUpdaterTest, HandOverWaitsForTheAnswerUpToFiveSeconds) {
+    struct Case {
+        const char* what;
+        float dt;
+        int maxFrames;
+        float earliest;  // frame time
+        float latest;
+        bool downloaded;  // the main group's new files are there at the hand-over
+    };
+    const Case cases[] = {
+        // About 0.2 s of real time for the version list, in frames of 1 ms; what it brought is there.
+        {"slow answer", 0.001f, 20000, 0.0f, 4.99f, true},
+        // Five seconds of frame time, noticed in the frame after.
+        {"no answer", 1.0f, 20, 5.0f, 6.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Cache());
+        RestartLoader();
+        ServeVersion2();
+        const std::string list = "/" + core::AppConst::FILE_VERSION();
+        if (c.downloaded) {
+            server.AddTrickle(list, ReadFile(Remote() / core::AppConst::FILE_VERSION()), 16, 0.05);
+        } else {
+            server.AddHang(list, 30.0);
+        }
+
+        const float handOver = RunUpdate(c.dt, c.maxFrames, c.downloaded ? 1 : 5);
+
+        ASSERT_GE(handOver, 0.0f) << "no hand-over";
+        EXPECT_GE(handOver, c.earliest);
+        EXPECT_LE(handOver, c.latest);
+        EXPECT_EQ(ReadFile(Cache() / "main/data/news.txt"), c.downloaded ? "news v2" : "");
+        EXPECT_EQ(File("main", "data/news.txt").state,
+                  c.downloaded ? ResState::ResState_UseDownloaded : ResState::ResState_UseLocal);
+        // Transfers still running belong to this case only.
+        engine::WebRequests::Shutdown();
+    }
 }
 
 TEST_F(ResourceUpdaterTest, GroupFileEntriesThatLeaveTheCacheAreSkipped) {
@@ -194,10 +229,7 @@ TEST_F(ResourceUpdaterTest, AGroupFileThatDoesNotCountIsNotTakenAndAskedAgain) {
         server.AddFile("/main.txt", ReadFile(Remote() / "main.txt"));
         c.spoil();
         if (std::string(c.what) != "404") server.AddFile("/main.txt", ReadFile(Remote() / "main.txt"));
-        server.ClearRequests();
-        assets::ResourceLoader::Reset();
-        Loader().SetLocalurl(Shipped().string());
-        Loader().SetCacheUrl(Cache().string());
+        RestartLoader();
         ASSERT_GE(RunUpdate(), 0.0f);
         Settle();
         EXPECT_EQ(Loader().verLocal().FindGroup("main")->listverid, 1);
@@ -205,10 +237,7 @@ TEST_F(ResourceUpdaterTest, AGroupFileThatDoesNotCountIsNotTakenAndAskedAgain) {
         EXPECT_FALSE(fs::exists(Cache() / "main/data/news.txt"));
         EXPECT_EQ(Loader().verLocal().FindGroup("extra")->listverid, 2);
 
-        server.ClearRequests();
-        assets::ResourceLoader::Reset();
-        Loader().SetLocalurl(Shipped().string());
-        Loader().SetCacheUrl(Cache().string());
+        RestartLoader();
         ASSERT_GE(RunUpdate(), 0.0f);
         EXPECT_EQ(server.RequestCount("/main.txt"), 1);
         EXPECT_EQ(server.RequestCount("/extra.txt"), 0);
@@ -226,10 +255,7 @@ TEST_F(ResourceUpdaterTest, AFailedDownloadIsFetchedAndVerifiedAtTheNextStart) {
     EXPECT_NE(ReadFile(Cache() / "main.txt").find("data/news.txt|" + Hash("news v1") + "|7|17\n"), std::string::npos);
 
     server.AddFile("/main/data/news.txt", "news v2");
-    server.ClearRequests();
-    assets::ResourceLoader::Reset();
-    Loader().SetLocalurl(Shipped().string());
-    Loader().SetCacheUrl(Cache().string());
+    RestartLoader();
     ASSERT_GE(RunUpdate(), 0.0f);
     Settle();
     EXPECT_EQ(server.RequestCount("/main.txt"), 1);
