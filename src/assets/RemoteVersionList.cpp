@@ -97,14 +97,12 @@ void RemoteVersionList::OnListLoaded(const DownloadResult& result) {
             }
             const ResourceGroupInfo* mine = local.FindGroup(name);
             engine::Log::Info(engine::Format(str::kLogVersions, name, ver_, mine ? mine->listverid : -1));
-            // A mark left by an earlier run has lost the server's entry that a download is checked
-            // against; the main group's marks are downloaded at start, so read its file again.
-            const bool needsEntries = name == core::AppConst::RES_GROUP && mine != nullptr && mine->HasPendingMarks();
-            if (mine != nullptr && mine->listverid >= ver_ && !needsEntries) {
+            if (mine != nullptr && mine->listverid >= ver_) {
                 engine::Log::Info(engine::Format(str::kLogUpToDate, name));
                 continue;
             }
             engine::Log::Info(engine::Format(str::kLogFetching, name, str::kGroupFileExtension));
+            groups.Find(name)->get()->SetFetched(true);
             fetch.push_back(name);
         }
         pending_ = static_cast<int>(fetch.size());

@@ -43,7 +43,9 @@ std::vector<std::string> ResourceFileInfo::GetPathList(std::string_view pathname
 
 std::string ResourceFileInfo::ToString() const {
     const std::string sep(str::kFieldSeparator);
-    return name + sep + hash + sep + std::to_string(size) + sep + std::to_string(SavedCode(state, needupdate));
+    std::string line = name + sep + hash + sep + std::to_string(size) + sep + std::to_string(SavedCode(state, needupdate));
+    if (needupdate && expectedSet_) line += sep + expectedHash_ + sep + std::to_string(expectedSize_);
+    return line;
 }
 
 std::string ResourceFileInfo::ResourcePath() const { return group + std::string(str::kPathSeparator) + name; }
@@ -69,8 +71,10 @@ void ResourceFileInfo::SetExpected(std::string remoteHash, std::int32_t remoteSi
 void ResourceFileInfo::Download(DownloadDone onDown, ProgressCallback onProgress, bool updateVerInfo) {
     core::GameLog::Debug(str::kLogFileDownload, name);
     const ExpectedContent expected = Expected();
-    // Set before the request: a record saved while it runs is fetched again at the next start.
+    // Set before the request: a record saved while it runs is fetched again at the next start,
+    // and checked against the same expectation.
     needupdate = true;
+    if (expected.Known() && !expectedSet_) SetExpected(expected.hash, static_cast<std::int32_t>(expected.size));
     auto self = shared_from_this();
     if (!expected.Known()) {
         const std::string error = engine::Format(str::kErrNoExpectation, ResourcePath());

@@ -204,7 +204,14 @@ void ResourceLoader::OnRemoteListReady(const std::string& error) {
         core::GameLog::Debug(str::kLogLocalGroupState, name, group->groupfilecount, group->grouphash, verLocal_->ver());
     }
     waitRemote_ = false;
-    verLocal_->SetVer(verRemote_->ver());
+    // The saved list names the server's version only once every group it asked for was taken:
+    // a group file that did not count leaves its group, and the list, where they were.
+    bool allTaken = true;
+    for (const std::string& name : groups_) {
+        const RemoteGroupInfo* remote = verRemote_->FindGroup(name);
+        if (remote != nullptr && remote->Fetched() && !remote->Loaded()) allTaken = false;
+    }
+    if (allTaken) verLocal_->SetVer(verRemote_->ver());
     int added = 0;
     int changed = 0;
     for (const std::string& name : groups_) {
@@ -216,6 +223,7 @@ void ResourceLoader::OnRemoteListReady(const std::string& error) {
         }
         // Only a group file that arrived, matched its hash and parsed may move the group on;
         // any other leaves the group's version where it was, so the next start asks again.
+        if (!remote->Fetched()) continue;
         if (!remote->Loaded()) {
             core::GameLog::Info(str::kLogGroupNotMerged, name);
             continue;

@@ -65,7 +65,7 @@ namespace {
 // Fields of a record line split at any of `separators`, empty fields kept.
 // The fields of a record: at most `Fields::kMax` are kept (later ones are ignored anyway).
 struct Fields {
-    static constexpr std::size_t kMax = 4;
+    static constexpr std::size_t kMax = 6;
     std::string_view at[kMax];
     std::size_t count = 0;
     std::size_t size() const { return count; }
@@ -156,9 +156,12 @@ bool ResourceGroupInfo::ReadLocal(const std::filesystem::path& filename) {
         const auto fields = SplitFields(line, str::kFieldSeparator);
         std::int32_t size = 0;
         std::int32_t code = 0;
+        std::int32_t expectedSize = 0;
         if (fields.size() < 4 || !engine::TryParseInt(fields[2], size) || !engine::TryParseInt(fields[3], code)) {
             return false;
         }
+        const bool expectation = fields.size() >= 6;
+        if (expectation && !engine::TryParseInt(fields[5], expectedSize)) return false;
         if (!CachePath::IsSafe(fields[0])) {
             engine::Log::Warning(engine::Format(str::kWarnUnsafeRecord, filename.string(), fields[0],
                                                 CachePath::WhyUnsafe(fields[0])));
@@ -166,6 +169,7 @@ bool ResourceGroupInfo::ReadLocal(const std::filesystem::path& filename) {
         }
         auto file = std::make_shared<ResourceFileInfo>(group, std::string(fields[0]), std::string(fields[1]), size);
         ReadSavedCode(code, file->state, file->needupdate);
+        if (expectation && file->needupdate) file->SetExpected(std::string(fields[4]), expectedSize);
         const std::string name = file->name;
         listfiles.Assign(name, std::move(file));
     }
@@ -220,13 +224,6 @@ void ResourceGroupInfo::MergeRemote(const RemoteGroupInfo& remote, std::int32_t 
             added += 1;
         }
     }
-}
-
-bool ResourceGroupInfo::HasPendingMarks() const {
-    for (const auto& [name, file] : listfiles) {
-        if (file->HasPendingMark()) return true;
-    }
-    return false;
 }
 
 // ---- ResourceVersionList: the start-up read ----------------------------------------------------

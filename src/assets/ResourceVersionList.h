@@ -7,7 +7,8 @@
 // header marker being a header:
 //   version list           header: marker + version; records: group|grouphash|groupfilecount
 //   local group file       header: marker + listverid + header separator + file count;
-//                          records: name|hash|size|code (ResourceFileInfo::ToString)
+//                          records: name|hash|size|code, a record due for an update with
+//                          |expectedhash|expectedsize after it (ResourceFileInfo::ToString)
 //   shipped or server      header as the local one; records: name|hash|size, each separator
 //   group file             '|' or '@'
 // A group name or file name that is not a plain relative path (CachePath.h) is skipped with a
@@ -46,8 +47,6 @@ public:
     // Records the shipped or server group-file text (header and name|hash|size records) into
     // the group; false with `error` set on a format failure (records before it stay).
     bool ParseShipped(std::string_view text, int listVersion, std::string& error);
-    // A file of the group is due for an update with nothing to check a download against.
-    bool HasPendingMarks() const;
     // Takes the server's group (its hash, `remoteVersion` as listverid): files whose hash or size
     // differ are marked for an update, files only the server lists are added as to come from it,
     // and every listed file keeps the server's entry as what a download must match. Adds to the
