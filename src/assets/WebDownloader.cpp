@@ -40,6 +40,8 @@ void WebDownloader::WebRequest() {
 
 int WebDownloader::CheckStall(float deltaTime) {
     if (!www) return 0;
+    // Bytes that arrived just before a pause reach the disk within a second, too.
+    if (handler) handler->FlushIfDue();
     const std::uint64_t bytes = www->DownloadedBytes();
     if (bytes > lastBytes) {
         // Data is flowing: only a silence of a whole retry time counts as a stall.
