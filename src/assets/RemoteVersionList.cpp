@@ -49,7 +49,8 @@ void RemoteVersionList::BeginInit(Done onload, std::vector<std::string> requeste
     auto self = shared_from_this();
     ResourceLoader::Instance().RequestRemote(
         core::AppConst::FILE_VERSION(), std::string(str::kPlaceholder),
-        [self](const DownloadResult& result, const std::string&) { self->OnListLoaded(result); }, nullptr, false);
+        [self](const DownloadResult& result, const std::string&) { self->OnListLoaded(result); }, nullptr, false, {},
+        RequestLimits::List());
 }
 
 bool RemoteVersionList::ParseList(std::string_view text, std::string& error) {
@@ -111,7 +112,7 @@ void RemoteVersionList::OnListLoaded(const DownloadResult& result) {
             ResourceLoader::Instance().RequestRemote(
                 name + std::string(str::kGroupFileExtension), name,
                 [self](const DownloadResult& answer, const std::string& tag) { self->OnGroupLoaded(answer, tag); },
-                nullptr, false);
+                nullptr, false, {}, RequestLimits::List());
         }
     }
     if (pending_ == 0) {

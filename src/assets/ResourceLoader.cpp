@@ -88,7 +88,7 @@ std::string ResourceLoader::PendingKey(const std::string& url, bool download) {
 
 void ResourceLoader::EnqueueRequest(const std::string& url, const std::string& path, const std::string& tag,
                                     RequestCallback onLoad, ProgressCallback onProgress, bool download,
-                                    ExpectedContent expected) {
+                                    ExpectedContent expected, RequestLimits limits) {
     if (url.empty()) return FailAtOnce(url, tag, onLoad, engine::Format(str::kErrNoAddress, path));
     if (download && !CachedFilePath(path)) {
         return FailAtOnce(url, tag, onLoad, engine::Format(str::kErrUnsafeDownload, path));
@@ -101,7 +101,7 @@ void ResourceLoader::EnqueueRequest(const std::string& url, const std::string& p
         return;
     }
     auto task = std::make_shared<DownloadTask>(url, path, tag, download, std::move(onLoad), std::move(onProgress),
-                                               std::move(expected));
+                                               std::move(expected), limits);
     pendingRequests_[key] = task;
     requestQueue_.push_back(std::move(task));
     taskState_.taskcount += 1;
@@ -117,10 +117,11 @@ void ResourceLoader::RequestCached(const std::string& path, const std::string& t
 }
 
 void ResourceLoader::RequestRemote(const std::string& path, const std::string& tag, RequestCallback onLoad,
-                                   ProgressCallback onProgress, bool download, ExpectedContent expected) {
+                                   ProgressCallback onProgress, bool download, ExpectedContent expected,
+                                   RequestLimits limits) {
     const std::string url = RemoteUrl(path);
     core::GameLog::Debug(str::kLogRemoteRequest, url);
-    EnqueueRequest(url, path, tag, std::move(onLoad), std::move(onProgress), download, std::move(expected));
+    EnqueueRequest(url, path, tag, std::move(onLoad), std::move(onProgress), download, std::move(expected), limits);
 }
 
 std::string ResourceLoader::FolderUrl(const std::string& folder, std::string_view path) {

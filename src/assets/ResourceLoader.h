@@ -92,12 +92,15 @@ public:
     // Queues a GET of `url`. A download (`download` set) is stored at the cached file of `path`
     // and must match `expected`; a download without a known expectation, or of an unsafe path,
     // fails at once (called back within this call).
+    // An in-memory request takes at most what `limits` allow (for every caller of its address).
     void EnqueueRequest(const std::string& url, const std::string& path, const std::string& tag, RequestCallback onLoad,
-                        ProgressCallback onProgress, bool download, ExpectedContent expected = {});
+                        ProgressCallback onProgress, bool download, ExpectedContent expected = {},
+                        RequestLimits limits = {});
     void RequestShipped(const std::string& path, const std::string& tag, RequestCallback onLoad);
     void RequestCached(const std::string& path, const std::string& tag, RequestCallback onLoad);
     void RequestRemote(const std::string& path, const std::string& tag, RequestCallback onLoad,
-                       ProgressCallback onProgress, bool download, ExpectedContent expected = {});
+                       ProgressCallback onProgress, bool download, ExpectedContent expected = {},
+                       RequestLimits limits = {});
 
     // The addresses of a path; empty when the path is unsafe.
     std::string ShippedUrl(std::string_view path) const;

@@ -33,6 +33,9 @@ void WebDownloader::WebRequest() {
         handler = std::make_shared<FileDownloadHandler>(*savePath, www, task->expected);
         www->SetDownloadHandler(handler);
         lastHandler = handler;
+    } else {
+        www->SetDownloadHandler(std::make_shared<engine::BufferDownloadHandler>(task->limits.maxBodyBytes));
+        if (task->limits.deadlineSeconds > 0.0) www->SetTimeout(task->limits.deadlineSeconds);
     }
     core::GameLog::Debug(str::kLogRequestSent, www->Url());
     www->Send();
