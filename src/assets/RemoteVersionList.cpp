@@ -16,12 +16,14 @@ RemoteGroupInfo::RemoteGroupInfo(std::string group_, std::string hash_, std::int
     : group(std::move(group_)), hash(std::move(hash_)), filecount(filecount_) {}
 
 bool RemoteGroupInfo::Read(std::string_view text, std::string& error) {
-    for (std::string_view line : SplitListLines(text)) {
+    std::string_view line;
+    for (ListLineReader lines(text); lines.Next(line);) {
         if (IsHeaderLine(line)) {
             if (!ParseGroupHeader(line, ver, filecount)) {
                 error = engine::Format(str::kErrBadNumber, line);
                 return false;
             }
+            files.Reserve(RecordsRoomFor(filecount, text.size()));
             continue;
         }
         RemoteFileEntry entry;

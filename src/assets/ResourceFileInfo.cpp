@@ -22,9 +22,11 @@ void ReadSavedCode(std::int32_t code, ResState& state, bool& needupdate) {
 }
 
 ResourceFileInfo::ResourceFileInfo(std::string group_, std::string name_, std::string hash_, std::int32_t size_)
-    : group(std::move(group_)), name(std::move(name_)), size(size_), hash(std::move(hash_)) {
-    PathList = GetPathList(name);
-    FileName = PathList.empty() ? std::string() : PathList.back();
+    : group(std::move(group_)), name(std::move(name_)), size(size_), hash(std::move(hash_)) {}
+
+std::string_view ResourceFileInfo::FileName() const {
+    const std::size_t slash = name.find_last_of("/\\");
+    return slash == std::string::npos ? std::string_view(name) : std::string_view(name).substr(slash + 1);
 }
 
 std::vector<std::string> ResourceFileInfo::GetPathList(std::string_view pathname) {

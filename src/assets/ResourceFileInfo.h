@@ -76,9 +76,12 @@ public:
     // As the text form, but calls back only with a non-empty text and never changes the state.
     void BeginLoadString(const std::string& tag, TextLoaded onLoad);
 
+    // The parts of `name` (GetPathList) and the last of them. Worked out when asked: a start reads
+    // thousands of records and asks this of few.
+    std::vector<std::string> PathList() const { return GetPathList(name); }
+    std::string_view FileName() const;
+
     // Fields, as the group file holds them.
-    std::string FileName;
-    std::vector<std::string> PathList;
     ResState state = ResState::ResState_UseLocal;
     bool needupdate = false;
     std::string group;

@@ -402,7 +402,8 @@ std::vector<std::shared_ptr<ResourceFileInfo>> ResourceLoader::GetNeedDownloadRe
         const ResourceGroupInfo* info = verLocal_->FindGroup(group);
         if (info == nullptr) continue;
         for (const auto& [name, file] : info->listfiles) {
-            if (file->FileName == str::kNeverDownloadA || file->FileName == str::kNeverDownloadB) continue;
+            const std::string_view fileName = file->FileName();
+            if (fileName == str::kNeverDownloadA || fileName == str::kNeverDownloadB) continue;
             if (file->needupdate) files.push_back(file);
         }
     }

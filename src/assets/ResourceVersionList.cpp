@@ -21,31 +21,34 @@ namespace assets {
 
 // ---- Formats ---------------------------------------------------------------------------------
 
-std::vector<std::string_view> SplitListLines(std::string_view text) {
-    std::vector<std::string_view> lines;
+bool ListLineReader::Next(std::string_view& line) {
     // memchr finds line ends a vector at a time; group files run to thousands of lines.
-    auto addPieces = [&lines](std::string_view line) {
-        for (;;) {
-            const void* cr = line.empty() ? nullptr : std::memchr(line.data(), '\r', line.size());
-            if (cr == nullptr) break;
-            const auto at = static_cast<std::size_t>(static_cast<const char*>(cr) - line.data());
-            if (at > 0) lines.push_back(line.substr(0, at));
-            line.remove_prefix(at + 1);
+    for (;;) {
+        if (piece_.empty()) {
+            if (rest_.empty()) return false;
+            const void* lf = std::memchr(rest_.data(), '\n', rest_.size());
+            const std::size_t at = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - rest_.data()) : rest_.size();
+            piece_ = rest_.substr(0, at);
+            rest_.remove_prefix(std::min(at + 1, rest_.size()));
+            continue;
         }
-        if (!line.empty()) lines.push_back(line);
-    };
-    while (!text.empty()) {
-        const void* lf = std::memchr(text.data(), '\n', text.size());
-        const std::size_t at = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text.data()) : text.size();
-        addPieces(text.substr(0, at));
-        text.remove_prefix(std::min(at + 1, text.size()));
+        const void* cr = std::memchr(piece_.data(), '\r', piece_.size());
+        const std::size_t at = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - piece_.data()) : piece_.size();
+        line = piece_.substr(0, at);
+        piece_.remove_prefix(std::min(at + 1, piece_.size()));
+        if (!line.empty()) return true;
     }
-    return lines;
 }
 
 std::string_view DropByteOrderMark(std::string_view text) {
     if (engine::StartsWith(text, str::kByteOrderMark)) text.remove_prefix(str::kByteOrderMark.size());
     return text;
+}
+
+std::size_t RecordsRoomFor(std::int32_t count, std::size_t textSize) {
+    // A header may claim any count: no more records fit than the text has room for ("a|b|1").
+    constexpr std::size_t kShortestRecord = 6;
+    return std::min(static_cast<std::size_t>(std::max(count, 0)), textSize / kShortestRecord);
 }
 
 bool IsHeaderLine(std::string_view line) { return engine::StartsWith(line, str::kHeaderMarker); }
@@ -145,12 +148,25 @@ bool ResourceGroupInfo::SaveLocal(const std::filesystem::path& filename) const {
     return true;
 }
 
-bool ResourceGroupInfo::ReadLocal(const std::filesystem::path& filename) {
+bool ResourceGroupInfo::ReadLocal(const std::filesystem::path& filename, const ResourceGroupInfo* newer) {
+    const std::int32_t firstVersion = listverid;
+    const std::int32_t firstCount = groupfilecount;
     std::string text;
     if (!ReadWholeFile(filename, text)) return false;
-    for (std::string_view line : SplitListLines(text)) {
+    // Records were taken from `newer` (while this group's version was below newer's).
+    bool took = false;
+    std::string_view line;
+    for (ListLineReader lines(text); lines.Next(line);) {
         if (IsHeaderLine(line)) {
             if (!ParseGroupHeader(line, listverid, groupfilecount)) return false;
+            if (took && listverid >= newer->listverid) {
+                // A later header turned the comparison round: read again without shortcuts.
+                listfiles.Clear();
+                listverid = firstVersion;
+                groupfilecount = firstCount;
+                return ReadLocal(filename);
+            }
+            listfiles.Reserve(RecordsRoomFor(groupfilecount, text.size()));
             continue;
         }
         const auto fields = SplitFields(line, str::kFieldSeparator);
@@ -162,6 +178,14 @@ bool ResourceGroupInfo::ReadLocal(const std::filesystem::path& filename) {
         }
         const bool expectation = fields.size() >= 6;
         if (expectation && !engine::TryParseInt(fields[5], expectedSize)) return false;
+        if (newer != nullptr && listverid < newer->listverid) {
+            // The merge replaces such a record by the newer one: take that one now.
+            if (const auto* replacement = newer->listfiles.FindView(fields[0])) {
+                took = true;
+                listfiles.Assign((*replacement)->name, *replacement);
+                continue;
+            }
+        }
         if (!CachePath::IsSafe(fields[0])) {
             engine::Log::Warning(engine::Format(str::kWarnUnsafeRecord, filename.string(), fields[0],
                                                 CachePath::WhyUnsafe(fields[0])));
@@ -170,20 +194,22 @@ bool ResourceGroupInfo::ReadLocal(const std::filesystem::path& filename) {
         auto file = std::make_shared<ResourceFileInfo>(group, std::string(fields[0]), std::string(fields[1]), size);
         ReadSavedCode(code, file->state, file->needupdate);
         if (expectation && file->needupdate) file->SetExpected(std::string(fields[4]), expectedSize);
-        const std::string name = file->name;
-        listfiles.Assign(name, std::move(file));
+        const ResourceFileInfo& record = *file;
+        listfiles.Assign(record.name, std::move(file));
     }
     return !listfiles.Empty();
 }
 
 bool ResourceGroupInfo::ParseShipped(std::string_view text, int listVersion, std::string& error) {
-    for (std::string_view line : SplitListLines(text)) {
+    std::string_view line;
+    for (ListLineReader lines(text); lines.Next(line);) {
         if (IsHeaderLine(line)) {
             std::int32_t count = 0;
             if (!ParseGroupHeader(line, listverid, count)) {
                 error = engine::Format(str::kErrBadNumber, line);
                 return false;
             }
+            listfiles.Reserve(RecordsRoomFor(count, text.size()));
             if (listverid != listVersion) engine::Log::Info(engine::Format(str::kLogGroupVersionMismatch, group));
             if (count != groupfilecount) engine::Log::Info(engine::Format(str::kLogGroupCountMismatch, group));
             continue;
@@ -196,8 +222,9 @@ bool ResourceGroupInfo::ParseShipped(std::string_view text, int listVersion, std
             engine::Log::Warning(engine::Format(str::kWarnUnsafeRecord, GroupFileName(group), name, CachePath::WhyUnsafe(name)));
             continue;
         }
-        auto file = std::make_shared<ResourceFileInfo>(group, name, std::move(hash), size);
-        listfiles.Assign(name, std::move(file));
+        auto file = std::make_shared<ResourceFileInfo>(group, std::move(name), std::move(hash), size);
+        const ResourceFileInfo& record = *file;
+        listfiles.Assign(record.name, std::move(file));
     }
     return true;
 }
@@ -292,7 +319,8 @@ bool ReadVersionList(std::string_view text, std::int32_t& version,
                      const std::function<void(std::string_view line)>& onLine,
                      const std::function<void(std::string group, std::string hash, std::int32_t count)>& onGroup,
                      std::string& error) {
-    for (std::string_view line : SplitListLines(text)) {
+    std::string_view line;
+    for (ListLineReader lines(text); lines.Next(line);) {
         if (onLine) onLine(line);
         if (IsHeaderLine(line)) {
             if (!engine::TryParseInt(line.substr(str::kHeaderMarker.size()), version)) {
@@ -376,7 +404,8 @@ bool ResourceVersionList::MergeSavedList(const std::filesystem::path& path, cons
         error = engine::Format(str::kErrUnreadable, filename.string());
         return false;
     }
-    for (std::string_view line : SplitListLines(text)) {
+    std::string_view line;
+    for (ListLineReader lines(text); lines.Next(line);) {
         if (IsHeaderLine(line)) {
             std::int32_t savedVer = 0;
             if (!engine::TryParseInt(line.substr(str::kHeaderMarker.size()), savedVer)) {
@@ -399,18 +428,20 @@ bool ResourceVersionList::MergeSavedList(const std::filesystem::path& path, cons
             continue;
         }
         auto saved = std::make_shared<ResourceGroupInfo>(group, std::string(fields[1]), count);
-        const bool read = saved->ReadLocal(path / GroupFileName(group));
         ResourceGroupInfo* shipped = FindGroup(group);
+        const bool read = saved->ReadLocal(path / GroupFileName(group), shipped);
         if (!read || shipped == nullptr) {
             engine::Log::Info(engine::Format(str::kLogSkippedGroup, group));
             continue;
         }
+        const bool shippedNewer = saved->listverid < shipped->listverid;
+        saved->listfiles.Reserve(saved->listfiles.Size() + shipped->listfiles.Size());
         for (const auto& [name, file] : shipped->listfiles) {
-            if (!saved->listfiles.Contains(name)) {
-                saved->listfiles.Assign(name, file);
+            if (auto* mine = saved->listfiles.Find(name)) {
+                if (shippedNewer) *mine = file;
+            } else {
+                saved->listfiles.Insert(name, file);
                 saved->groupfilecount += 1;
-            } else if (saved->listverid < shipped->listverid) {
-                saved->listfiles.Assign(name, file);
             }
         }
         const std::int32_t shippedVer = shipped->listverid;
@@ -469,9 +500,10 @@ std::vector<std::shared_ptr<ResourceFileInfo>> ResourceVersionList::GetResInfoLi
         return found;
     }
     for (const auto& [name, file] : info->listfiles) {
-        if (file->PathList.size() < parts.size() - 1) continue;
+        const std::vector<std::string> fileParts = file->PathList();
+        if (fileParts.size() < parts.size() - 1) continue;
         bool match = true;
-        for (std::size_t i = 1; i < parts.size() && match; ++i) match = file->PathList[i - 1] == parts[i];
+        for (std::size_t i = 1; i < parts.size() && match; ++i) match = fileParts[i - 1] == parts[i];
         if (match) found.push_back(file);
     }
     return found;

@@ -42,8 +42,10 @@ public:
     // it cannot be written, the old file then stays.
     bool SaveLocal(const std::filesystem::path& filename) const;
     // Adds the records of the local group file at `filename`, sets listverid and groupfilecount
-    // from its header; true when the group then holds a file. Never fails outward.
-    bool ReadLocal(const std::filesystem::path& filename);
+    // from its header; true when the group then holds a file. Never fails outward. With `newer`
+    // (the shipped group it is merged over), a record that `newer` also lists while this group's
+    // version is below newer's is taken from `newer` at once, as the merge would replace it.
+    bool ReadLocal(const std::filesystem::path& filename, const ResourceGroupInfo* newer = nullptr);
     // Records the shipped or server group-file text (header and name|hash|size records) into
     // the group; false with `error` set on a format failure (records before it stay).
     bool ParseShipped(std::string_view text, int listVersion, std::string& error);
@@ -107,11 +109,24 @@ private:
 
 // ---- Shared by the readers and writers of the three copies ----
 
-// Lines of a text: split at either line break, empty lines dropped.
-std::vector<std::string_view> SplitListLines(std::string_view text);
+// Lines of a text, split at either line break, empty lines dropped, one at a time:
+//     std::string_view line;
+//     for (ListLineReader lines(text); lines.Next(line);) ...
+class ListLineReader {
+public:
+    explicit ListLineReader(std::string_view text) : rest_(text) {}
+    // The next non-empty line; false at the end.
+    bool Next(std::string_view& line);
+
+private:
+    std::string_view rest_;
+    std::string_view piece_;
+};
 // The text without one leading U+FEFF.
 std::string_view DropByteOrderMark(std::string_view text);
 bool IsHeaderLine(std::string_view line);
+// Records to make room for when a header announces `count` in a text of `textSize` bytes.
+std::size_t RecordsRoomFor(std::int32_t count, std::size_t textSize);
 // Reads a version list's text: the header's version into `version`, each line to `onLine` (may be
 // empty), and each group record (name, hash, file count) to `onGroup`; a record whose name is not
 // a safe cache name is skipped with a warning. False with `error` set on a malformed line.

@@ -90,16 +90,19 @@ TEST_F(ResourceVersionListTest, TheNewerCopyWinsFilesOfTheSameName) {
         int shipped;
         const char* expectedHash;
         int expectedListVersion;
+        // A second header after the records: the last one counts.
+        int laterSaved = -1;
     };
-    for (const Case& c : {Case{3, 5, "shippedHash", 5}, Case{5, 3, "savedHash", 5}}) {
-        SCOPED_TRACE(std::to_string(c.saved) + " vs " + std::to_string(c.shipped));
+    for (const Case& c : {Case{3, 5, "shippedHash", 5}, Case{5, 3, "savedHash", 5}, Case{3, 5, "savedHash", 6, 6},
+                          Case{6, 5, "shippedHash", 5, 3}}) {
+        SCOPED_TRACE(std::to_string(c.saved) + " vs " + std::to_string(c.shipped) + " then " + std::to_string(c.laterSaved));
         fs::remove_all(Cache());
         fs::remove_all(Shipped());
         const std::string group = "#VER" + std::to_string(c.shipped) + ":2\nsame.txt|shippedHash|5\nshippedOnly.txt|s|6\n";
         WriteFile(Shipped() / "main.txt", group);
         WriteFile(Shipped() / core::AppConst::FILE_VERSION(), "#VER9\nmain|" + Hash(group) + "|2\n");
-        WriteFile(Cache() / "main.txt",
-                  "#VER" + std::to_string(c.saved) + ":2\nsame.txt|savedHash|5|2\nsavedOnly.txt|o|7|2\n");
+        WriteFile(Cache() / "main.txt", "#VER" + std::to_string(c.saved) + ":2\nsame.txt|savedHash|5|2\nsavedOnly.txt|o|7|2\n" +
+                                            (c.laterSaved < 0 ? "" : "#VER" + std::to_string(c.laterSaved) + ":2\n"));
         WriteFile(Cache() / std::string(assets::str::kSavedListFileName), "#VER7\nmain|savedGroupHash|2\n");
         ASSERT_TRUE(InitLocal({"main"}));
         EXPECT_EQ(Loader().verLocal().ver(), 9);
@@ -148,8 +151,8 @@ TEST_F(ResourceVersionListTest, GetResInfoListMatchesWholeFolderNames) {
 
 TEST_F(ResourceVersionListTest, PathListAcceptsBothSeparators) {
     ResourceFileInfo file("main", "a\\b/c.txt", "h", 1);
-    EXPECT_EQ(file.PathList, (std::vector<std::string>{"a", "b", "c.txt"}));
-    EXPECT_EQ(file.FileName, "c.txt");
+    EXPECT_EQ(file.PathList(), (std::vector<std::string>{"a", "b", "c.txt"}));
+    EXPECT_EQ(file.FileName(), "c.txt");
     EXPECT_EQ(file.ResourcePath(), "main/a\\b/c.txt");
 }
 
