@@ -65,8 +65,8 @@ bool ParseGroupHeader(std::string_view line, std::int32_t& version, std::int32_t
 
 namespace {
 
-// Fields of a record line split at any of `separators`, empty fields kept.
-// The fields of a record: at most `Fields::kMax` are kept (later ones are ignored anyway).
+// The fields of a record line split at any of `separators`, empty fields kept: at most
+// `Fields::kMax` are kept (later ones are ignored anyway).
 struct Fields {
     static constexpr std::size_t kMax = 6;
     std::string_view at[kMax];
@@ -76,22 +76,18 @@ struct Fields {
 };
 
 Fields SplitFields(std::string_view line, std::string_view separators) {
+    // Records are short: a plain scan beats a library search per field.
     Fields fields;
     const char first = separators[0];
-    const bool two = separators.size() > 1;
-    while (fields.count < Fields::kMax) {
-        const void* a = std::memchr(line.data(), first, line.size());
-        const void* b = two ? std::memchr(line.data(), separators[1], a ? static_cast<const char*>(a) - line.data() : line.size())
-                            : nullptr;
-        const char* hit = static_cast<const char*>(b ? b : a);
-        if (hit == nullptr) {
-            fields.at[fields.count++] = line;
-            break;
-        }
-        const auto length = static_cast<std::size_t>(hit - line.data());
-        fields.at[fields.count++] = line.substr(0, length);
-        line.remove_prefix(length + 1);
+    const char second = separators.size() > 1 ? separators[1] : first;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != first && line[i] != second) continue;
+        fields.at[fields.count++] = line.substr(start, i - start);
+        if (fields.count == Fields::kMax) return fields;
+        start = i + 1;
     }
+    fields.at[fields.count++] = line.substr(start);
     return fields;
 }
 
