@@ -23,8 +23,10 @@
 //   Two requests for one address while it is queued or in flight make one web request; each
 //   caller is called back once with its own tag. A request that receives no new byte for 5 s
 //   of frame time is sent again (3 attempts in all; a download continues where it stopped). A
-//   download is stored only when its length and SHA-1 match what it is expected to be. ClearTask
-//   (and every other way a request is dropped) still calls its callers back, with a failure.
+//   download is stored only when its length and SHA-1 match what it is expected to be; an
+//   in-memory request takes at most its RequestLimits (size of the body, overall deadline;
+//   lists and group files take the small RequestLimits::List()). ClearTask (and every other
+//   way a request is dropped) still calls its callers back, with a failure.
 //
 // Threads and frame
 //   Main thread only. ResourceUpdater calls Update once a frame; while a level is being played
