@@ -144,13 +144,29 @@ bool ResourceGroupInfo::SaveLocal(const std::filesystem::path& filename) const {
     return true;
 }
 
-bool ResourceGroupInfo::ReadLocal(const std::filesystem::path& filename, const ResourceGroupInfo* newer) {
+bool ResourceGroupInfo::ReadLocal(const std::filesystem::path& filename, const ResourceGroupInfo* newer,
+                                  std::size_t* newerPrefix) {
     const std::int32_t firstVersion = listverid;
     const std::int32_t firstCount = groupfilecount;
+    if (newerPrefix != nullptr) *newerPrefix = 0;
     std::string text;
     if (!ReadWholeFile(filename, text)) return false;
     // Records were taken from `newer` (while this group's version was below newer's).
     bool took = false;
+    // So far the records are newer's first `prefix` ones, in its order, each to be replaced by
+    // newer's: they are kept only as that count until some other record comes.
+    bool inPrefix = newer != nullptr && newerPrefix != nullptr;
+    std::size_t prefix = 0;
+    std::size_t room = 0;
+    auto leavePrefix = [&] {
+        if (!inPrefix) return;
+        inPrefix = false;
+        listfiles.Reserve(std::max(room, prefix));
+        for (auto it = newer->listfiles.begin(); it != newer->listfiles.begin() + static_cast<std::ptrdiff_t>(prefix); ++it) {
+            listfiles.Assign(it->first, it->second);
+        }
+        prefix = 0;
+    };
     std::string_view line;
     for (ListLineReader lines(text); lines.Next(line);) {
         if (IsHeaderLine(line)) {
@@ -162,7 +178,8 @@ bool ResourceGroupInfo::ReadLocal(const std::filesystem::path& filename, const R
                 groupfilecount = firstCount;
                 return ReadLocal(filename);
             }
-            listfiles.Reserve(RecordsRoomFor(groupfilecount, text.size()));
+            room = RecordsRoomFor(groupfilecount, text.size());
+            if (!inPrefix) listfiles.Reserve(room);
             continue;
         }
         const auto fields = SplitFields(line, str::kFieldSeparator);
@@ -176,7 +193,14 @@ bool ResourceGroupInfo::ReadLocal(const std::filesystem::path& filename, const R
         if (expectation && !engine::TryParseInt(fields[5], expectedSize)) return false;
         if (newer != nullptr && listverid < newer->listverid) {
             // The merge replaces such a record by the newer one: take that one now.
+            if (inPrefix && prefix < newer->listfiles.Size() &&
+                (newer->listfiles.begin() + static_cast<std::ptrdiff_t>(prefix))->first == fields[0]) {
+                took = true;
+                ++prefix;
+                continue;
+            }
             if (const auto* replacement = newer->listfiles.FindView(fields[0])) {
+                leavePrefix();
                 took = true;
                 listfiles.Assign((*replacement)->name, *replacement);
                 continue;
@@ -187,11 +211,16 @@ bool ResourceGroupInfo::ReadLocal(const std::filesystem::path& filename, const R
                                                 CachePath::WhyUnsafe(fields[0])));
             continue;
         }
+        leavePrefix();
         auto file = std::make_shared<ResourceFileInfo>(group, std::string(fields[0]), std::string(fields[1]), size);
         ReadSavedCode(code, file->state, file->needupdate);
         if (expectation && file->needupdate) file->SetExpected(std::string(fields[4]), expectedSize);
         const ResourceFileInfo& record = *file;
         listfiles.Assign(record.name, std::move(file));
+    }
+    if (inPrefix && prefix > 0) {
+        *newerPrefix = prefix;
+        return true;
     }
     return !listfiles.Empty();
 }
@@ -425,19 +454,27 @@ bool ResourceVersionList::MergeSavedList(const std::filesystem::path& path, cons
         }
         auto saved = std::make_shared<ResourceGroupInfo>(group, std::string(fields[1]), count);
         ResourceGroupInfo* shipped = FindGroup(group);
-        const bool read = saved->ReadLocal(path / GroupFileName(group), shipped);
+        std::size_t shippedPrefix = 0;
+        const bool read = saved->ReadLocal(path / GroupFileName(group), shipped, &shippedPrefix);
         if (!read || shipped == nullptr) {
             engine::Log::Info(engine::Format(str::kLogSkippedGroup, group));
             continue;
         }
-        const bool shippedNewer = saved->listverid < shipped->listverid;
-        saved->listfiles.Reserve(saved->listfiles.Size() + shipped->listfiles.Size());
-        for (const auto& [name, file] : shipped->listfiles) {
-            if (auto* mine = saved->listfiles.Find(name)) {
-                if (shippedNewer) *mine = file;
-            } else {
-                saved->listfiles.Insert(name, file);
-                saved->groupfilecount += 1;
+        if (shippedPrefix > 0) {
+            // The saved records were the shipped group's first ones, in its order, and older:
+            // the merge gives the shipped files as they stand, the rest of them added.
+            saved->groupfilecount += static_cast<std::int32_t>(shipped->listfiles.Size() - shippedPrefix);
+            saved->listfiles = std::move(shipped->listfiles);
+        } else {
+            const bool shippedNewer = saved->listverid < shipped->listverid;
+            saved->listfiles.Reserve(saved->listfiles.Size() + shipped->listfiles.Size());
+            for (const auto& [name, file] : shipped->listfiles) {
+                if (auto* mine = saved->listfiles.Find(name)) {
+                    if (shippedNewer) *mine = file;
+                } else {
+                    saved->listfiles.Insert(name, file);
+                    saved->groupfilecount += 1;
+                }
             }
         }
         const std::int32_t shippedVer = shipped->listverid;

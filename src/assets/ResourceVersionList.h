@@ -44,8 +44,11 @@ public:
     // Adds the records of the local group file at `filename`, sets listverid and groupfilecount
     // from its header; true when the group then holds a file. Never fails outward. With `newer`
     // (the shipped group it is merged over), a record that `newer` also lists while this group's
-    // version is below newer's is taken from `newer` at once, as the merge would replace it.
-    bool ReadLocal(const std::filesystem::path& filename, const ResourceGroupInfo* newer = nullptr);
+    // version is below newer's is taken from `newer` at once, as the merge would replace it. With
+    // `newerPrefix` too, records that are exactly newer's first ones, in its order, are not added
+    // but counted there (the group then holds no file of its own; the merge takes newer's list).
+    bool ReadLocal(const std::filesystem::path& filename, const ResourceGroupInfo* newer = nullptr,
+                   std::size_t* newerPrefix = nullptr);
     // Records the shipped or server group-file text (header and name|hash|size records) into
     // the group; false with `error` set on a format failure (records before it stay).
     bool ParseShipped(std::string_view text, int listVersion, std::string& error);

@@ -115,6 +115,39 @@ TEST_F(ResourceVersionListTest, TheNewerCopyWinsFilesOfTheSameName) {
     }
 }
 
+// An older saved group: its files keep their order, every shipped one replaces its namesake and
+// the shipped-only ones follow, whatever order the saved file has.
+TEST_F(ResourceVersionListTest, AnOlderSavedGroupKeepsItsOrderAndTakesTheShippedFiles) {
+    struct Case {
+        std::vector<std::string> saved;
+        std::vector<std::string> expected;
+    };
+    for (const Case& c : {Case{{"a", "b"}, {"a", "b", "c"}}, Case{{"b", "a"}, {"b", "a", "c"}},
+                          Case{{"a", "x"}, {"a", "x", "b", "c"}}, Case{{"a", "b", "c"}, {"a", "b", "c"}}}) {
+        SCOPED_TRACE(c.expected.size());
+        fs::remove_all(Cache());
+        const std::string group = "#VER5:3\na|sa|1\nb|sb|1\nc|sc|1\n";
+        WriteFile(Shipped() / "main.txt", group);
+        WriteFile(Shipped() / core::AppConst::FILE_VERSION(), "#VER5\nmain|" + Hash(group) + "|3\n");
+        std::string saved = "#VER4:" + std::to_string(c.saved.size()) + "\n";
+        for (const std::string& name : c.saved) saved += name + "|old|1|2\n";
+        WriteFile(Cache() / "main.txt", saved);
+        WriteFile(Cache() / std::string(assets::str::kSavedListFileName), "#VER5\nmain|h|" + std::to_string(c.saved.size()) + "\n");
+        assets::ResourceLoader::Reset();
+        Loader().SetLocalurl(Shipped().string());
+        Loader().SetCacheUrl(Cache().string());
+        ASSERT_TRUE(InitLocal({"main"}));
+        std::vector<std::string> names;
+        for (const auto& [name, file] : Group("main").listfiles) {
+            names.push_back(name);
+            EXPECT_EQ(file->hash, name == "x" ? "old" : "s" + name) << name;
+        }
+        EXPECT_EQ(names, c.expected);
+        EXPECT_EQ(Group("main").groupfilecount, static_cast<int>(c.expected.size()));
+        EXPECT_EQ(Group("main").listverid, 5);
+    }
+}
+
 TEST_F(ResourceVersionListTest, ASavedGroupWithoutFilesLeavesTheShippedOne) {
     WriteResourceFolder(Shipped(), 2, {{"main", {{"a.txt", "aaa"}}}});
     WriteFile(Cache() / "main.txt", "#VER8:0\n");
