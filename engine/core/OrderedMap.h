@@ -85,6 +85,16 @@ public:
         return true;
     }
 
+    // The same, taking the key's storage when it is added.
+    bool Assign(K&& key, V value) {
+        if (V* existing = Find(key)) {
+            *existing = std::move(value);
+            return false;
+        }
+        Append(std::move(key), std::move(value));
+        return true;
+    }
+
     // The key's value, adding a default-constructed one at the end when the key is absent.
     V& operator[](const K& key) {
         if (V* existing = Find(key)) return *existing;
@@ -148,9 +158,10 @@ private:
         for (std::size_t position = 0; position < entries_.size(); ++position) Place(position);
     }
 
-    void Append(const K& key, V value) {
+    template <typename Key>
+    void Append(Key&& key, V value) {
         const std::size_t hash = Hash{}(key);
-        entries_.emplace_back(key, std::move(value));
+        entries_.emplace_back(std::forward<Key>(key), std::move(value));
         try {
             hashes_.push_back(hash);
             if (SlotCountFor(entries_.size()) > slots_.size()) {

@@ -33,8 +33,8 @@ bool RemoteGroupInfo::Read(std::string_view text, std::string& error) {
                                                 entry.name, CachePath::WhyUnsafe(entry.name)));
             continue;
         }
-        const std::string name = entry.name;
-        files.Assign(name, std::move(entry));
+        std::string name = entry.name;
+        files.Assign(std::move(name), std::move(entry));
     }
     return true;
 }

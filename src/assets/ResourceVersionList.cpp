@@ -261,18 +261,20 @@ void ResourceGroupInfo::MergeRemote(const RemoteGroupInfo& remote, std::int32_t 
         if (auto* found = listfiles.Find(fileName)) {
             ResourceFileInfo& file = **found;
             core::GameLog::Debug(str::kLogFileState, fileName, static_cast<int>(file.state));
-            file.SetExpected(entry.hash, entry.length);
             if (file.hash != entry.hash || file.size != entry.length) {
                 file.needupdate = true;
                 changed += 1;
             }
+            // A file that is current and not due is checked against its own values already.
+            if (file.needupdate) file.SetExpected(entry.hash, entry.length);
         } else {
             auto file = std::make_shared<ResourceFileInfo>(group, entry.name, entry.hash, entry.length);
             file->state = ResState::ResState_UseRemote;
             file->needupdate = true;
             core::GameLog::Debug(str::kLogFileAdded, fileName);
             groupfilecount += 1;
-            listfiles.Assign(fileName, std::move(file));
+            const ResourceFileInfo& record = *file;
+            listfiles.Assign(record.name, std::move(file));
             added += 1;
         }
     }

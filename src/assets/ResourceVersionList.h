@@ -54,8 +54,8 @@ public:
     bool ParseShipped(std::string_view text, int listVersion, std::string& error);
     // Takes the server's group (its hash, `remoteVersion` as listverid): files whose hash or size
     // differ are marked for an update, files only the server lists are added as to come from it,
-    // and every listed file keeps the server's entry as what a download must match. Adds to the
-    // counts of added and changed files.
+    // and every file due for an update keeps the server's entry as what a download must match.
+    // Adds to the counts of added and changed files.
     void MergeRemote(const RemoteGroupInfo& remote, std::int32_t remoteVersion, int& added, int& changed);
 
     std::string group;
