@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/internal/SoundFile.h"
+#include "engine/audio/internal/Voice.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -150,6 +151,8 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::unique_ptr<SoundFile> file, st
     auto clip =
         std::make_shared<AudioClip>(PrivateTag{}, std::move(name), static_cast<int>(decoded), channels, frequency);
     clip->data_ = std::move(data);
+    // An effect is resampled now rather than in every block it plays.
+    audio_detail::ClipAccess::Mixed(*clip, AudioMixer::kSampleRate);
     return clip;
 }
 
@@ -193,6 +196,9 @@ bool AudioClip::SetData(const float* data, int frameCount, int offsetFrames) {
         std::lock_guard lock(AudioMixer::Instance().Mutex());
         std::memcpy(data_.data() + at, data + static_cast<std::size_t>(done) * channels_,
                     static_cast<std::size_t>(n) * channels_ * sizeof(float));
+        // A copy at the mixer's rate no longer matches: voices play the samples resampled
+        // block by block until the clip is played afresh.
+        dataVersion_ += 1;
         done += n;
     }
     return true;

@@ -367,7 +367,8 @@ std::size_t WebRequest::ReceiveChunk(const char* data, std::size_t size) {
     try {
         if (!handler_->OnData(reinterpret_cast<const std::uint8_t*>(data), size)) {
             handlerRefused_ = true;
-            handlerError_ = "download handler refused the data";
+            handlerError_ = handler_->RefusalReason();
+            if (handlerError_.empty()) handlerError_ = "download handler refused the data";
             return kStop;
         }
     } catch (const std::exception& e) {

@@ -191,6 +191,27 @@ TEST_F(AudioPlayerTest, ResamplingKeepsDurationPitchAndLevel) {
     EXPECT_NEAR(test::Rms(settled), 0.5 / std::sqrt(2.0), 0.005);
 }
 
+// A short clip plays from its copy at the output rate; samples written while it plays are heard
+// at once, and in every later play.
+TEST_F(AudioPlayerTest, AShortClipRewrittenWhilePlayingSoundsItsNewSamples) {
+    std::shared_ptr<AudioClip> clip = SineClip({.frequency = 44100, .channels = 1, .frames = 44100, .amplitude = 0.5});
+    AudioPlayer source;
+    source.SetClip(clip);
+    source.SetLoop(true);
+    source.Play();
+    EXPECT_NEAR(test::Rms(MixFrames(4800)), 0.5 / std::sqrt(2.0), 0.01);
+    const std::vector<float> silence(44100, 0.0f);
+    ASSERT_TRUE(clip->SetData(silence.data(), 44100, 0));
+    MixFrames(480);
+    EXPECT_LT(test::Rms(MixFrames(4800)), 1e-4);
+    source.Stop();
+    source.SetClip(nullptr);
+    source.SetClip(clip);
+    source.Play();
+    MixFrames(480);
+    EXPECT_LT(test::Rms(MixFrames(4800)), 1e-4);
+}
+
 TEST_F(AudioPlayerTest, PitchScalesSpeedAndFrequency) {
     AudioPlayer source;
     source.SetClip(SineClip({.frequency = 48000, .channels = 1, .frames = 48000, .hertz = 500.0}));

@@ -327,6 +327,33 @@ TEST_F(WebRequestTest, HandlerThatStopsEndsTheTransfer) {
     }
 }
 
+// An in-memory body stops at its limit, also when the server never stops sending.
+TEST_F(WebRequestTest, AnInMemoryBodyPastItsLimitFailsTheRequest) {
+    server.AddFile("/exact.bin", Pattern(1000));
+    server.AddTrickle("/endless.bin", Pattern(8 * 1024 * 1024), 64 * 1024, 0.001);
+    struct Case {
+        const char* path;
+        std::uint64_t limit;
+        bool succeeds;
+    };
+    for (const Case& c : {Case{"/exact.bin", 1000, true}, Case{"/exact.bin", 999, false},
+                          Case{"/endless.bin", 256 * 1024, false}}) {
+        SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.limit));
+        auto request = WebRequest::Get(server.Url(c.path));
+        request->SetDownloadHandler(std::make_shared<engine::BufferDownloadHandler>(c.limit));
+        request->Send();
+        ASSERT_TRUE(PollUntilDone(request));
+        if (c.succeeds) {
+            EXPECT_EQ(request->Result(), WebRequestResult::Success) << request->ErrorText();
+            EXPECT_EQ(request->Bytes().size(), 1000u);
+        } else {
+            EXPECT_EQ(request->Result(), WebRequestResult::DataProcessingError);
+            EXPECT_EQ(request->ErrorText(), "body larger than " + std::to_string(c.limit) + " bytes");
+            EXPECT_LE(request->Bytes().size(), c.limit);
+        }
+    }
+}
+
 TEST_F(WebRequestTest, AbortIsReportedAsAbortedAndCompletesInPoll) {
     server.AddStall("/stall", 5.0);
     server.AddFile("/big.bin", Pattern(4 * 1024 * 1024));
