@@ -182,6 +182,12 @@ engine::Task Gamer::GamerEnterSceneRoutine() {
 void Gamer::LoadPlayer() {
     data::GameState::ReviewPlayerId = data::GameState::SelectedPlayerId();
     data::SkinHelper::SetCanPlayEffect(false);
+    if (const auto actor = data::ActorTable::Instance().GetItem(data::GameState::SelectedPlayerId())) {
+        if (auto* manager = skins::PlayerManager::Instance()) {
+            manager->LoadPlayer(actor->Model, *actor, true, true);
+            manager->ChangeBuff(*actor);
+        }
+    }
     InitPlayerData();
     data::SkinHelper::SetCanPlayEffect(true);
 }

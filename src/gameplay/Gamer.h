@@ -204,6 +204,7 @@ private:
     engine::Ref<engine::GameObject> failEffectObject;
     engine::Ref<engine::ParticleSystem> failEffect;
     engine::TaskHandle startRoutine;
+    engine::TaskHandle rotateRoutine;
     // Each start task's ticket: a task whose ticket is no longer current does nothing more.
     std::uint64_t startTicket = 0;
     bool listenersRegistered = false;
