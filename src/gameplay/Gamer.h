@@ -185,6 +185,8 @@ private:
     void StartAttack(float gap, RingData& ring);
     void PlayHitSound();
     void RegisterListeners(bool add);
+    // The difficulty buttons: nothing when `kind` is in use already.
+    void SwitchNoteTable(NoteTableKind kind, const std::vector<std::string>& table);
     // The speed camera's by the game speed; the normal camera's by the environment.
     void SetFarClipPlanes();
     bool IsOwnSong() const;
