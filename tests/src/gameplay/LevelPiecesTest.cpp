@@ -12,6 +12,7 @@
 #include "src/gameplay/GameFailMask.h"
 #include "src/gameplay/LineShape.h"
 #include "src/gameplay/LineSpawner.h"
+#include "src/gameplay/MusicPlayer.h"
 #include "src/gameplay/NormalVCamMgr.h"
 #include "src/gameplay/PlayerShield.h"
 #include "src/gameplay/PlayerSurfaceEffect.h"
@@ -245,6 +246,64 @@ TEST_F(LevelPiecesTest, TheSurfaceEffectFitsItsArc) {
     EXPECT_TRUE(root->GetGameObject().ActiveSelf());
     effect->OnOutArea();
     EXPECT_FALSE(root->GetGameObject().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace gameplay
+
+namespace gameplay {
+namespace {
+
+class PlayerPiecesTest : public testing::LevelFixture {};
+
+TEST_F(PlayerPiecesTest, TheRollStrikeSwingsTheModelOutAndBackOnce) {
+    engine::GameObject* model = engine::GameObject::Create("model", &human->GetTransform());
+    human->ModelTs = &model->GetTransform();
+    model->GetTransform().SetLocalPosition({1.387f, 0.02f, 3.965f});
+    human->SetAnimFloat(PlayerAnimParams::atkRollSpeed, 1.0f);  // c = 0.5 at 60 fps
+    auto handle = skins::PlayerManager::Instance()->playerHandle;
+    handle->hitRollCmd->Excute();
+    world->Step(12);  // 0.2 s: out (0.15 s) and waiting
+    EXPECT_NEAR(model->GetTransform().LocalPosition().x, 0.55f, 1e-3f);
+    handle->hitRollCmd->Excute();  // a second roll restarts the sequence
+    EXPECT_EQ(human->TriggerCount(PlayerAnimParams::ATTACKRoll), 2);
+    world->Step(60);
+    EXPECT_NEAR(model->GetTransform().LocalPosition().x, 1.387f, 1e-3f);  // back home
+}
+
+TEST_F(PlayerPiecesTest, AFailureAtARideStartSkipsTheRideToItsEnd) {
+    core::GameTuning::Instance()->SetisCheatInGame(false);
+    // The player stays at 270: the surface start at 90 fails, and the rest of the ride is skipped.
+    const std::string t = "notes\nType\tTime\tMidAngle\tAngleArea\tPerfectAngleArea\tRotateInfo\n"
+        "1\t1000\t270\t90\t40\t\n11\t1600\t90\t60\t40\t\n10\t1700\t90\t60\t40\t30|300\n12\t2400\t90\t60\t40\t\n"
+        "1\t3000\t270\t90\t40\t\n";
+    Build(t);
+    ASSERT_EQ(gamer->points.size(), 5u);
+    Start();
+    PlayToEnd();
+    EXPECT_EQ(gamer->pointIndex, 2);
+    world->Step(100);  // the fail sequence's 1.5 s, then the follow-up
+    EXPECT_EQ(gamer->pointIndex, 4);  // after the ride's end ring
+}
+
+TEST_F(PlayerPiecesTest, PreviewsFadeOutAndInOverAboutTwentyFramesEach) {
+    MusicPlayer* music = MusicPlayer::Instance();
+    music->SongSource()->SetVolume(1.0f);
+    auto preview = std::make_shared<data::SongData>();
+    preview->File = "missing";
+    preview->TryStart = 1.0f;
+    preview->TryEnd = 20.0f;
+    music->SetTrySongData(preview);
+    music->TryMusic(true);
+    EXPECT_EQ(music->PlayState(), MusicPlayState::prepare);
+    world->Step(10);
+    EXPECT_NEAR(music->Volume(), 0.5f, 0.06f);
+    world->Step(12);
+    EXPECT_LT(music->Volume(), 0.2f);  // no clip: the fade-in climbs again from silence
+    world->Step(30);
+    EXPECT_FLOAT_EQ(music->Volume(), 1.0f);
+    music->StopTryMusic();
+    EXPECT_EQ(music->PlayState(), MusicPlayState::close);
 }
 
 }  // namespace
