@@ -3,6 +3,10 @@
 // roll strike.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <limits>
+#include <sstream>
+
 #include "LevelFixture.h"
 #include "engine/anim/Tween.h"
 #include "engine/scene3d/RenderTexture.h"
@@ -19,6 +23,7 @@
 #include "src/gameplay/SceneObjectSpawner.h"
 #include "src/gameplay/SettingGamer.h"
 #include "src/gameplay/TrailEmitter.h"
+#include "src/screens/ingame/IngameWnd.h"
 
 namespace gameplay {
 namespace {
@@ -304,6 +309,71 @@ TEST_F(PlayerPiecesTest, PreviewsFadeOutAndInOverAboutTwentyFramesEach) {
     EXPECT_FLOAT_EQ(music->Volume(), 1.0f);
     music->StopTryMusic();
     EXPECT_EQ(music->PlayState(), MusicPlayState::close);
+}
+
+}  // namespace
+}  // namespace gameplay
+
+namespace gameplay {
+namespace {
+
+class InGameWindowTest : public testing::LevelFixture {
+protected:
+    void SetUp() override {
+        LevelFixture::SetUp();
+        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/resources/Prefabs/UI/IngameWnd.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        world->WriteResource("Prefabs/UI/IngameWnd.json", text.str());
+    }
+};
+
+TEST_F(InGameWindowTest, TheShieldLastsFiveSecondsOfPlayAndKeepsHealth) {
+    core::GameTuning::Instance()->SetisCheatInGame(false);
+    Build(Table({{1, 2000, 90.0f}, {1, 9000, 90.0f}}));
+    ASSERT_TRUE(screens::IngameWnd::Exist());
+    Start();
+    world->Step(2);
+    screens::IngameWnd::Instance().StartShield();
+    EXPECT_TRUE(human->HasShield());
+    const int hp = ScoreManager::Instance().HP;
+    world->Step(150);  // the miss at 2 s falls inside the shield
+    EXPECT_EQ(ScoreManager::Instance().MissNum, 1);
+    EXPECT_EQ(ScoreManager::Instance().HP, hp);
+    world->Step(160);
+    EXPECT_FALSE(human->HasShield());
+    EXPECT_TRUE(gamer->isPlaying);
+}
+
+TEST_F(InGameWindowTest, TheReviveCountDownResumesThePlay) {
+    core::GameTuning::Instance()->SetisCheatInGame(false);
+    Build(Table({{1, 1000, 90.0f}, {1, 5000, 270.0f}}));
+    Start();
+    PlayToEnd();
+    ASSERT_EQ(ScoreManager::Instance().HP, 0);
+    world->Step(100);
+    core::MessageDispatcher::SendMessage(core::EventNames::Revive);
+    auto* panel = screens::IngameWnd::Instance().GetReviveTimePanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->shownNumber, 3);
+    EXPECT_FALSE(gamer->isPlaying);  // the count-down runs first
+    world->Step(4 * 42 + 5);         // 3, 2, 1, 0 at 0.7 s
+    EXPECT_TRUE(gamer->isPlaying);
+    EXPECT_EQ(ScoreManager::Instance().HP, 1);
+}
+
+TEST_F(InGameWindowTest, ANonNumberDatumNeverReachesAnIntCast) {
+    EXPECT_EQ(DatumToInt(std::numeric_limits<float>::quiet_NaN(), 2), 2);
+    EXPECT_EQ(DatumToInt(std::numeric_limits<float>::infinity(), 2), 2);
+    EXPECT_EQ(DatumToInt(3e9f, 2), 2);
+    EXPECT_EQ(DatumToInt(-1.7f, 2), -1);
+    Build(Table({{1, 1000}, {1, 2000}}));
+    human->playerInfo.colorIndex = 1;
+    core::MessageDispatcher::SendMessage(std::any(), core::EventNames::PlayerModifyColor,
+                                         std::numeric_limits<float>::quiet_NaN(), 0.0f);
+    EXPECT_EQ(human->playerInfo.colorIndex, 1);
+    core::MessageDispatcher::SendMessage(std::any(), core::EventNames::PlayerModifyColor, 2.9f, 0.0f);
+    EXPECT_EQ(human->playerInfo.colorIndex, 2);  // truncated
 }
 
 }  // namespace
