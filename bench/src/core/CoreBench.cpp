@@ -98,5 +98,47 @@ void BM_TimerPass(benchmark::State& state) {
 }
 BENCHMARK(BM_TimerPass)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMicrosecond);
 
+// N one-shots due in the same frame: the pass that runs and drops them all (adding is untimed).
+void BM_TimerOneShots(benchmark::State& state) {
+    engine::Engine engine;
+    TimeEventManager* manager = TimeEventManager::Instance();
+    const int count = static_cast<int>(state.range(0));
+    int calls = 0;
+    std::vector<std::shared_ptr<TimedAction>> actions;
+    for (int i = 0; i < count; ++i) actions.push_back(std::make_shared<TimedAction>(0.0f, [&] { ++calls; }, 1, 0.0f));
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (auto& a : actions) {
+            a->times = 1;
+            manager->AddTimeEvent(a);
+        }
+        state.ResumeTiming();
+        manager->Update();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    benchmark::DoNotOptimize(calls);
+}
+BENCHMARK(BM_TimerOneShots)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// N waiting records removed one by one, in an order unrelated to the order they were added.
+void BM_TimerRemoveById(benchmark::State& state) {
+    engine::Engine engine;
+    TimeEventManager* manager = TimeEventManager::Instance();
+    const int count = static_cast<int>(state.range(0));
+    std::vector<std::shared_ptr<TimedAction>> actions;
+    for (int i = 0; i < count; ++i) actions.push_back(std::make_shared<TimedAction>(1e6f, nullptr, -1, 1.0f));
+    std::vector<std::shared_ptr<TimedAction>> order;
+    for (int i = 0; i < count; ++i) order.push_back(actions[static_cast<std::size_t>((i * 7919) % count)]);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (auto& a : actions) manager->AddTimeEvent(a);
+        state.ResumeTiming();
+        for (auto& a : order) manager->RemoveTimeEvent(a);
+        manager->Update();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_TimerRemoveById)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace core
