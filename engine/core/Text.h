@@ -49,6 +49,9 @@ std::string ToUpperAscii(std::string_view text);
 // Equal when the texts match after folding case of ASCII letters and of the Latin-1 letters
 // U+00C0..U+00DE / U+00E0..U+00FE; other scripts must match exactly.
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+// The text with that same folding applied: two texts have equal keys exactly when
+// EqualsIgnoreCase holds, so the key can index a table searched ignoring case.
+std::string CaseFoldKey(std::string_view text);
 
 // ---- [Pieces] -----------------------------------------------------------------------------
 

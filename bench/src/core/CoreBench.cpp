@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -78,6 +79,36 @@ void BM_BusImmediate(benchmark::State& state) {
     MessageDispatcher::ClearListeners();
 }
 BENCHMARK(BM_BusImmediate)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// N listeners of one type registered at once, then removed (the table starts empty).
+void BM_BusRegister(benchmark::State& state) {
+    engine::Engine engine;
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        for (int i = 0; i < count; ++i) MessageDispatcher::AddListener(kType, [](Message&) {}, true);
+        state.PauseTiming();
+        MessageDispatcher::ClearListeners();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_BusRegister)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// One message addressed by name among N listeners each registered under its own name.
+void BM_BusAddressed(benchmark::State& state) {
+    engine::Engine engine;
+    const int count = static_cast<int>(state.range(0));
+    long long delivered = 0;
+    for (int i = 0; i < count; ++i) {
+        MessageDispatcher::AddListener(kType, "Listener" + std::to_string(i), [&](Message&) { ++delivered; });
+    }
+    MessageDispatcher::Update();
+    const std::string target = "LISTENER" + std::to_string(count / 2);
+    for (auto _ : state) MessageDispatcher::SendMessage(kType, target);
+    benchmark::DoNotOptimize(delivered);
+    MessageDispatcher::ClearListeners();
+}
+BENCHMARK(BM_BusAddressed)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // One frame's pass over timed actions: all waiting (range 1 = 0), or all due every frame.
 void BM_TimerPass(benchmark::State& state) {
