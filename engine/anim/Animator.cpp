@@ -441,7 +441,7 @@ bool Animator::IsInTransition(int layer) const {
     return layer >= 0 && layer < LayerCount() && layers_[static_cast<std::size_t>(layer)].next >= 0;
 }
 
-void Animator::Update(float rawDt) {
+void Animator::Advance(float rawDt) {
     if (!controller_) return;
     // A controller set through a template field arrives without its layer states.
     if (layers_.size() != controller_->layers.size()) ResetToDefaults();
@@ -574,7 +574,7 @@ void Animator::UpdateAll() {
     const auto animators = AnimatorList();
     for (Animator* a : animators) {
         if (a->IsDestroyed() || !a->IsActiveAndEnabled()) continue;
-        a->Update(a->updateMode == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled);
+        a->Advance(a->updateMode == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled);
     }
 }
 
