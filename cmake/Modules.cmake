@@ -1,11 +1,17 @@
 # Helpers that keep every module's CMakeLists.txt to a few lines.
 
-# Warnings and sanitizers for our own code only.
+# Warnings and sanitizers for our own code only. A fuzz build (GAME_FUZZ, clang) adds libFuzzer's
+# coverage instrumentation to the sanitizers. It leaves out UBSan's function-type check: clang 14
+# cannot emit that check's prologue data for coroutines under coverage instrumentation ("cannot
+# represent a difference across sections"), and our coroutines are everywhere.
 function(game_target_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -ffp-contract=off)
-  if(GAME_SANITIZE)
+  if(GAME_SANITIZE OR GAME_FUZZ)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+  if(GAME_FUZZ)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link -fno-sanitize=function)
   endif()
 endfunction()
 
@@ -17,7 +23,7 @@ function(game_module name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE_DEPS})
   game_target_options(${name})
-  if(GAME_SANITIZE)
+  if(GAME_SANITIZE OR GAME_FUZZ)
     target_link_options(${name} INTERFACE -fsanitize=address,undefined)
   endif()
 endfunction()
