@@ -53,6 +53,12 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 // EqualsIgnoreCase holds, so the key can index a table searched ignoring case.
 std::string CaseFoldKey(std::string_view text);
 
+// ---- [URLs] -------------------------------------------------------------------------------
+
+// The path with every byte but the unreserved ones (A-Z a-z 0-9 - . _ ~) and '/' written as
+// %XX, so it can stand as the path of a URL.
+std::string PercentEncodePath(std::string_view path);
+
 // ---- [Pieces] -----------------------------------------------------------------------------
 
 // The text without leading and trailing ASCII white space (space, TAB, LF, VT, FF, CR);

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cctype>
 #include <chrono>
 #include <ctime>
 #include <functional>
@@ -26,6 +25,7 @@
 #include <variant>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/store/Paths.h"
 
 namespace engine {
@@ -177,7 +177,7 @@ struct PrefsStore::Impl {
             std::string name = path.string();
             int flags = SQLITE_OPEN_READONLY;
             if (immutable) {
-                name = "file:" + UriPath(path.string()) + "?immutable=1";
+                name = "file:" + PercentEncodePath(path.string()) + "?immutable=1";
                 flags |= SQLITE_OPEN_URI;
             }
             sqlite3* reader = nullptr;
@@ -196,22 +196,6 @@ struct PrefsStore::Impl {
             values.clear();
         }
         return false;
-    }
-
-    static std::string UriPath(const std::string& text) {
-        static constexpr char kHex[] = "0123456789ABCDEF";
-        std::string out;
-        for (const char c : text) {
-            const auto byte = static_cast<unsigned char>(c);
-            if (std::isalnum(byte) != 0 || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-                out += c;
-            } else {
-                out += '%';
-                out += kHex[byte >> 4];
-                out += kHex[byte & 0xF];
-            }
-        }
-        return out;
     }
 
     // Opens the file for writing again, keeping the values in memory (they are newer than the
