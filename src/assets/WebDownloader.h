@@ -67,7 +67,7 @@ private:
     float retryTimer = kRetryTime;
     int retryLeft = kRetryCount;
     float retryTime = kRetryTime;
-    int retryCount = kRetryCount;
+    [[maybe_unused]] int retryCount = kRetryCount;  // the attempts in all (retryLeft counts them down)
     // Body bytes seen at the last stall check; new bytes set the stall timer back.
     std::uint64_t lastBytes = 0;
 };
