@@ -23,6 +23,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "src/GameTypes.h"
 #include "src/app/MainScript.h"
 
 namespace {
@@ -84,7 +85,9 @@ bool HaveDisplay() {
 }
 
 // The first scene comes from resources/Scenes; without it the run still goes on, on an empty one.
+// Its objects may carry any of the game's component types, so those are registered first.
 void BuildFirstScene() {
+    game::RegisterComponentTypes();
     if (engine::SceneManager::LoadScene("Start", engine::LoadSceneMode::Single) == nullptr) {
         engine::Log::Error("[game] first scene missing: Scenes/Start; running an empty one");
     }
