@@ -187,7 +187,16 @@ public:
     void SetLayerWeight(int layer, float weight);
 
     // Advances by `dt` seconds (times Speed()) and poses the tree; works while disabled too.
+    // It hides the per-frame hook Update() on purpose: animators are advanced by UpdateAll, and a
+    // using-declaration would make the name ambiguous where type records look the hook up.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
     void Update(float dt);
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
     // Re-binds the clips' curves (after the tree changed).
     void Rebind();
     // Every active, enabled animator (the Animators slot calls it).
