@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -194,7 +195,8 @@ private:
     template <typename T>
     static void CopyInto(std::vector<T>& storage, std::span<const T> values) {
         const T* begin = storage.data();
-        if (values.data() >= begin && values.data() < begin + storage.size()) {
+        const std::less<const T*> before;  // a total order, also for pointers into other arrays
+        if (!before(values.data(), begin) && before(values.data(), begin + storage.size())) {
             // A part of itself: move it to the front, then cut the rest.
             if (values.data() != begin) std::copy(values.begin(), values.end(), storage.begin());
             storage.resize(values.size());
