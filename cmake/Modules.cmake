@@ -5,7 +5,16 @@
 # cannot emit that check's prologue data for coroutines under coverage instrumentation ("cannot
 # represent a difference across sections"), and our coroutines are everywhere.
 function(game_target_options target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -ffp-contract=off)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -ffp-contract=off)
+  if(GAME_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+  # GCC 12 at -O3 reports -Wrestrict inside the standard library's string code for plain
+  # concatenations and assignments ("a" + text, text = "."): a false positive of that compiler
+  # (fixed in GCC 13), so the warning is off there only.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(GAME_SANITIZE OR GAME_FUZZ)
     target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(${target} PRIVATE -fsanitize=address,undefined)
@@ -63,6 +72,10 @@ function(game_test name)
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
   game_target_options(${name})
   target_compile_definitions(${name} PRIVATE GAME_SOURCE_DIR="${PROJECT_SOURCE_DIR}" GAME_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  # Tests of the game register its component types as the game's start does.
+  if("game" IN_LIST T_DEPS)
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/GameSetup.cpp)
+  endif()
   game_sanitize_env(test_env ${T_KEEP_GL_DRIVER})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ${test_env})
 endfunction()

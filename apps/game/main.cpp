@@ -23,6 +23,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Workers.h"
 #include "engine/runtime/Runtime.h"
+#include "src/GameTypes.h"
 #include "src/app/MainScript.h"
 #include "src/core/GameShaders.h"
 
@@ -199,8 +200,10 @@ bool HaveDisplay() {
 }
 
 // The first scene comes from resources/Scenes; without it the run still goes on, on an empty one.
-// Its materials may name the game's shaders, so those are registered first.
+// Its objects may carry any of the game's component types and its materials may name the game's
+// shaders, so both are registered first.
 void BuildFirstScene() {
+    game::RegisterComponentTypes();
     core::GameShaders::Register();
     if (engine::SceneManager::LoadScene("Start", engine::LoadSceneMode::Single) == nullptr) {
         engine::Log::Error("[game] first scene missing: Scenes/Start; running an empty one");

@@ -3,7 +3,7 @@
 //
 // A downloader sends its task's GET at once. Once a frame the loader asks it about stalls: a
 // request that receives no new byte for `retryTime` seconds of frame time is aborted and sent
-// again (a download then continues from its temporary file), `retryCount` attempts in all; after
+// again (a download then continues from its temporary file), `kRetryCount` attempts in all; after
 // the last one it gives up. A download whose range the server refused (416) starts again from
 // byte 0 on the next attempt. Main thread only.
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/store/Prefs.h"
+#include "src/core/Developer.h"
 #include "src/core/Strings.h"
 
 namespace core {
@@ -38,7 +39,8 @@ bool GameTuning::bloom() const { return ReadFlag(str::kKeyBloom); }
 void GameTuning::Setbloom(bool value) { WriteFlag(str::kKeyBloom, value); }
 bool GameTuning::showFps() const { return ReadFlag(str::kKeyShowFps); }
 void GameTuning::SetshowFps(bool value) { WriteFlag(str::kKeyShowFps, value); }
-bool GameTuning::isCheatInGame() const { return ReadFlag(str::kKeyCheatInGame); }
+// Cheats are a developer-only path: a saved flag alone (a shipped build, an edited file) is not enough.
+bool GameTuning::isCheatInGame() const { return DeveloperMode() && ReadFlag(str::kKeyCheatInGame); }
 void GameTuning::SetisCheatInGame(bool value) { WriteFlag(str::kKeyCheatInGame, value); }
 
 }  // namespace core

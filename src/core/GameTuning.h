@@ -51,6 +51,7 @@ public:
     void Setbloom(bool value);
     bool showFps() const;
     void SetshowFps(bool value);
+    // True only in developer mode (core::DeveloperMode) with the saved flag on.
     bool isCheatInGame() const;
     void SetisCheatInGame(bool value);
 };

@@ -1,0 +1,15 @@
+#include "src/GameTypes.h"
+
+namespace game {
+
+void RegisterComponentTypes() {
+    core::RegisterComponentTypes();
+    data::RegisterComponentTypes();
+    assets::RegisterComponentTypes();
+    gameplay::RegisterComponentTypes();
+    gameplay::skins::RegisterComponentTypes();
+    app::RegisterComponentTypes();
+    ui::RegisterComponentTypes();
+}
+
+}  // namespace game

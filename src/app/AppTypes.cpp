@@ -1,0 +1,12 @@
+#include "src/GameTypes.h"
+
+#include "src/app/MainScript.h"
+#include "src/app/StartUpWndMono.h"
+
+namespace app {
+
+void RegisterComponentTypes() {
+    game::RegisterTypes<MainScript, StartUpWndMono>();
+}
+
+}  // namespace app
