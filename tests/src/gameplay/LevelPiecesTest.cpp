@@ -34,7 +34,7 @@ using testing::Table;
 class LevelPiecesTest : public testing::LevelFixture {};
 
 TEST_F(LevelPiecesTest, TheTrialLosesNoHealthHasNoCopiesAndRestartsAtTheSongEnd) {
-    core::GameTuning::Instance()->SetisCheatInGame(false);
+    core::GameTuning::Instance()->SetCheatForRun(false);
     tables["Trial"] = Table({{1, 1000, 90.0f}, {8, 1600, 90.0f, 60.0f, 30.0f, 3.0f}, {1, 2200, 90.0f}});
     engine::GameObject* obj = engine::GameObject::Create("Trial");
     auto* trial = obj->AddComponent<SettingGamer>();
@@ -277,7 +277,7 @@ TEST_F(PlayerPiecesTest, TheRollStrikeSwingsTheModelOutAndBackOnce) {
 }
 
 TEST_F(PlayerPiecesTest, AFailureAtARideStartSkipsTheRideToItsEnd) {
-    core::GameTuning::Instance()->SetisCheatInGame(false);
+    core::GameTuning::Instance()->SetCheatForRun(false);
     // The player stays at 270: the surface start at 90 fails, and the rest of the ride is skipped.
     const std::string t = "notes\nType\tTime\tMidAngle\tAngleArea\tPerfectAngleArea\tRotateInfo\n"
         "1\t1000\t270\t90\t40\t\n11\t1600\t90\t60\t40\t\n10\t1700\t90\t60\t40\t30|300\n12\t2400\t90\t60\t40\t\n"
@@ -329,7 +329,7 @@ protected:
 };
 
 TEST_F(InGameWindowTest, TheShieldLastsFiveSecondsOfPlayAndKeepsHealth) {
-    core::GameTuning::Instance()->SetisCheatInGame(false);
+    core::GameTuning::Instance()->SetCheatForRun(false);
     Build(Table({{1, 2000, 90.0f}, {1, 9000, 90.0f}}));
     ASSERT_TRUE(screens::IngameWnd::Exist());
     Start();
@@ -346,7 +346,7 @@ TEST_F(InGameWindowTest, TheShieldLastsFiveSecondsOfPlayAndKeepsHealth) {
 }
 
 TEST_F(InGameWindowTest, TheReviveCountDownResumesThePlay) {
-    core::GameTuning::Instance()->SetisCheatInGame(false);
+    core::GameTuning::Instance()->SetCheatForRun(false);
     Build(Table({{1, 1000, 90.0f}, {1, 5000, 270.0f}}));
     Start();
     PlayToEnd();
