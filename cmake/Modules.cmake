@@ -17,6 +17,9 @@ function(game_module name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE_DEPS})
   game_target_options(${name})
+  # The game's folders call into each other both ways; a link repeats the whole cycle of
+  # libraries often enough for the longest chain between them.
+  set_property(TARGET ${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
   if(GAME_SANITIZE)
     target_link_options(${name} INTERFACE -fsanitize=address,undefined)
   endif()

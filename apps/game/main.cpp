@@ -1,6 +1,7 @@
 // The game's executable: boots the engine, builds the first scene and steps frames.
 //
 //   game [--headless] [--frames N] [--screenshot FILE] [--size WxH]
+//   game --autoplay TABLE
 //
 // Windowed (the default when a display exists): opens the window with sound, mouse, touch and
 // keys, and runs until the window is closed, or for N frames when --frames is given.
@@ -8,11 +9,18 @@
 // --screenshot FILE renders N frames (default 120) in a window at a fixed 1/60 s, writes the last
 // one to FILE as PNG and exits; it needs a display.
 // --size WxH asks for a window of that size in pixels (default: 720x1280 scaled to fit the display).
+// --autoplay TABLE plays the note table file TABLE headless with the cheat steering (1/60 s frames,
+// unpaced, seed 1) until the game is over and prints its result line; it exits 0 when the song
+// ended, 1 on a failure, a bad table or no end by the song's end time + 5 s.
 // Any error is logged and exits non-zero.
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
 #include <memory>
 #include <string>
 
@@ -24,6 +32,8 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "src/app/MainScript.h"
+#include "src/gameplay/Autoplay.h"
+#include "src/gameplay/RegisterComponents.h"
 
 namespace {
 
@@ -34,6 +44,7 @@ struct Options {
     int width = 720;
     int height = 1280;
     bool sizeGiven = false;
+    std::string autoplay;
 };
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -58,6 +69,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             if (options.frames < 0) return false;
         } else if (arg == "--screenshot" && i + 1 < argc) {
             options.screenshot = argv[++i];
+        } else if (arg == "--autoplay" && i + 1 < argc) {
+            options.autoplay = argv[++i];
         } else if (arg == "--size" && i + 1 < argc) {
             const std::string size = argv[++i];
             if (!ParseSize(size, options.width, options.height)) {
@@ -85,6 +98,7 @@ bool HaveDisplay() {
 
 // The first scene comes from resources/Scenes; without it the run still goes on, on an empty one.
 void BuildFirstScene() {
+    gameplay::RegisterComponents();
     if (engine::SceneManager::LoadScene("Start", engine::LoadSceneMode::Single) == nullptr) {
         engine::Log::Error("[game] first scene missing: Scenes/Start; running an empty one");
     }
@@ -105,6 +119,29 @@ int RunHeadless(int frames) {
     engine::Runtime::Shutdown();
     engine::Log::Info("[game] ran " + std::to_string(frames) + " frames");
     return 0;
+}
+
+int RunAutoplay(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        engine::Log::Error("[game] cannot read note table: " + file);
+        return 1;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    engine::Engine engine;
+    engine::Runtime::Install(engine);
+    gameplay::RegisterComponents();
+    const gameplay::AutoplayResult result = gameplay::Autoplay::Play(
+        text.str(), std::filesystem::path(file).stem().string(), 1.0f / 60.0f, 1);
+    engine.Quit();
+    engine::Runtime::Shutdown();
+    if (!result.built) {
+        engine::Log::Error("[game] note table makes no level: " + file);
+        return 1;
+    }
+    std::cout << gameplay::Autoplay::Line(result) << std::endl;
+    return result.finished ? 0 : 1;
 }
 
 int RunWindowed(const Options& options) {
@@ -153,6 +190,7 @@ int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) return 2;
     try {
+        if (!options.autoplay.empty()) return RunAutoplay(options.autoplay);
         if (options.headless) return RunHeadless(options.frames >= 0 ? options.frames : 120);
         if (!HaveDisplay()) {
             if (!options.screenshot.empty()) {

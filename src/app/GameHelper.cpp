@@ -6,6 +6,7 @@
 #include "engine/content/SceneManager.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Ads.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/Prefs.h"
@@ -14,6 +15,7 @@
 #include "src/core/GameLog.h"
 #include "src/core/MessageDispatcher.h"
 #include "src/core/Strings.h"
+#include "src/data/AdConfigTable.h"
 #include "src/data/DataStrings.h"
 #include "src/data/GameState.h"
 #include "src/data/GroupThemeTable.h"
@@ -21,6 +23,23 @@
 #include "src/data/SongData.h"
 
 namespace app {
+
+void GameHelper::SendMessage(std::any sender, const core::MessageRecipient& filter, std::string_view name,
+                             std::any data) {
+    core::MessageDispatcher::SendMessage(std::move(sender), filter, name, std::move(data), core::MessageDelay::IMMEDIATE);
+}
+
+void GameHelper::ShowIntersAd(bool /*isSettlement*/, std::string_view placement) {
+    if (!data::AdConfigTable::Instance().CanShowAdi()) return;
+    engine::IAdMediation& ads = engine::Platform::Ads();
+    const std::string unit(core::str::kInterstitialAdUnitId);
+    if (!ads.IsInitialized() || !ads.IsReady(engine::AdFormat::Interstitial, unit)) return;
+    ads.Show(engine::AdFormat::Interstitial, unit, std::string(placement));
+}
+
+void GameHelper::UnloadActiveScene() {
+    if (engine::Scene* scene = engine::SceneManager::GetActiveScene()) engine::SceneManager::UnloadSceneAsync(scene);
+}
 
 void GameHelper::LoadScene(std::string_view name) {
     const std::string scene(name);

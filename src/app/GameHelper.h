@@ -2,6 +2,7 @@
 // src/app/GameHelper.h — the game facade: opening windows, loading scenes, the country codes, the
 // network, saved dates, the song groups and themes, and the resource bar's refresh. Main thread only.
 
+#include <any>
 #include <functional>
 #include <string>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
+#include "src/core/MessageDispatcher.h"
 
 namespace data {
 class SongData;
@@ -66,6 +68,13 @@ public:
     // None when the song has no expert level, the level is above 3 or every cell is empty.
     static std::optional<std::string> GetExpertNote(const data::SongData& song);
 
+    // Hands the message to the bus for delivery at once, with `data` as its object datum.
+    static void SendMessage(std::any sender, const core::MessageRecipient& filter, std::string_view name, std::any data);
+    // Shows an interstitial advert when the advert table allows one and the advert service has
+    // one ready; otherwise nothing. `isSettlement` tells a result screen's advert from others.
+    static void ShowIntersAd(bool isSettlement, std::string_view placement);
+    // Unloads the active scene in the background.
+    static void UnloadActiveScene();
     // Stops the resource loader's queued loads (the argument is not used).
     static void StopBackgroudLoad(std::string_view unused);
 

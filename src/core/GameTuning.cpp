@@ -38,7 +38,9 @@ bool GameTuning::bloom() const { return ReadFlag(str::kKeyBloom); }
 void GameTuning::Setbloom(bool value) { WriteFlag(str::kKeyBloom, value); }
 bool GameTuning::showFps() const { return ReadFlag(str::kKeyShowFps); }
 void GameTuning::SetshowFps(bool value) { WriteFlag(str::kKeyShowFps, value); }
-bool GameTuning::isCheatInGame() const { return ReadFlag(str::kKeyCheatInGame); }
-void GameTuning::SetisCheatInGame(bool value) { WriteFlag(str::kKeyCheatInGame, value); }
+// A run flag, never saved: a stale saved value from older builds is ignored, so a level never
+// starts steering itself unless a test, --autoplay or a developer console asked for it.
+bool GameTuning::isCheatInGame() const { return cheatInGame_; }
+void GameTuning::SetisCheatInGame(bool value) { cheatInGame_ = value; }
 
 }  // namespace core

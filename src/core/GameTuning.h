@@ -51,8 +51,12 @@ public:
     void Setbloom(bool value);
     bool showFps() const;
     void SetshowFps(bool value);
+    // The character steers itself to every point; false at start, never saved.
     bool isCheatInGame() const;
     void SetisCheatInGame(bool value);
+
+private:
+    bool cheatInGame_ = false;
 };
 
 }  // namespace core

@@ -1,15 +1,220 @@
 #pragma once
 // src/gameplay/Gamer.h — the in-game controller of a level.
+//
+// The level scene creates it, fills it from the level's data and calls PreLoadObject and
+// InitializeScene; one frame later the level is built from the chosen note table into ring
+// points. It then waits, not playing, for the start-game message; while playing, its frame step
+// runs the song clock, starts the character's roll and attack ahead of each point, judges each
+// point at its time and ends the song. It belongs to the level scene and dies with it.
+// Main thread only: per-frame calls, tasks, bus handlers and window callbacks.
+//
+// Sections:
+//   [Set-up]      state, scene set-up, player binding (Gamer.cpp)
+//   [Build]       level build from the note tables (GamerBuild.cpp)
+//   [Frame]       frame loop, attack timing and judging (GamerPlay.cpp)
+//   [Flow]        start, pause, continue, revive, fail and game over (GamerFlow.cpp)
 
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/content/Template.h"
+#include "engine/content/TextAsset.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Task.h"
+#include "engine/core/Transform.h"
+#include "engine/core/TypeImpl.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/Material.h"
+#include "engine/scene3d/ParticleSystem.h"
+#include "engine/scene3d/Renderer.h"
+#include "engine/scene3d/VirtualCamera.h"
+#include "src/core/MessageDispatcher.h"
+#include "src/data/SongData.h"
+#include "src/gameplay/RingData.h"
 
 namespace gameplay {
+
+namespace rings {
+class RingObstacle;
+}
+class RingPoint;
+class IPlayer;
+class PlayerHuman;
+class PlayerAnimCommands;
+class RotateController;
+class NormalVCamMgr;
+class Mover;
+
+enum class NoteTableKind { Null = 0, Normal = 1, Expert = 2 };
 
 class Gamer : public engine::Component {
     ENGINE_COMPONENT(Gamer)
 public:
-    // Sets up the level scene: vibration is prepared and allowed from here on.
+    Gamer();
+    ~Gamer() override;
+
+    // ---- [Set-up] ----
+    // The running controller, or null.
+    static Gamer* Instance();
+
+    std::string mSceneName;
+    float speedOrDis = 6.0f;
+    int GameMode = 0;  // 0 places rings by time, other values by point number
+    std::shared_ptr<data::SongData> currentSong;
+    engine::Ref<IPlayer> player;
+    engine::Ref<PlayerHuman> playerHuman;
+    std::shared_ptr<PlayerAnimCommands> playerHandle;
+    engine::Ref<NormalVCamMgr> normalVCamMgr;
+    engine::Ref<engine::VirtualCamera> speedCam;
+    engine::Ref<RotateController> playerRotater;
+    std::vector<std::string> notes;
+    std::vector<std::string> notes2;
+    engine::Ref<engine::Transform> ringsParent;
+    std::vector<std::shared_ptr<engine::Material>> colors;
+    engine::Ref<engine::MeshFilter> diamondMesh;
+    std::vector<std::unique_ptr<RingPoint>> points;
+    int pointIndex = 0;
+    std::vector<float> starValues;
+    bool isPlaying = false;
+    std::map<int, engine::Ref<rings::RingObstacle>> ringTemplateDic;
+    float PassedTime = 0.0f;
+    float EndTime = 0.0f;
+    float LastNoteTime = 0.0f;
+    float musicDelay = 0.0f;
+    int starCount = 0;
+    int currentColliderIndex = -1;
+    engine::Ref<engine::Camera> MainCamera;
+    engine::Ref<engine::GameObject> LightObjs;
+    engine::Ref<engine::GameObject> FeverSpeedLineEffect;
+    bool CompleteEnterScene = false;
+
+    // Hands the scene's templates by name to the scene-object spawner.
+    void PreLoadObject(const std::map<std::string, engine::Ref<engine::GameObject>>& templates);
     void InitializeScene();
+    void LoadPlayer();
+    void InitPlayerData();
+    void InitPlayer();
+    void ReloadEffect();
+    virtual void InitUI();
+    void ModifyPlayerColor(core::Message& message);
+    Mover* DiamondExplodMover() const;
+
+    // ---- [Build] ----
+    // Where note tables come from when set (the headless autoplay reads a file); else the note loader.
+    static inline std::function<std::shared_ptr<engine::TextAsset>(const std::string& name)> noteSource;
+    virtual void BuildLevel();
+    void BuildPointGroups(const std::string& tableName, int gameMode, float speedOrDistance, bool isOwnSong);
+    virtual void CompletePointGroup(std::vector<std::shared_ptr<RingData>>& rows, float timeNext, float timeLast,
+                                    int gameMode, float speedOrDistance, int& colour);
+    void CreatePoints(const std::vector<std::vector<std::shared_ptr<RingData>>>& groups);
+    void CreateRingTemplates();
+    void LoadRingMaterials();
+    void InitMover();
+    void InitPlayerMover();
+    void ClearPoints();
+    void SetNormalNoteDataList();
+    void SetExpertNoteDataList();
+    void ResetSpeed(bool needRespawn);
+    void AddStarValue(float fraction);
+    const std::vector<std::vector<std::shared_ptr<RingData>>>& PointGroups() const { return pointGroups; }
+
+    // ---- [Frame] ----
+    void Update() override;
+    float GetProgressRate() const;
+    void UpdateProgressBar();
+    void RingPerformance();
+    void JudgePoint(int i);
+    void HitCrushHandle(rings::RingObstacle& ring);
+    void AutoHitNextTask();
+    void SetFeverSpeedLineActive(bool show);
+    // Judgements of this level, in order, for tests and the autoplay hash: (frame counted from the
+    // start message, point, result).
+    struct Judgement {
+        int frame;
+        int point;
+        int result;
+    };
+    std::vector<Judgement> judgements;
+
+    // ---- [Flow] ----
+    virtual void GameOver(core::Message& message);
+    void OnStartGameMessage(core::Message& message);
+    void StartGame();
+    void DataReset();
+    void GamePause();
+    void GameContinue(core::Message& message);
+    void Revive(core::Message& message);
+    void Revive();
+    void RestartGame(core::Message& message);
+    void HidePoints(float time);
+    void ShowGameOver(bool showAdvert);
+    void ClearGameData();
+    void ClearGameDataAndCloseInGameWnd();
+    void SetPlayerMoving(bool moving);
+    bool HasStartRoutine() const { return static_cast<bool>(startRoutine); }
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+    static void DeclareFields(engine::FieldList<Gamer>& f);
+
+protected:
+    std::vector<std::vector<std::shared_ptr<RingData>>> pointGroups;
+    NoteTableKind noteTableKind = NoteTableKind::Null;
+
+private:
+    engine::Task GamerEnterSceneRoutine();
+    engine::Task GamerStartRoutine(float startTime);
+    engine::Task GamerFailRoutine();
+    engine::Task GamerFailFollowUpRoutine();
+    engine::Task GamerRunOffRoutine();
+    engine::Task GamerCloseRoutine();
+    engine::Task GamerAttackRoutine();
+    engine::Task GamerHitUpRoutine();
+    engine::Task GamerRotateRoutine(float time, float turn);
+    void StartSong(float startTime);
+    void StartClock();
+    void StartHitRoll(RingData& ring);
+    void StartAttack(float gap, RingData& ring);
+    void PlayHitSound();
+    void RegisterListeners(bool add);
+    // The speed camera's by the game speed; the normal camera's by the environment.
+    void SetFarClipPlanes();
+    bool IsOwnSong() const;
+
+    engine::Ref<Mover> playerMover;
+    float lastJudgedTime = 0.0f;
+    float longGapTime = 0.5f;
+    float normalHitChance = 0.6f;
+    std::int16_t hitAlternation = 0;
+    bool lastHitWasUp = false;
+    engine::WaitForSeconds attackWait{0.2f};
+    bool bannerShownAfterLastNote = false;
+    int performanceLookAhead = 18;
+    engine::Ref<engine::GameObject> explodeEffects[9];
+    engine::Ref<engine::GameObject> feverAirEffect;
+    engine::Ref<engine::GameObject> diamondExplodeObject;
+    engine::Ref<engine::GameObject> failEffectObject;
+    engine::Ref<engine::ParticleSystem> failEffect;
+    engine::TaskHandle startRoutine;
+    // Each start task's ticket: a task whose ticket is no longer current does nothing more.
+    std::uint64_t startTicket = 0;
+    bool listenersRegistered = false;
+    bool songEndSent = false;
+    // The level's own random stream, seeded from the engine's when the controller is made, so
+    // that nothing else drawing numbers during play changes how the level plays.
+    std::uint64_t randomState = 0;
+    float RandomValue();
+    float RandomRange(float min, float max);
+    int RandomRange(int min, int max);
+    int levelStartFrame = 0;
 };
 
 }  // namespace gameplay

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Task.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeImpl.h"
 #include "engine/scene3d/Camera.h"
@@ -22,9 +23,31 @@ namespace gameplay {
 class LineSpawner : public engine::Component {
     ENGINE_COMPONENT(LineSpawner)
 public:
-    engine::Ref<engine::Camera> mainCamera;  // the pools' parent
+    engine::Ref<engine::GameObject> linePrefab;   // one piece of the wide circle
+    engine::Ref<engine::GameObject> line2Prefab;  // one piece of the small circle
+    engine::Ref<engine::Camera> mainCamera;       // the pools' parent
+    int circlePoolSize = 4;
+    int fastPoolSize = 3;
+    std::vector<LineShape*> circleLines;
+    std::vector<LineShape*> fastLines;
+    // Pinned: 3.14, not the exact half turn, so each circle closes with a slightly wider gap.
+    float halfTurn = 3.14f;
+    int circleCursor = 0;
+    int fastCursor = 0;
+    float circleInterval = 0.9f;
+    float fastInterval = 5.0f;
 
-    static void DeclareFields(engine::FieldList<LineSpawner>& f) { f.Add("mainCamera", &LineSpawner::mainCamera); }
+    static void DeclareFields(engine::FieldList<LineSpawner>& f) {
+        f.Add("linePrefab", &LineSpawner::linePrefab);
+        f.Add("line2Prefab", &LineSpawner::line2Prefab);
+        f.Add("mainCamera", &LineSpawner::mainCamera);
+        f.Add("circlePoolSize", &LineSpawner::circlePoolSize);
+        f.Add("fastPoolSize", &LineSpawner::fastPoolSize);
+    }
+
+    void Start() override;
+    // Advances the wide pool's cursor cyclically and returns it.
+    int NextCircleIndex();
 
     // Makes `poolCount` hidden holders named `name` under the main camera, each with a THolder and
     // a TLine (one component when THolder is itself the line shape) and `lineCount` copies of
@@ -34,6 +57,12 @@ public:
         requires std::is_base_of_v<LineShape, TLine>
     void BuildLinePool(const engine::GameObject& lineTemplate, const std::string& name, int poolCount, int lineCount,
                        std::vector<TLine*>& pool, float radius, float angleStep);
+
+private:
+    void BuildCirclePool();
+    void BuildFastPool();
+    engine::Task LineSpawnRoutine();
+    engine::Task LineSpawnRoutine2();
 };
 
 template <typename THolder, typename TLine>

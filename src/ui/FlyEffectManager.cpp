@@ -24,12 +24,24 @@ void FlyEffectManager::CreateDiamondOrReviveCoinTrackMover(int type, int num, en
     StartTask(Fly(type, std::max(num, 0), pos, std::move(overEvent)));
 }
 
+void FlyEffectManager::SetKindTarget(int type, engine::Transform* target) {
+    if (target == nullptr) {
+        kindTargets_.erase(type);
+        return;
+    }
+    kindTargets_[type] = target;
+}
+
 engine::Task FlyEffectManager::Fly(int type, int num, engine::Vector3 pos, std::function<void()> overEvent) {
     const std::string path = std::string(core::str::kFlyIconPrefix) + std::to_string(type);
     std::shared_ptr<engine::Template> icon;
     if (engine::Resources::Exists(path, engine::Template::StaticKind())) icon = engine::Resources::Load<engine::Template>(path);
     engine::Vector3 target = pos;
-    if (engine::GameObject* bar = UIRoot::Instance()->ResourceBar().SelfObject()) target = bar->GetTransform().Position();
+    if (auto it = kindTargets_.find(type); it != kindTargets_.end() && it->second) {
+        target = it->second->Position();
+    } else if (engine::GameObject* bar = UIRoot::Instance()->ResourceBar().SelfObject()) {
+        target = bar->GetTransform().Position();
+    }
     for (int i = 0; i < num; ++i) {
         if (i > 0) co_await engine::WaitForSeconds(kIconInterval);
         engine::GameObject* made = icon ? icon->Instantiate(pos, engine::QuaternionIdentity(), &GetTransform()) : nullptr;

@@ -3,8 +3,11 @@
 // the whole run.
 
 #include <functional>
+#include <map>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Task.h"
 #include "src/core/BehaviourSingleton.h"
 
@@ -23,8 +26,12 @@ public:
     // the same timing.
     void CreateDiamondOrReviveCoinTrackMover(int type, int num, engine::Vector3 pos, std::function<void()> overEvent,
                                              bool playSound);
+    // Icons of kind `type` fly to `target` instead of the resource bar while it exists (the card
+    // kind 64 flies to the in-game window's key icon); null forgets the kind's target.
+    void SetKindTarget(int type, engine::Transform* target);
 
 private:
+    std::map<int, engine::Ref<engine::Transform>> kindTargets_;
     engine::Task Fly(int type, int num, engine::Vector3 pos, std::function<void()> overEvent);
 };
 

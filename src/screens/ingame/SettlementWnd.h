@@ -1,5 +1,6 @@
 #pragma once
-// src/screens/ingame/SettlementWnd.h — the result window shown after a song.
+// src/screens/ingame/SettlementWnd.h — the result window shown after a song (first version): it
+// reads the level's numbers once it opens and sends the restart message to replay.
 
 #include <string_view>
 
@@ -11,6 +12,22 @@ namespace screens {
 class SettlementWnd : public ui::WindowBase<SettlementWnd> {
 public:
     static constexpr std::string_view WindowPrefab = data::str::kPrefabSettlementWnd;
+
+    float progress = 0.0f;
+    int stars = 0;
+    int score = 0;
+    int perfect = 0;
+    int good = 0;
+    int maxCombo = 0;
+    int missNum = 0;
+    int reduceHpNum = 0;
+    int ringCount = 0;
+    float perfectRate = 0.0f;
+
+    void OnRestartClick();
+
+protected:
+    void OnCreate() override;
 };
 
 }  // namespace screens

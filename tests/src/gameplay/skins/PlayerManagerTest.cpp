@@ -22,7 +22,7 @@ TEST(PlayerManagerTest, UnViewPlayerPutsTheModelsBackAMomentLater) {
     world.Step(10);
     EXPECT_EQ(model->GetTransform().Parent(), &preview->GetTransform());
 
-    manager->player = &model->GetTransform();
+    manager->player = model->AddComponent<gameplay::Player>();
     manager->UnViewPlayer();
     world.Step(2);
     EXPECT_EQ(model->GetTransform().Parent(), &preview->GetTransform());

@@ -1,0 +1,15 @@
+#pragma once
+// src/diy/DiyStrings.h — the fixed texts of own songs.
+
+#include <string_view>
+
+namespace diy::str {
+
+// The note table an own song's converter writes: a title line readers skip, then the columns.
+inline constexpr std::string_view kNoteTableTitle = "own song";
+inline constexpr std::string_view kNoteTableHeader =
+    "Type\tTime\tColor\tMidAngle\tAngleArea\tPerfectAngleArea\tRotateSpeed\tMinAngleArea\tFlexSpeed\tSupplyNum\t"
+    "SupplySpace\tRangeStart\tAction\tSoundEff";
+inline constexpr std::string_view kNoteWriteFailed = "[diy] cannot write note table: ";
+
+}  // namespace diy::str

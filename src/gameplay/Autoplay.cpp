@@ -1,0 +1,134 @@
+#include "src/gameplay/Autoplay.h"
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "src/core/EventNames.h"
+#include "src/core/GameTuning.h"
+#include "src/core/MessageDispatcher.h"
+#include "src/data/GameState.h"
+#include "src/data/SongManager.h"
+#include "src/gameplay/Gamer.h"
+#include "src/gameplay/PlayerAnimCommands.h"
+#include "src/gameplay/PlayerHuman.h"
+#include "src/gameplay/RotateController.h"
+#include "src/gameplay/ScoreManager.h"
+#include "src/gameplay/skins/PlayerManager.h"
+
+namespace gameplay {
+
+namespace {
+
+constexpr std::uint64_t kFnvOffset = 14695981039346656037ull;
+constexpr std::uint64_t kFnvPrime = 1099511628211ull;
+
+void HashInt(std::uint64_t& h, std::int64_t value) {
+    auto v = static_cast<std::uint64_t>(value);
+    for (int i = 0; i < 8; ++i) {
+        h ^= (v >> (8 * i)) & 0xffu;
+        h *= kFnvPrime;
+    }
+}
+
+// The character of a level when the character manager has none: a human on its rotating parent.
+void EnsurePlayer() {
+    auto* manager = skins::PlayerManager::Instance();
+    if (manager == nullptr || manager->player) return;
+    engine::GameObject* rot = engine::GameObject::Create("PlayerRotater");
+    auto* rotater = rot->AddComponent<RotateController>();
+    engine::GameObject* body = engine::GameObject::Create("Player", &rot->GetTransform());
+    auto* human = body->AddComponent<PlayerHuman>();
+    manager->player = human;
+    manager->playerRotater = rotater;
+    manager->playerHandle = std::make_shared<PlayerAnimCommands>(human);
+}
+
+}  // namespace
+
+AutoplayResult Autoplay::Play(const std::string& tableText, const std::string& tableName, float dt,
+                              std::uint32_t seed) {
+    AutoplayResult result;
+    engine::Engine* engine = engine::Engine::Instance();
+    if (engine == nullptr || !(dt > 0.0f)) return result;
+    core::GameTuning::Instance()->SetisCheatInGame(true);
+    EnsurePlayer();
+    std::shared_ptr<data::SongData> song = data::SongManager::Instance().GetSongByIndex(0);
+    if (!song) {
+        song = std::make_shared<data::SongData>();
+        song->SongId = 1;
+    }
+    data::GameState::PlaySong = song;
+    data::GameState::UseExpert = false;
+
+    const auto previousSource = Gamer::noteSource;
+    Gamer::noteSource = [&](const std::string& name) -> std::shared_ptr<engine::TextAsset> {
+        return name == tableName ? std::make_shared<engine::TextAsset>(tableText) : nullptr;
+    };
+    // Seeded last: loading the tables may draw numbers on a first run.
+    engine::Random::InitState(seed);
+    engine::GameObject* obj = engine::GameObject::Create("Gamer");
+    Gamer* gamer = obj->AddComponent<Gamer>();
+    gamer->notes = {tableName};
+    gamer->currentSong = song;
+    gamer->InitializeScene();
+    engine->Step(dt);
+    Gamer::noteSource = previousSource;
+    if (gamer->points.empty()) {
+        engine::DestroyImmediate(obj);
+        return result;
+    }
+    result.built = true;
+
+    float endKind = -99.0f;
+    // Taken at the game over: the level's scene is unloaded right after it.
+    std::vector<Gamer::Judgement> judgements;
+    engine::Ref<Gamer> level(gamer);
+    const core::MessageHandler onEnd = [&endKind, &judgements, level](core::Message& m) {
+        endKind = m.DataF;
+        if (level) judgements = level->judgements;
+    };
+    core::MessageDispatcher::AddListener(core::EventNames::GameOver, onEnd, true);
+    core::MessageDispatcher::SendMessage(core::EventNames::StartGame);
+    const int limit = static_cast<int>((gamer->EndTime + 5.0f) / dt) + 2;
+    while (endKind == -99.0f && result.frames < limit) {
+        engine->Step(dt);
+        ++result.frames;
+    }
+    core::MessageDispatcher::RemoveListener(core::EventNames::GameOver, onEnd, true);
+    result.finished = endKind == 1.0f;
+    result.failed = endKind == 0.0f;
+
+    ScoreManager& score = ScoreManager::Instance();
+    score.ComputeMaxCombo();
+    result.score = score.Score;
+    result.perfect = score.Perfect;
+    result.normal = score.Good;
+    result.miss = score.MissNum;
+    result.maxCombo = score.MaxCombo;
+    result.hp = score.HP;
+    std::uint64_t h = kFnvOffset;
+    for (const auto& j : judgements) {
+        HashInt(h, j.frame);
+        HashInt(h, j.point);
+        HashInt(h, j.result);
+    }
+    HashInt(h, result.score);
+    HashInt(h, result.maxCombo);
+    HashInt(h, result.hp);
+    result.hash = h;
+    return result;
+}
+
+std::string Autoplay::Line(const AutoplayResult& r) {
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(r.hash));
+    return "autoplay score=" + std::to_string(r.score) + " perfect=" + std::to_string(r.perfect) +
+           " normal=" + std::to_string(r.normal) + " miss=" + std::to_string(r.miss) +
+           " maxcombo=" + std::to_string(r.maxCombo) + " frames=" + std::to_string(r.frames) + " hash=" + hash;
+}
+
+}  // namespace gameplay

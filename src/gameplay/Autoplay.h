@@ -1,0 +1,36 @@
+#pragma once
+// src/gameplay/Autoplay.h — a whole level played by the cheat steering, headless, with a fixed
+// frame time and seed: the game's --autoplay and the determinism test run the same code.
+//
+// The caller owns the engine; Play steps it. The level's character is made when the character
+// manager has none. Main thread only.
+
+#include <cstdint>
+#include <string>
+
+namespace gameplay {
+
+struct AutoplayResult {
+    bool built = false;     // the table made a level
+    bool finished = false;  // the song ended (game over 1)
+    bool failed = false;    // health ran out (game over 0)
+    int score = 0;
+    int perfect = 0;
+    int normal = 0;
+    int miss = 0;
+    int maxCombo = 0;
+    int hp = 0;
+    int frames = 0;          // frames stepped from the start message
+    std::uint64_t hash = 0;  // FNV-1a over the judgements and the final numbers
+};
+
+class Autoplay {
+public:
+    // Plays the note table `tableText` (named `tableName` in logs) at `dt` seconds a frame with
+    // random seed `seed`, until the game over or EndTime + 5 s of song time.
+    static AutoplayResult Play(const std::string& tableText, const std::string& tableName, float dt, std::uint32_t seed);
+    // "autoplay score=S perfect=P normal=N miss=M maxcombo=C frames=F hash=<16 hex>"
+    static std::string Line(const AutoplayResult& result);
+};
+
+}  // namespace gameplay

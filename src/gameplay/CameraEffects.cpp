@@ -1,0 +1,181 @@
+#include "src/gameplay/CameraEffects.h"
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/scene3d/RenderPipeline.h"
+#include "engine/scene3d/Screen.h"
+#include "src/gameplay/GameplayStrings.h"
+
+namespace gameplay {
+
+ENGINE_DEFINE_COMPONENT(BloomImageEffect, engine::Component)
+ENGINE_DEFINE_COMPONENT(CameraDepthSetter, engine::Component)
+
+namespace {
+struct BloomIds {
+    int blurAmount = engine::Shader::PropertyToID(std::string(str::kBloomBlurAmount));
+    int bloomColor = engine::Shader::PropertyToID(std::string(str::kBloomColor));
+    int bloomAmount = engine::Shader::PropertyToID(std::string(str::kBloomAmount));
+    int bloomThreshold = engine::Shader::PropertyToID(std::string(str::kBloomThreshold));
+    int bloomTexture = engine::Shader::PropertyToID(std::string(str::kBloomTexture));
+};
+const BloomIds& Ids() {
+    static const BloomIds ids;
+    return ids;
+}
+}  // namespace
+
+void BloomImageEffect::DeclareFields(engine::FieldList<BloomImageEffect>& f) {
+    f.Add("NumberOfPasses", &BloomImageEffect::NumberOfPasses);
+    f.Add("BlurAmount", &BloomImageEffect::BlurAmount);
+    f.Add("BloomColor", &BloomImageEffect::BloomColor);
+    f.Add("BloomAmount", &BloomImageEffect::BloomAmount);
+    f.Add("BloomThreshold", &BloomImageEffect::BloomThreshold);
+    f.Add("material", &BloomImageEffect::material);
+}
+
+void BloomImageEffect::Awake() {
+    if (!material) material = engine::Material::Create(std::string(str::kBloomShader), "Bloom");
+}
+
+void BloomImageEffect::ProcessImage(engine::RenderTexture& source, engine::RenderTexture* destination) {
+    if (!material) {
+        engine::Graphics::Blit(&source, destination);
+        return;
+    }
+    const BloomIds& ids = Ids();
+    material->SetFloat(ids.blurAmount, BlurAmount);
+    material->SetColor(ids.bloomColor, BloomColor);
+    material->SetFloat(ids.bloomAmount, BloomAmount);
+    material->SetFloat(ids.bloomThreshold, BloomThreshold);
+    const int w = engine::Screen::Width();
+    const int h = engine::Screen::Height();
+    const auto format = source.Format();
+    std::vector<std::shared_ptr<engine::RenderTexture>> taken;
+    const auto temp = [&](int div) {
+        auto t = engine::RenderTexture::GetTemporary(w / div, h / div, 0, format);
+        taken.push_back(t);
+        return t;
+    };
+    // Pinned: the composite reads this half-size copy, so the image comes out at half resolution.
+    auto c = temp(2);
+    engine::Graphics::Blit(&source, c.get());
+    std::shared_ptr<engine::RenderTexture> bloom;
+    const auto blit = [this](const std::shared_ptr<engine::RenderTexture>& from,
+                             const std::shared_ptr<engine::RenderTexture>& to, int pass) {
+        engine::Graphics::Blit(from.get(), to.get(), material.get(), pass);
+    };
+    if (NumberOfPasses == 1 || BlurAmount == 0.0f) {
+        auto a = temp(2);
+        blit(c, a, 0);
+        bloom = a;
+    } else if (NumberOfPasses == 2) {
+        auto a = temp(2);
+        auto b = temp(4);
+        blit(c, b, 0);
+        blit(b, a, 1);
+        bloom = a;
+    } else if (NumberOfPasses == 3) {
+        auto a = temp(8);
+        auto b = temp(16);
+        blit(c, a, 0);
+        blit(a, b, 1);
+        blit(b, a, 1);
+        bloom = a;
+    } else if (NumberOfPasses == 4) {
+        auto a = temp(8);
+        auto b = temp(16);
+        auto d = temp(4);
+        blit(c, d, 0);
+        blit(d, a, 1);
+        blit(a, b, 1);
+        blit(b, a, 1);
+        bloom = a;
+    } else if (NumberOfPasses == 5) {
+        auto a = temp(4);
+        auto b = temp(8);
+        auto d = temp(16);
+        blit(c, a, 0);
+        blit(a, b, 1);
+        blit(b, d, 1);
+        blit(d, b, 1);
+        blit(b, a, 1);
+        bloom = a;
+    }
+    material->SetTexture(ids.bloomTexture, bloom);
+    engine::Graphics::Blit(c.get(), destination, material.get(), 2);
+    lastTargets_ = static_cast<int>(taken.size());
+    lastBloom_ = static_cast<bool>(bloom);
+    for (const auto& t : taken) engine::RenderTexture::ReleaseTemporary(t);
+}
+
+void CameraDepthSetter::Start() {
+    targetCamera = GetComponent<engine::Camera>();
+    ApplyCustomColDepth();
+}
+
+void CameraDepthSetter::OnPreRender() {
+    ApplyCustomColDepth();
+    if (!targetCamera) return;
+    if (!enableCustomColDepth) {
+        targetCamera->SetTargetTexture(nullptr);
+        return;
+    }
+    for (auto* t : {&colorTexture, &depthTexture, &colorCopyTexture, &depthCopyTexture}) {
+        if (*t) (*t)->DiscardContents();
+    }
+    engine::Shader::SetGlobalTexture(std::string(str::kGlobalColorCopy), colorCopyTexture);
+    engine::Shader::SetGlobalTexture(std::string(str::kGlobalDepthCopy), depthCopyTexture);
+    targetCamera->SetTargetBuffers(colorTexture->ColorBuffer(), depthTexture->DepthBuffer());
+}
+
+void CameraDepthSetter::ApplyCustomColDepth() {
+    if (enableCustomColDepth == customColDepthApplied) return;
+    customColDepthApplied = enableCustomColDepth;
+    if (!customColDepthApplied) {
+        ReleaseCustomColDepth();
+        return;
+    }
+    const int w = engine::Screen::Width();
+    const int h = engine::Screen::Height();
+    colorTexture = engine::RenderTexture::Create(w, h, 0, engine::RenderTextureFormat::RGB111110Float);
+    depthTexture = engine::RenderTexture::Create(w, h, 24);
+    colorCopyTexture = engine::RenderTexture::Create(w, h, 0, engine::RenderTextureFormat::RGB111110Float);
+    depthCopyTexture = engine::RenderTexture::Create(w, h, 0, engine::RenderTextureFormat::R16);
+    colorTexture->SetName(std::string(str::kColorTargetName));
+    depthTexture->SetName(std::string(str::kDepthTargetName));
+    colorCopyTexture->SetName(std::string(str::kColorCopyName));
+    depthCopyTexture->SetName(std::string(str::kDepthCopyName));
+    copyColor = std::make_shared<engine::CommandBuffer>(std::string(str::kCopyColorBuffer));
+    copyColor->CopyTexture(colorTexture->ColorBuffer(), colorCopyTexture->ColorBuffer());
+    copyDepth = std::make_shared<engine::CommandBuffer>(std::string(str::kCopyDepthBuffer));
+    copyDepth->Blit(depthTexture->DepthBuffer(), depthCopyTexture->ColorBuffer());
+    present = std::make_shared<engine::CommandBuffer>(std::string(str::kPresentBuffer));
+    present->Blit(colorTexture->ColorBuffer(), engine::RenderTarget::Screen());
+    if (targetCamera) {
+        targetCamera->AddCommandBuffer(engine::CameraEvent::AfterSkybox, copyColor);
+        targetCamera->AddCommandBuffer(engine::CameraEvent::AfterForwardOpaque, copyDepth);
+        targetCamera->AddCommandBuffer(engine::CameraEvent::AfterEverything, present);
+    }
+}
+
+void CameraDepthSetter::ReleaseCustomColDepth() {
+    for (auto* t : {&colorTexture, &depthTexture, &colorCopyTexture, &depthCopyTexture}) {
+        if (*t) (*t)->Release();
+        t->reset();
+    }
+    const std::pair<engine::CameraEvent, std::shared_ptr<engine::CommandBuffer>*> buffers[] = {
+        {engine::CameraEvent::AfterSkybox, &copyColor},
+        {engine::CameraEvent::AfterForwardOpaque, &copyDepth},
+        {engine::CameraEvent::AfterEverything, &present}};
+    for (const auto& [event, buffer] : buffers) {
+        if (!*buffer) continue;
+        if (targetCamera) targetCamera->RemoveCommandBuffer(event, *buffer);
+        buffer->reset();
+    }
+}
+
+void CameraDepthSetter::OnDestroy() { ReleaseCustomColDepth(); }
+
+}  // namespace gameplay

@@ -1,0 +1,47 @@
+#pragma once
+// src/screens/ingame/ReviveWnd.h — the revive offers after a failure (first versions): health 0
+// while open, a revive sends the revive message with health 1, a count-down that runs out ends
+// the level; the diamond price comes from the level's maximum score.
+
+#include <string_view>
+
+#include "src/ui/WindowBase.h"
+
+namespace screens {
+
+inline constexpr std::string_view kPrefabReviveWnd = "Prefabs/UI/ReviveWnd";
+inline constexpr std::string_view kPrefabReviveExpertWnd = "Prefabs/UI/ReviveExpertWnd";
+
+// The shared behaviour of both revive windows.
+class ReviveLogic {
+public:
+    static void OnOpen();
+    // The player revives: health 1 and the revive message.
+    static void DoRevive();
+    // The count-down ran out.
+    static void TimeOut();
+    // Diamonds offered: the level's maximum score / 200.
+    static int DiamondAmount();
+};
+
+class ReviveWnd : public ui::WindowBase<ReviveWnd> {
+public:
+    static constexpr std::string_view WindowPrefab = kPrefabReviveWnd;
+    void OnReviveClick();
+    void OnTimeOut();
+
+protected:
+    void OnCreate() override { ReviveLogic::OnOpen(); }
+};
+
+class ReviveExpertWnd : public ui::WindowBase<ReviveExpertWnd> {
+public:
+    static constexpr std::string_view WindowPrefab = kPrefabReviveExpertWnd;
+    void OnReviveClick();
+    void OnTimeOut();
+
+protected:
+    void OnCreate() override { ReviveLogic::OnOpen(); }
+};
+
+}  // namespace screens
