@@ -10,7 +10,8 @@
 // one to FILE as PNG and exits; it needs a display.
 // --size WxH asks for a window of that size in pixels (default: 720x1280 scaled to fit the display).
 // --autoplay TABLE plays the note table file TABLE headless with the cheat steering (1/60 s frames,
-// unpaced, seed 1) until the game is over and prints its result line; it exits 0 when the song
+// unpaced, seed 1) until the game is over and prints its result line; a table that a song row
+// names plays with that row and its music; it exits 0 when the song
 // ended, 1 on a failure, a bad table or no end by the song's end time + 5 s.
 // Any error is logged and exits non-zero.
 
@@ -132,8 +133,10 @@ int RunAutoplay(const std::string& file) {
     engine::Engine engine;
     engine::Runtime::Install(engine);
     gameplay::RegisterComponents();
-    const gameplay::AutoplayResult result = gameplay::Autoplay::Play(
-        text.str(), std::filesystem::path(file).stem().string(), 1.0f / 60.0f, 1);
+    // A table that a song row names plays that row's level, with its music.
+    const std::string name = std::filesystem::path(file).stem().string();
+    const gameplay::AutoplayResult result =
+        gameplay::Autoplay::Play(text.str(), name, 1.0f / 60.0f, 1, gameplay::Autoplay::SongOfTable(name));
     engine.Quit();
     engine::Runtime::Shutdown();
     if (!result.built) {

@@ -21,6 +21,7 @@
 #include "Sounds.h"
 #include "SongRows.h"
 #include "src/core/Strings.h"
+#include "src/gameplay/GameplayStrings.h"
 
 namespace fs = std::filesystem;
 using namespace music;
@@ -86,7 +87,8 @@ int Sounds(std::map<std::string, std::string> o) {
     const fs::path out = o["--out"];
     fs::create_directories(out);
     std::string error;
-    for (auto& s : MakeSounds(o.count("--hit-prefix") ? o["--hit-prefix"] : std::string("hit_"))) {
+    // The hit sounds carry the name level play asks for: its prefix and the ring's sound number.
+    for (auto& s : MakeSounds(std::string(gameplay::str::kHitSoundPrefix))) {
         Normalise(s.audio, -18.0, -3.0);
         if (!WriteAudio((out / (s.name + ".ogg")).string(), s.audio, error)) return Fail(error);
     }

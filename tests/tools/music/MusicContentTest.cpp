@@ -11,6 +11,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "src/core/Strings.h"
+#include "src/gameplay/GameplayStrings.h"
 #include "tools/music/Manifest.h"
 #include "tools/music/Master.h"
 #include "tools/music/SongRows.h"
@@ -263,7 +264,26 @@ TEST(Sounds, EveryNamedSoundExistsAndDecodes) {
         EXPECT_EQ(clip->Frequency(), 48000) << name;
         EXPECT_GT(clip->Length(), 0.05) << name;
     }
+    // The strike sounds under the names level play asks for.
+    for (int i = 0; i < 10; ++i) {
+        const std::string name = std::string(gameplay::str::kHitSoundPrefix) + std::to_string(i);
+        auto clip = engine::AudioClip::LoadFromFile((kSounds / (name + ".ogg")).string());
+        ASSERT_TRUE(clip) << name;
+        EXPECT_EQ(clip->Frequency(), 48000) << name;
+    }
     EXPECT_EQ(music::ReadFile(kSounds / "sounds.inputs"), music::Hex(music::ToolHash(kSource)) + "\n") << "rebuild the sounds";
+}
+
+TEST(Sounds, TheCommonSoundsOfEveryLevelExistAndHoldTheHitSounds) {
+    auto list = nlohmann::json::parse(music::ReadFile(kSource / "resources" / "Config" / "AssetMap" / "commonSounds.json"));
+    ASSERT_TRUE(list.is_array());
+    std::set<std::string> names;
+    for (const auto& n : list) {
+        names.insert(n.get<std::string>());
+        EXPECT_TRUE(fs::exists(kSounds / (n.get<std::string>() + ".ogg"))) << n;
+    }
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(names.count(std::string(gameplay::str::kHitSoundPrefix) + std::to_string(i))) << i;
+    EXPECT_TRUE(names.count(std::string(core::str::kDefaultHitSound)));
 }
 
 TEST(Sounds, CalibrationLoopHasItsBeatsOnItsGridAndNoJumpAtTheSeam) {
