@@ -29,20 +29,20 @@ void MainScript::Init() {
     ResGroup = {std::string(core::AppConst::RES_GROUP), std::string(core::AppConst::RES_GROUP1)};
 }
 
-int MainScript::ElapsedMillisecondsPart() const {
+long long MainScript::ElapsedMilliseconds() const {
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - startTime_);
-    return static_cast<int>(elapsed.count() % 1000);
+    return static_cast<long long>(elapsed.count());
 }
 
 void MainScript::StartUpdateBackground() {
-    core::GameLog::Debug(core::str::kLogStartUpdate, ElapsedMillisecondsPart());
+    core::GameLog::Debug(core::str::kLogStartUpdate, ElapsedMilliseconds());
     const bool checkUpdate = CheckUpdate && GameHelper::InternetReachability();
     assets::ResourceUpdater::Instance()->BeginUpdate(RemoteUrl, ResGroup, MaxTaskCount, checkUpdate);
 }
 
 void MainScript::UpdateFinish() {
-    core::GameLog::Debug(core::str::kLogUpdateFinish, ElapsedMillisecondsPart());
+    core::GameLog::Debug(core::str::kLogUpdateFinish, ElapsedMilliseconds());
     StartTask(InitSequence());
 }
 

@@ -51,8 +51,8 @@ public:
 
 private:
     engine::Task InitSequence();
-    // Milliseconds part of the time since Init.
-    int ElapsedMillisecondsPart() const;
+    // Real time since Init, in whole milliseconds.
+    long long ElapsedMilliseconds() const;
 
     std::chrono::steady_clock::time_point startTime_ = std::chrono::steady_clock::now();
 

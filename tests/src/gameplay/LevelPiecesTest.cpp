@@ -1,0 +1,251 @@
+// The level's smaller pieces: the trial run, the scene-object spawner, the camera rig and shake,
+// the line circles, the trail ribbon, the shield bar, the fail veil, the bloom chain and the
+// roll strike.
+#include <gtest/gtest.h>
+
+#include "LevelFixture.h"
+#include "engine/anim/Tween.h"
+#include "engine/scene3d/RenderTexture.h"
+#include "engine/scene3d/Screen.h"
+#include "src/gameplay/CameraEffects.h"
+#include "src/gameplay/CameraShake.h"
+#include "src/gameplay/GameFailMask.h"
+#include "src/gameplay/LineShape.h"
+#include "src/gameplay/LineSpawner.h"
+#include "src/gameplay/NormalVCamMgr.h"
+#include "src/gameplay/PlayerShield.h"
+#include "src/gameplay/PlayerSurfaceEffect.h"
+#include "src/gameplay/SceneObjectSpawner.h"
+#include "src/gameplay/SettingGamer.h"
+#include "src/gameplay/TrailEmitter.h"
+
+namespace gameplay {
+namespace {
+
+using testing::Row;
+using testing::Table;
+
+class LevelPiecesTest : public testing::LevelFixture {};
+
+TEST_F(LevelPiecesTest, TheTrialLosesNoHealthHasNoCopiesAndRestartsAtTheSongEnd) {
+    core::GameTuning::Instance()->SetisCheatInGame(false);
+    tables["Trial"] = Table({{1, 1000, 90.0f}, {8, 1600, 90.0f, 60.0f, 30.0f, 3.0f}, {1, 2200, 90.0f}});
+    engine::GameObject* obj = engine::GameObject::Create("Trial");
+    auto* trial = obj->AddComponent<SettingGamer>();
+    trial->notes = {"Trial"};
+    trial->currentSong = song;
+    gamer = trial;
+    int restarts = 0;
+    core::MessageDispatcher::AddListener(core::EventNames::RestartGame, [&](core::Message&) { ++restarts; }, true);
+    trial->InitializeScene();
+    world->Step(3);  // built, then the trial's start task sends the start message itself
+    ASSERT_EQ(trial->points.size(), 3u);
+    EXPECT_EQ(trial->points[1]->ringDic.size(), 1u);  // no supply copies
+    EXPECT_TRUE(ScoreManager::Instance().IsSetting);
+    const int hp = ScoreManager::Instance().HP;
+    PlayToEnd();
+    EXPECT_EQ(ScoreManager::Instance().MissNum, 3);  // every point missed at 270 degrees
+    EXPECT_EQ(ScoreManager::Instance().HP, hp);
+    EXPECT_EQ(restarts, 1);
+    EXPECT_FALSE(ScoreManager::Instance().IsSetting);
+}
+
+TEST_F(LevelPiecesTest, TheSpawnerReadsSceneTokensAndAppliesSwitchesOnce) {
+    engine::GameObject* lights = engine::GameObject::Create("LightObjs");
+    engine::GameObject* scenery = engine::GameObject::Create("scenery template");
+    scenery->SetActive(false);
+    Build(Table({{1, 1000}, {1, 2000}}));
+    SceneObjectSpawner* spawner = SceneObjectSpawner::Instance();
+    spawner->PreLoadObject({{"Scenery", scenery}});
+    auto row = [](float time, const std::string& action) {
+        auto r = std::make_shared<RingData>();
+        r->Time = time;
+        r->Speed = 25.0f;
+        r->Action = action;
+        return std::vector<std::shared_ptr<RingData>>{r};
+    };
+    spawner->InitSceneObjTime({row(10.0f, "scenery:2|universe:0|light:0"), row(20.0f, "universe:0|size:x|star"),
+                               row(35.0f, "universe:1|light:1|universe:1"), row(40.0f, "")});
+    ASSERT_EQ(spawner->spawnList.size(), 2u);  // the scenery and one universe segment
+    EXPECT_FLOAT_EQ(spawner->spawnList[0].pos, 250.0f);
+    EXPECT_FLOAT_EQ(spawner->spawnList[0].objLenthRate, 2.0f);
+    EXPECT_FLOAT_EQ(spawner->spawnList[1].objLenthRate, 25.0f * 0.416f);
+    EXPECT_TRUE(data::GameState::UseNewUniverse());
+    ASSERT_EQ(spawner->switchList.size(), 2u);
+    EXPECT_EQ(gamer->LightObjs.Get(), lights);
+
+    spawner->TryExecuteSwitch(10.0f);
+    EXPECT_EQ(lights->Layer(), 10);
+    lights->SetLayer(3);
+    spawner->TryExecuteSwitch(10.0f);
+    EXPECT_EQ(lights->Layer(), 3);  // never twice
+    spawner->TryExecuteSwitch(35.0f);
+    EXPECT_EQ(lights->Layer(), 0);
+
+    spawner->TryGenerate(5.0f);
+    ASSERT_TRUE(spawner->spawnList[0].obj);
+    EXPECT_FLOAT_EQ(spawner->spawnList[0].obj->GetTransform().LocalScale().z, 2.0f);
+
+    data::GameState::SetUseGreenScene(true);
+    spawner->InitSceneObjTime({row(10.0f, "scenery:2|size:3|light:1")});
+    EXPECT_EQ(spawner->spawnList.size(), 1u);  // only the size token
+    EXPECT_FLOAT_EQ(spawner->spawnList[0].psSize, 3.0f);
+    data::GameState::SetUseGreenScene(false);
+}
+
+TEST_F(LevelPiecesTest, TheRigTiltsAwayFromTheRingsAndWidensForScrews) {
+    Build(Table({{1, 1000}, {1, 2000}}));
+    NormalVCamMgr* rig = gamer->normalVCamMgr.Get();
+    ASSERT_NE(rig, nullptr);
+    rig->SetRotationX(10.5f, false);
+    EXPECT_GT(gamer->ringsParent->LocalPosition().x, 2999.0f);
+    world->Step(20);
+    rig->SetRotationX(0.0f, true);  // the first tilt is cut off before it ends
+    EXPECT_TRUE(rig->EndShowRings());
+    world->Step(60);
+    EXPECT_TRUE(rig->EndShowRings());
+    EXPECT_NEAR(gamer->ringsParent->LocalPosition().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(gamer->ringsParent->LocalPosition().y, 1.653f, 1e-4f);
+
+    rig->MoveUp();
+    world->Step(70);
+    EXPECT_NEAR(rig->normalCam()->FieldOfView(), 120.0f, 0.01f);
+    rig->Reset();
+    world->Step(130);
+    EXPECT_NEAR(rig->normalCam()->FieldOfView(), 70.0f, 0.01f);
+}
+
+TEST_F(LevelPiecesTest, ShakesFollowTheirPattern) {
+    auto* cam = engine::GameObject::Create("cam")->AddComponent<CameraShake>();
+    cam->GetTransform().SetLocalPosition({1.0f, 2.0f, 3.0f});
+    cam->OnEnable();
+    cam->shakeTimeValue = 0.5f;
+    cam->shakeAmount = 0.2f;
+    cam->ShakeType = 1;
+    cam->Shake();
+    world->Step(1);
+    const engine::Vector3 p = cam->GetTransform().LocalPosition();
+    EXPECT_FLOAT_EQ(p.x, 1.0f);
+    EXPECT_FLOAT_EQ(p.z, 3.0f);  // an up shake never moves z
+    EXPECT_NE(p.y, 2.0f);
+    world->Step(40);
+    EXPECT_FLOAT_EQ(cam->shake, 0.0f);
+}
+
+TEST_F(LevelPiecesTest, LineCirclesFlyFromTheirDepthAndHideBehindTheCamera) {
+    auto* circle = engine::GameObject::Create("circle")->AddComponent<LineCircle>();
+    EXPECT_FLOAT_EQ(circle->StartZ(), 39.0f);
+    EXPECT_FLOAT_EQ(circle->MoveSpeed(), 10.0f);  // no configuration: the default
+    circle->Show();
+    world->Step(60);
+    EXPECT_NEAR(circle->CurrentZ(), 39.0f - 10.0f, 0.01f);
+    world->Step(4 * 60);
+    EXPECT_FALSE(circle->IsShown());
+    EXPECT_FALSE(circle->GetGameObject().ActiveSelf());
+
+    auto* spawner = engine::GameObject::Create("lines")->AddComponent<LineSpawner>();
+    spawner->circlePoolSize = 4;
+    EXPECT_EQ(spawner->NextCircleIndex(), 1);  // the cursor moves before the first show
+    EXPECT_EQ(spawner->NextCircleIndex(), 2);
+    EXPECT_EQ(spawner->NextCircleIndex(), 3);
+    EXPECT_EQ(spawner->NextCircleIndex(), 0);
+}
+
+TEST_F(LevelPiecesTest, TheTrailRecordsFollowsAndFades) {
+    auto* emitter = engine::GameObject::Create("trail")->AddComponent<TrailEmitter>();
+    engine::Transform* a[3];
+    for (int i = 0; i < 3; ++i) {
+        a[i] = &engine::GameObject::Create("anchor")->GetTransform();
+        a[i]->SetPosition({static_cast<float>(i), 0.0f, 0.0f});
+    }
+    emitter->trans1 = a[0];
+    emitter->trans2 = a[1];
+    emitter->trans3 = a[2];
+    emitter->duration = 0.1f;
+    emitter->fadeOut = 0.1f;
+    emitter->emit = true;
+    world->Step(1);  // started, nothing moved
+    EXPECT_TRUE(emitter->Points().empty());
+    for (int f = 0; f < 3; ++f) {
+        for (auto* t : a) t->Translate({0.0f, 0.0f, 1.0f}, engine::Space::World);
+        world->Step(1);
+    }
+    EXPECT_EQ(emitter->Points().size(), 3u);
+    EXPECT_EQ(emitter->TrailMesh()->VertexCount(), 9);
+    emitter->emit = false;
+    world->Step(30);
+    EXPECT_TRUE(emitter->Points().empty());  // aged, faded and dropped oldest first
+}
+
+TEST_F(LevelPiecesTest, TheShieldBarSlidesByItsWidthAndTheVeilAlternates) {
+    auto* shield = engine::GameObject::Create("shield")->AddComponent<PlayerShield>();
+    shield->m_normalTs = &engine::GameObject::Create("normal")->GetTransform();
+    shield->m_redTs = &engine::GameObject::Create("red")->GetTransform();
+    shield->normalBarWidth = 2.0f;
+    shield->redBarWidth = 1.0f;
+    shield->SetSlider(1.0f);
+    EXPECT_FLOAT_EQ(shield->m_normalTs->LocalPosition().x, -2.0f);
+    EXPECT_FLOAT_EQ(shield->m_redTs->LocalPosition().x, -1.0f);
+    shield->OnBlink();
+    EXPECT_FALSE(shield->m_normalTs->GetGameObject().ActiveSelf());
+    shield->Show();
+    EXPECT_TRUE(shield->m_normalTs->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(shield->m_redTs->GetGameObject().ActiveSelf());
+
+    auto* mask = engine::GameObject::Create("mask")->AddComponent<GameFailMask>();
+    mask->PlayFlash();
+    EXPECT_TRUE(mask->FlashHigh());  // the first flash goes to 0.8
+    mask->PlayFlash();
+    EXPECT_FALSE(mask->FlashHigh());
+    mask->SetActive(true);
+    mask->PlayFlash();
+    EXPECT_TRUE(mask->FlashHigh());  // not reset by showing again
+}
+
+TEST_F(LevelPiecesTest, BloomChainsByPassesAndAZeroBlurTakesOnePass) {
+    auto* bloom = engine::GameObject::Create("cam")->AddComponent<BloomImageEffect>();
+    auto source = engine::RenderTexture::Create(64, 64);
+    auto destination = engine::RenderTexture::Create(64, 64);
+    struct Case {
+        int passes;
+        float blur;
+        int targets;
+        bool bloomed;
+    };
+    for (const Case& c : {Case{1, 2.0f, 2, true}, Case{2, 2.0f, 3, true}, Case{3, 2.0f, 3, true},
+                          Case{4, 2.0f, 4, true}, Case{5, 2.0f, 4, true}, Case{6, 2.0f, 1, false},
+                          Case{0, 2.0f, 1, false}, Case{4, 0.0f, 2, true}}) {
+        bloom->NumberOfPasses = c.passes;
+        bloom->BlurAmount = c.blur;
+        bloom->ProcessImage(*source, destination.get());
+        EXPECT_EQ(bloom->LastTargetCount(), c.targets) << c.passes;
+        EXPECT_EQ(bloom->LastHadBloom(), c.bloomed) << c.passes;
+        EXPECT_EQ(engine::RenderTexture::TemporariesInUse(), 0);
+    }
+}
+
+TEST_F(LevelPiecesTest, TheSurfaceEffectFitsItsArc) {
+    auto* effect = engine::GameObject::Create("surface")->AddComponent<PlayerSurfaceEffect>();
+    auto* root = engine::GameObject::Create("arc")->AddComponent<engine::ParticleSystem>();
+    for (int i = 0; i < 6; ++i) {
+        engine::GameObject::Create("child", &root->GetTransform())->AddComponent<engine::ParticleSystem>();
+    }
+    effect->m_surfaceEffect = root;
+    effect->m_surfaceEffectGo = &root->GetGameObject();
+    effect->Start();
+    auto ring = std::make_shared<RingData>();
+    ring->AngleArea = 127.0f;
+    ring->MidAngle = 30.0f;
+    effect->StartOneSurface(ring);
+    EXPECT_NEAR(root->GetTransform().GetChild(0)->LocalEulerAngles().z, 360.0f - 30.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(root->GetTransform().GetChild(3)->LocalEulerAngles().z, 0.0f);  // never rotated
+    EXPECT_FLOAT_EQ(effect->surfaceAngle, 30.0f);
+    effect->ChangeLastAngle(15.0f);
+    EXPECT_FLOAT_EQ(effect->surfaceAngle, 45.0f);
+    EXPECT_TRUE(root->GetGameObject().ActiveSelf());
+    effect->OnOutArea();
+    EXPECT_FALSE(root->GetGameObject().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace gameplay
