@@ -6,7 +6,8 @@
 // Headless runs step a fixed frame time of 1/60 s, paced to real time unless --unpaced.
 // Exit codes: 0 done, 1 an error (logged), 2 bad options (the usage is printed).
 // --autoplay TABLE plays the note table file TABLE headless with the cheat steering (1/60 s frames,
-// unpaced, seed 1) until the game is over and prints its result line; it exits 0 when the song
+// unpaced, seed 1) until the game is over and prints its result line; a table that a song row
+// names plays with that row and its music; it exits 0 when the song
 // ended, 1 on a failure, a bad table or no end by the song's end time + 5 s.
 
 #include <algorithm>
@@ -267,8 +268,10 @@ int RunAutoplay(const std::string& file) {
     engine::Runtime::Install(engine);
     game::RegisterComponentTypes();
     core::GameShaders::Register();
-    const gameplay::AutoplayResult result = gameplay::Autoplay::Play(
-        text.str(), std::filesystem::path(file).stem().string(), 1.0f / 60.0f, 1);
+    // A table that a song row names plays that row's level, with its music.
+    const std::string name = std::filesystem::path(file).stem().string();
+    const gameplay::AutoplayResult result =
+        gameplay::Autoplay::Play(text.str(), name, 1.0f / 60.0f, 1, gameplay::Autoplay::SongOfTable(name));
     engine.Quit();
     engine::Runtime::Shutdown();
     if (!result.built) {

@@ -106,6 +106,10 @@ inline constexpr std::string_view kSoundReviveCount = "revive_count";
 inline constexpr std::string_view kSoundChangeSkin = "change_skin";
 inline constexpr std::string_view kSoundCheer = "cheer";
 inline constexpr std::string_view kSoundSettlementFailed = "settlement_failed";
+inline constexpr std::string_view kSoundPop = "pop";
+inline constexpr std::string_view kSoundCollect = "collect";
+// The looping clip of the audio delay calibration.
+inline constexpr std::string_view kCalibrationClip = "calibration_loop";
 inline constexpr std::string_view kDailyLimitTimeFreeIsStart = "daily.limitTimeFreeIsStart";
 inline constexpr std::string_view kDailyUsedLimitTimeFree = "daily.usedLimitTimeFree";
 inline constexpr std::string_view kDailyEnterPrepareWndCount = "daily.enterPrepareWndCount";

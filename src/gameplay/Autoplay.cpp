@@ -10,6 +10,7 @@
 #include "src/core/EventNames.h"
 #include "src/core/GameTuning.h"
 #include "src/core/MessageDispatcher.h"
+#include "src/data/ChallengeSongTable.h"
 #include "src/data/GameState.h"
 #include "src/data/SongManager.h"
 #include "src/gameplay/Gamer.h"
@@ -49,14 +50,26 @@ void EnsurePlayer() {
 
 }  // namespace
 
+std::shared_ptr<data::SongData> Autoplay::SongOfTable(const std::string& tableName) {
+    const auto names = [&tableName](const data::SongData& s) {
+        return s.Note == tableName || s.NoteExpert == tableName || s.NoteExpert2 == tableName ||
+               s.NoteExpert3 == tableName;
+    };
+    for (const auto& song : data::SongManager::Instance().GetAllItem())
+        if (song && names(*song)) return song;
+    for (const auto& song : data::ChallengeSongTable::Instance().GetAllItem())
+        if (song && names(*song)) return song;
+    return nullptr;
+}
+
 AutoplayResult Autoplay::Play(const std::string& tableText, const std::string& tableName, float dt,
-                              std::uint32_t seed) {
+                              std::uint32_t seed, std::shared_ptr<data::SongData> song) {
     AutoplayResult result;
     engine::Engine* engine = engine::Engine::Instance();
     if (engine == nullptr || !(dt > 0.0f)) return result;
     core::GameTuning::Instance()->SetCheatForRun(true);
     EnsurePlayer();
-    std::shared_ptr<data::SongData> song = data::SongManager::Instance().GetSongByIndex(0);
+    if (!song) song = data::SongManager::Instance().GetSongByIndex(0);
     if (!song) {
         song = std::make_shared<data::SongData>();
         song->SongId = 1;

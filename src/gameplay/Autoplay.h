@@ -6,7 +6,10 @@
 // manager has none. Main thread only.
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "src/data/SongData.h"
 
 namespace gameplay {
 
@@ -27,8 +30,13 @@ struct AutoplayResult {
 class Autoplay {
 public:
     // Plays the note table `tableText` (named `tableName` in logs) at `dt` seconds a frame with
-    // random seed `seed`, until the game over or EndTime + 5 s of song time.
-    static AutoplayResult Play(const std::string& tableText, const std::string& tableName, float dt, std::uint32_t seed);
+    // random seed `seed`, until the game over or EndTime + 5 s of song time. The level is that of
+    // `song` (its music plays) or, without one, of the song table's first record.
+    static AutoplayResult Play(const std::string& tableText, const std::string& tableName, float dt, std::uint32_t seed,
+                               std::shared_ptr<data::SongData> song = nullptr);
+    // The record of the song or challenge table that names the note table `tableName` (normal or
+    // expert), or null.
+    static std::shared_ptr<data::SongData> SongOfTable(const std::string& tableName);
     // "autoplay score=S perfect=P normal=N miss=M maxcombo=C frames=F hash=<16 hex>"
     static std::string Line(const AutoplayResult& result);
 };
