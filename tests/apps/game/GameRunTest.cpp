@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -97,10 +96,11 @@ TEST_F(GameRunTest, AServerThatNeverAnswersIsWaitedForInRealTime) {
     int status = -1;
     const std::string output = RunGame(330, status);
     ASSERT_EQ(status, 0) << output;
-    std::smatch match;
-    const std::regex finished(R"(resource update finished after (\d+) ms)");
-    ASSERT_TRUE(std::regex_search(output, match, finished)) << output;
-    const long elapsed = std::stol(match[1]);
+    // A plain search: GCC 12 with sanitizers warns inside std::regex's own automaton.
+    const std::string finished = "resource update finished after ";
+    const size_t at = output.find(finished);
+    ASSERT_NE(at, std::string::npos) << output;
+    const long elapsed = std::stol(output.substr(at + finished.size()));
     EXPECT_GE(elapsed, 4900);
     EXPECT_LT(elapsed, 20000);
 }

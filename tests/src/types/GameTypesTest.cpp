@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,15 +24,17 @@ namespace {
 // Every component defined in src/: "ENGINE_DEFINE_COMPONENT(Name, Base)" at the start of a line.
 std::vector<std::string> ComponentsDefinedInSources() {
     std::vector<std::string> names;
-    const std::regex define(R"(^ENGINE_DEFINE_COMPONENT\((\w+),)");
+    // A plain prefix match: GCC 12 with sanitizers warns inside std::regex's own automaton.
+    const std::string define = "ENGINE_DEFINE_COMPONENT(";
     const std::filesystem::path src = std::filesystem::path(GAME_SOURCE_DIR) / "src";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
         if (entry.path().extension() != ".cpp") continue;
         std::ifstream in(entry.path());
         std::string line;
-        std::smatch match;
         while (std::getline(in, line)) {
-            if (std::regex_search(line, match, define)) names.push_back(match[1].str());
+            if (line.rfind(define, 0) != 0) continue;
+            const size_t end = line.find(',', define.size());
+            if (end != std::string::npos) names.push_back(line.substr(define.size(), end - define.size()));
         }
     }
     return names;
