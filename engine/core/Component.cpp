@@ -86,7 +86,7 @@ TaskHandle Component::StartTask(Task task) {
     t->root.promise().state = t;
     t->leaf = t->root;
     s.tasks.push_back(t);
-    tasks_.push_back(t->id);
+    ++taskCount_;
     const TaskHandle handle(t->id);
     WalkGuard guard;
     EngineAccess::RunTaskStep(*t);

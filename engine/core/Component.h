@@ -127,7 +127,9 @@ private:
     int lateUpdateIndex_ = -1;
     int fixedUpdateIndex_ = -1;
     int guiIndex_ = -1;
-    std::vector<std::uint32_t> tasks_;
+    // Tasks hosted here that have not finished; the tasks themselves are found in the engine's list,
+    // so a component's first task allocates nothing.
+    int taskCount_ = 0;
 };
 
 }  // namespace engine

@@ -170,9 +170,14 @@ detail::TaskState& EngineAccess::AddTaskRecord(std::uint32_t id) {
 }
 
 void EngineAccess::StopTasksOf(Component& c) {
-    if (c.tasks_.empty()) return;
-    auto ids = c.tasks_;
-    for (std::uint32_t id : ids) TaskHandle(id).Stop();
+    if (c.taskCount_ == 0) return;
+    auto& s = S();
+    // In start order, and only those started before: a stop may run user code that starts tasks.
+    const std::size_t n = s.tasks.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        detail::TaskState* t = s.tasks[i];
+        if (t->host == &c) TaskHandle(t->id).Stop();
+    }
 }
 
 void EngineAccess::FinishTask(detail::TaskState& t) {
@@ -180,7 +185,7 @@ void EngineAccess::FinishTask(detail::TaskState& t) {
     t.finished = true;
     t.wait = detail::WaitKind::None;
     t.operation.reset();
-    if (t.host != nullptr) std::erase(t.host->tasks_, t.id);
+    if (t.host != nullptr) --t.host->taskCount_;
     t.host = nullptr;
     if (t.root) {
         Task::Handle root = std::exchange(t.root, {});

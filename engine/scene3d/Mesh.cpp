@@ -247,7 +247,9 @@ void Mesh::RecalculateBounds() {
 }
 
 void Mesh::RecalculateNormals() {
-    std::vector<Vector3> normals(vertices_.size(), Vector3(0.0f));
+    // Summed in the existing storage: meshes rebuilt every frame keep their capacity.
+    std::vector<Vector3>& normals = normals_;
+    normals.assign(vertices_.size(), Vector3(0.0f));
     for (const SubMeshDescriptor& d : subMeshes_) {
         if (d.topology != MeshTopology::Triangles) continue;
         for (int i = d.indexStart; i + 2 < d.indexStart + d.indexCount; i += 3) {
@@ -265,7 +267,6 @@ void Mesh::RecalculateNormals() {
         const float len = glm::length(n);
         n = len > 1e-12f ? n / len : Vector3(0.0f);
     }
-    normals_ = std::move(normals);
     MarkChanged();
 }
 

@@ -1,6 +1,7 @@
 #include "src/gameplay/rings/MeshCutter.h"
 
 #include <cmath>
+#include <span>
 #include <string>
 
 #include "engine/core/Random.h"
@@ -221,7 +222,8 @@ void MeshCutter::FillSliceMesh(engine::Mesh& mesh, const std::vector<engine::Vec
                                const std::vector<engine::Vector2>& uv, const std::vector<engine::Vector3>& normals) {
     static std::vector<std::uint32_t> indices;
     BuildBandTriangles(static_cast<int>(static_cast<float>(positions.size()) * 0.5f - 1.0f), indices);
-    mesh.SetTriangles(std::vector<std::uint32_t>{});
+    // Emptied through the span setter, which keeps the pooled piece's storage for the refill.
+    mesh.SetTriangles(std::span<const std::uint32_t>{});
     mesh.SetVertices(positions);
     mesh.SetUv(uv);
     mesh.SetNormals(normals);

@@ -1,6 +1,7 @@
 #include "src/gameplay/rings/RingMeshBase.h"
 
 #include <algorithm>
+#include <span>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -53,8 +54,9 @@ void RingMeshBase::OnCreated() {
 void RingMeshBase::MeshFilterSetData() {
     if (!triangles || !meshFilter) return;
     std::shared_ptr<engine::Mesh> mesh = meshFilter->GetMesh();
-    // Indices go first, so a shrinking vertex array never leaves one pointing past the end.
-    mesh->SetTriangles(std::vector<std::uint32_t>{});
+    // Indices go first, so a shrinking vertex array never leaves one pointing past the end
+    // (emptied through the span setter, which keeps the storage for the refill).
+    mesh->SetTriangles(std::span<const std::uint32_t>{});
     mesh->SetVertices(vertices);
     mesh->SetTriangles(*triangles);
     if (uvs) mesh->SetUv(*uvs);
