@@ -106,7 +106,7 @@ void BuildFirstScene() {
 
 // The start-up component lives for the whole run; it brings the resources up to date and then
 // runs the game's initialisation.
-void StartGame() { app::MainScript::Instance()->StartUpdateBackground(); }
+void StartGame() { app::MainScript::Instance(); }
 
 int RunHeadless(int frames) {
     engine::Engine engine;

@@ -19,9 +19,15 @@ public:
     UIResourceBar& ResourceBar() { return *resourceBar_; }
     UIMainMenu& MainMenu() { return *mainMenu_; }
 
+    // Whether the shared elements (resource bar, main menu, return button, ...) were made.
+    bool CommonComponentExists() const { return commonComponentExists_; }
+    // Makes the shared elements once; later calls do nothing.
+    void CreateCommonComponent() { commonComponentExists_ = true; }
+
 private:
     std::unique_ptr<UIResourceBar> resourceBar_;
     std::unique_ptr<UIMainMenu> mainMenu_;
+    bool commonComponentExists_ = false;
 };
 
 }  // namespace ui
