@@ -1,19 +1,15 @@
 // The game's executable: boots the engine, builds the first scene and steps frames.
 //
-//   game [--headless] [--frames N] [--screenshot FILE] [--size WxH]
-//   game --autoplay TABLE
-//
+// `game --help` lists the options (the table in Options below is the one place they are defined).
 // Windowed (the default when a display exists): opens the window with sound, mouse, touch and
 // keys, and runs until the window is closed, or for N frames when --frames is given.
-// --headless runs N frames (default 120) with a fixed frame time of 1/60 s and exits 0.
-// --screenshot FILE renders N frames (default 120) in a window at a fixed 1/60 s, writes the last
-// one to FILE as PNG and exits; it needs a display.
-// --size WxH asks for a window of that size in pixels (default: 720x1280 scaled to fit the display).
+// Headless runs step a fixed frame time of 1/60 s, paced to real time unless --unpaced.
+// Exit codes: 0 done, 1 an error (logged), 2 bad options (the usage is printed).
 // --autoplay TABLE plays the note table file TABLE headless with the cheat steering (1/60 s frames,
 // unpaced, seed 1) until the game is over and prints its result line; it exits 0 when the song
 // ended, 1 on a failure, a bad table or no end by the song's end time + 5 s.
-// Any error is logged and exits non-zero.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -23,28 +19,40 @@
 #include <sstream>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "apps/game/FramePacer.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/DeviceClock.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
 #include "engine/runtime/Runtime.h"
 #include "src/app/MainScript.h"
+#include "src/core/GameShaders.h"
 #include "src/gameplay/Autoplay.h"
 #include "src/gameplay/RegisterComponents.h"
 
 namespace {
 
+constexpr float kFrameTime = 1.0f / 60.0f;
+constexpr int kDefaultFixedFrames = 120;
+// Same meaning as --resource-url; the option wins when both are given.
+constexpr const char* kResourceUrlVariable = "GAME_RESOURCE_URL";
+
 struct Options {
+    bool help = false;
     bool headless = false;
+    bool unpaced = false;
     int frames = -1;  // -1: the mode's default
     std::string screenshot;
     int width = 720;
     int height = 1280;
     bool sizeGiven = false;
     std::string autoplay;
+    std::string resourceUrl;
 };
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -59,27 +67,138 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+bool ParseFrames(const std::string& text, int& frames) {
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || value < 0 || value > 100'000'000) return false;
+    frames = static_cast<int>(value);
+    return true;
+}
+
+// The server's address pattern: "{0}" stands for a file's path; a bare base address gets it
+// appended. Only http(s), and no other braces, since the pattern is formatted for every file.
+bool ParseResourceUrl(std::string url, std::string& out) {
+    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) return false;
+    if (url.find("{0}") == std::string::npos) url += (url.back() == '/' ? "{0}" : "/{0}");
+    std::string rest = url;
+    rest.erase(rest.find("{0}"), 3);
+    if (rest.find_first_of("{} \t\r\n") != std::string::npos || url.find("{0}") != url.rfind("{0}")) return false;
+    out = std::move(url);
+    return true;
+}
+
+// One row per option: its name, the name of its value (null for a switch), what it does, and
+// how it is taken (false with `error` set when the value is bad).
+struct OptionSpec {
+    const char* name;
+    const char* value;
+    const char* help;
+    bool (*apply)(Options& options, const std::string& value, std::string& error);
+};
+
+constexpr OptionSpec kOptions[] = {
+    {"--help", nullptr, "print this usage and exit",
+     [](Options& o, const std::string&, std::string&) { return o.help = true; }},
+    {"--headless", nullptr,
+     "run without a window (also when no display is present): frames of a fixed 1/60 s, 120 of them unless "
+     "--frames says otherwise",
+     [](Options& o, const std::string&, std::string&) { return o.headless = true; }},
+    {"--unpaced", nullptr,
+     "headless only: step frames as fast as possible instead of 60 a second of real time (for tests and "
+     "benchmarks; network timers then run out at once)",
+     [](Options& o, const std::string&, std::string&) { return o.unpaced = true; }},
+    {"--frames", "N", "run N frames, then exit (windowed: until the window closes when not given)",
+     [](Options& o, const std::string& v, std::string& error) {
+         if (ParseFrames(v, o.frames)) return true;
+         error = "bad frame count: " + v + " (expected a whole number from 0)";
+         return false;
+     }},
+    {"--screenshot", "FILE",
+     "render N frames (default 120) in a window at a fixed 1/60 s and write the last one to FILE as PNG; needs a "
+     "display",
+     [](Options& o, const std::string& v, std::string&) {
+         o.screenshot = v;
+         return true;
+     }},
+    {"--size", "WxH", "window size in pixels (default: 720x1280 scaled to fit the display)",
+     [](Options& o, const std::string& v, std::string& error) {
+         if (ParseSize(v, o.width, o.height)) return o.sizeGiven = true;
+         error = "bad window size: " + v + " (expected WxH, e.g. 720x1280)";
+         return false;
+     }},
+    {"--autoplay", "TABLE",
+     "play the note table file TABLE headless with the cheat steering (1/60 s frames, unpaced, seed 1) until the "
+     "game is over, print its result line; exit 0 when the song ended, 1 on a failure or a table that makes no level",
+     [](Options& o, const std::string& v, std::string&) {
+         o.autoplay = v;
+         return true;
+     }},
+    {"--resource-url", "URL",
+     "the resource server's address for this run, {0} standing for a file's path (e.g. "
+     "http://127.0.0.1:8765/{0}; a bare address gets /{0} appended); the environment variable GAME_RESOURCE_URL "
+     "means the same; default: the saved setting, else http://127.0.0.1:8765/{0}",
+     [](Options& o, const std::string& v, std::string& error) {
+         if (ParseResourceUrl(v, o.resourceUrl)) return true;
+         error = "bad resource URL: " + v + " (expected http:// or https://, with at most one {0})";
+         return false;
+     }},
+};
+
+void PrintUsage(std::FILE* out) {
+    constexpr std::size_t kIndent = 23;
+    constexpr std::size_t kWidth = 100;
+    std::fprintf(out, "usage: game [options]\n\noptions:\n");
+    for (const OptionSpec& option : kOptions) {
+        std::string left = option.name;
+        if (option.value != nullptr) left += std::string(" ") + option.value;
+        std::string line = "  " + left + std::string(kIndent - 2 - std::min(left.size(), kIndent - 3), ' ');
+        std::string_view help = option.help;
+        while (!help.empty()) {
+            const std::size_t space = help.find(' ');
+            const std::string_view word = help.substr(0, space);
+            if (line.size() > kIndent && line.size() + 1 + word.size() > kWidth) {
+                std::fprintf(out, "%s\n", line.c_str());
+                line = std::string(kIndent, ' ');
+            } else if (line.size() > kIndent) {
+                line += ' ';
+            }
+            line += word;
+            help.remove_prefix(space == std::string_view::npos ? help.size() : space + 1);
+        }
+        std::fprintf(out, "%s\n", line.c_str());
+    }
+    std::fprintf(out, "\nexit status: 0 done, 1 error (logged), 2 bad options\n");
+}
+
+// False (logged) on an unknown option, a missing or bad value, or options that do not go together.
 bool ParseOptions(int argc, char** argv, Options& options) {
+    if (const char* url = std::getenv(kResourceUrlVariable); url != nullptr && *url != '\0') {
+        if (!ParseResourceUrl(url, options.resourceUrl)) {
+            engine::Log::Error(std::string("[game] bad resource URL in ") + kResourceUrlVariable + ": " + url);
+            return false;
+        }
+    }
     for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--frames" && i + 1 < argc) {
-            options.frames = std::atoi(argv[++i]);
-            if (options.frames < 0) return false;
-        } else if (arg == "--screenshot" && i + 1 < argc) {
-            options.screenshot = argv[++i];
-        } else if (arg == "--autoplay" && i + 1 < argc) {
-            options.autoplay = argv[++i];
-        } else if (arg == "--size" && i + 1 < argc) {
-            const std::string size = argv[++i];
-            if (!ParseSize(size, options.width, options.height)) {
-                engine::Log::Error("[game] bad window size: " + size + " (expected WxH, e.g. 720x1280)");
+        const std::string_view arg = argv[i];
+        const OptionSpec* spec = nullptr;
+        for (const OptionSpec& option : kOptions) {
+            if (arg == option.name) spec = &option;
+        }
+        if (spec == nullptr) {
+            engine::Log::Error("[game] unknown option: " + std::string(arg));
+            return false;
+        }
+        std::string value;
+        if (spec->value != nullptr) {
+            if (i + 1 >= argc) {
+                engine::Log::Error(std::string("[game] ") + spec->name + " needs a value (" + spec->value + ")");
                 return false;
             }
-            options.sizeGiven = true;
-        } else {
-            engine::Log::Error("[game] unknown argument: " + arg);
+            value = argv[++i];
+        }
+        std::string error;
+        if (!spec->apply(options, value, error)) {
+            engine::Log::Error("[game] " + error);
             return false;
         }
     }
@@ -97,8 +216,10 @@ bool HaveDisplay() {
 }
 
 // The first scene comes from resources/Scenes; without it the run still goes on, on an empty one.
+// Its materials may name the game's shaders, so those are registered first.
 void BuildFirstScene() {
     gameplay::RegisterComponents();
+    core::GameShaders::Register();
     if (engine::SceneManager::LoadScene("Start", engine::LoadSceneMode::Single) == nullptr) {
         engine::Log::Error("[game] first scene missing: Scenes/Start; running an empty one");
     }
@@ -106,15 +227,27 @@ void BuildFirstScene() {
 
 // The start-up component lives for the whole run; it brings the resources up to date and then
 // runs the game's initialisation.
-void StartGame() { app::MainScript::Instance(); }
+void StartGame(const Options& options) {
+    app::MainScript* main = app::MainScript::Instance();
+    // The update begins in the component's first Start, at the next frame, with this address.
+    if (main != nullptr && !options.resourceUrl.empty()) main->RemoteUrl = options.resourceUrl;
+}
 
-int RunHeadless(int frames) {
+int RunHeadless(const Options& options) {
+    const int frames = options.frames >= 0 ? options.frames : kDefaultFixedFrames;
     engine::Engine engine;
     engine::Runtime::Install(engine);
     BuildFirstScene();
-    StartGame();
-    const float frameTime = 1.0f / 60.0f;
-    for (int frame = 0; frame < frames && !engine.QuitRequested(); ++frame) engine.Step(frameTime);
+    StartGame(options);
+    game_app::FramePacer pacer(kFrameTime);
+    for (int frame = 0; frame < frames && !engine.QuitRequested(); ++frame) {
+        // Unpaced frames follow a stepped clock far faster than background work on the wall
+        // clock: each frame waits for the workers, so no time limit is judged before a decode
+        // has ended.
+        if (options.unpaced) engine::Workers::WaitIdle();
+        engine.Step(kFrameTime);
+        if (!options.unpaced) pacer.WaitForNextFrame();
+    }
     engine.Quit();
     engine::Runtime::Shutdown();
     engine::Log::Info("[game] ran " + std::to_string(frames) + " frames");
@@ -132,6 +265,7 @@ int RunAutoplay(const std::string& file) {
     engine::Engine engine;
     engine::Runtime::Install(engine);
     gameplay::RegisterComponents();
+    core::GameShaders::Register();
     const gameplay::AutoplayResult result = gameplay::Autoplay::Play(
         text.str(), std::filesystem::path(file).stem().string(), 1.0f / 60.0f, 1);
     engine.Quit();
@@ -164,12 +298,12 @@ int RunWindowed(const Options& options) {
     if (!backend) return 1;
 
     BuildFirstScene();
-    StartGame();
-    const int frames = options.frames >= 0 ? options.frames : (capture ? 120 : -1);
+    StartGame(options);
+    const int frames = options.frames >= 0 ? options.frames : (capture ? kDefaultFixedFrames : -1);
     int frame = 0;
     bool written = !capture;
     while ((frames < 0 || frame < frames) && backend->PumpEvents()) {
-        engine.Step(capture ? 1.0f / 60.0f : backend->FrameTime());
+        engine.Step(capture ? kFrameTime : backend->FrameTime());
         ++frame;
         if (capture && frame == frames) written = backend->SaveScreenshot(options.screenshot);
         backend->Present();
@@ -188,10 +322,17 @@ int RunWindowed(const Options& options) {
 
 int main(int argc, char** argv) {
     Options options;
-    if (!ParseOptions(argc, argv, options)) return 2;
+    if (!ParseOptions(argc, argv, options)) {
+        PrintUsage(stderr);
+        return 2;
+    }
+    if (options.help) {
+        PrintUsage(stdout);
+        return 0;
+    }
     try {
         if (!options.autoplay.empty()) return RunAutoplay(options.autoplay);
-        if (options.headless) return RunHeadless(options.frames >= 0 ? options.frames : 120);
+        if (options.headless) return RunHeadless(options);
         if (!HaveDisplay()) {
             if (!options.screenshot.empty()) {
                 engine::Log::Error("[game] cannot write screenshot: " + options.screenshot +
@@ -199,7 +340,7 @@ int main(int argc, char** argv) {
                 return 1;
             }
             engine::Log::Info("[game] no display: running headless");
-            return RunHeadless(options.frames >= 0 ? options.frames : 120);
+            return RunHeadless(options);
         }
         return RunWindowed(options);
     } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/internal/SoundFile.h"
+#include "engine/audio/internal/Voice.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -53,13 +54,15 @@ std::shared_ptr<AudioClip> AudioClip::Create(std::string name, int frames, int c
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFromFile(const std::string& path, AudioLoadOptions options) {
+    // Own songs sit in the player's folders: log lines name the file alone.
+    const std::string where = std::filesystem::path(path).filename().string();
     std::string error;
     std::unique_ptr<SoundFile> file = SoundFile::OpenPath(path, &error);
     if (!file) {
-        DecodeError(path, error);
+        DecodeError(where, error);
         return nullptr;
     }
-    std::shared_ptr<AudioClip> clip = Decode(std::move(file), path, StemOf(path), path, {}, options);
+    std::shared_ptr<AudioClip> clip = Decode(std::move(file), where, StemOf(path), path, {}, options);
     if (clip) clip->SetPath(path);
     return clip;
 }
@@ -148,6 +151,8 @@ std::shared_ptr<AudioClip> AudioClip::Decode(std::unique_ptr<SoundFile> file, st
     auto clip =
         std::make_shared<AudioClip>(PrivateTag{}, std::move(name), static_cast<int>(decoded), channels, frequency);
     clip->data_ = std::move(data);
+    // An effect is resampled now rather than in every block it plays.
+    audio_detail::ClipAccess::Mixed(*clip, AudioMixer::kSampleRate);
     return clip;
 }
 
@@ -191,6 +196,9 @@ bool AudioClip::SetData(const float* data, int frameCount, int offsetFrames) {
         std::lock_guard lock(AudioMixer::Instance().Mutex());
         std::memcpy(data_.data() + at, data + static_cast<std::size_t>(done) * channels_,
                     static_cast<std::size_t>(n) * channels_ * sizeof(float));
+        // A copy at the mixer's rate no longer matches: voices play the samples resampled
+        // block by block until the clip is played afresh.
+        dataVersion_ += 1;
         done += n;
     }
     return true;

@@ -12,6 +12,11 @@
 // its encoded bytes (or its path) and is decoded block by block while it plays; every other clip
 // is decoded whole at load time. GetData works on both kinds alike.
 //
+// Resampling: a decoded clip of at most kStreamThresholdSeconds (an effect) at another rate than
+// the mixer's is resampled to the mixer's rate once, at load (a clip made with Create: when first
+// played after its last SetData), so playing it at pitch 1 costs what a clip at that rate costs.
+// Longer clips, streamed clips and pitched playing are resampled block by block as they play.
+//
 // Threads and timing: loads decode at once, on the calling thread (a three-minute MP3 takes
 // some 0.2 s on a desktop: load it off the main thread, or streamed). Load, Create, GetData and
 // SetData may run on any thread, one SetData per clip at a time; SetData takes the mixer's lock
@@ -25,7 +30,9 @@
 
 #include "engine/core/Asset.h"
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -39,6 +46,7 @@ namespace audio_detail {
 struct EncodedSource;
 class SoundFile;
 struct ClipAccess;
+struct MixedCopy;
 }  // namespace audio_detail
 
 struct AudioLoadOptions {
@@ -112,6 +120,12 @@ private:
     std::shared_ptr<const audio_detail::EncodedSource> source_;
     mutable std::unique_ptr<audio_detail::SoundFile> reader_;
     mutable std::mutex readerMutex_;
+    // The copy at the mixer's rate of a short decoded clip (see Resampling), made at most once per
+    // SetData; guarded by mixedMutex_.
+    mutable std::shared_ptr<const audio_detail::MixedCopy> mixed_;
+    mutable std::mutex mixedMutex_;
+    // Counts the SetData calls: a copy made before the latest one is not played.
+    std::atomic<std::uint64_t> dataVersion_{0};
 };
 
 }  // namespace engine

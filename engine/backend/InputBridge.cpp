@@ -7,6 +7,9 @@
 #ifdef GAME_BACKEND_WITH_INPUT
 #include "engine/input/Input.h"
 #endif
+#ifdef GAME_BACKEND_WITH_UI
+#include "engine/ui/InputField.h"
+#endif
 
 namespace engine::backend {
 namespace {
@@ -57,9 +60,80 @@ InputBridge::InputBridge(Engine& engine, Window& window) : engine_(engine), wind
     // Touches and the mouse are told apart here: SDL must not turn one into the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+#ifdef GAME_BACKEND_WITH_UI
+    // SDL starts text input with the window; here it runs only while a field has the focus, as
+    // a phone's keyboard is up only then.
+    SDL_StopTextInput();
+    ui::InputField::SetKeyboardBridge({
+        [this](const ui::InputField::KeyboardRequest& request) {
+            SDL_Rect area = ToWindow(request.screenRect);
+            SDL_SetTextInputRect(&area);
+            SDL_StartTextInput();
+            textInput_ = true;
+        },
+        [this] {
+            SDL_StopTextInput();
+            textInput_ = false;
+        },
+    });
+#endif
 }
 
-InputBridge::~InputBridge() = default;
+InputBridge::~InputBridge() {
+#ifdef GAME_BACKEND_WITH_UI
+    ui::InputField::SetKeyboardBridge({});
+    if (textInput_) SDL_StopTextInput();
+#endif
+}
+
+SDL_Rect InputBridge::ToWindow(const Rect& screen) const {
+    int ww = 0;
+    int wh = 0;
+    SDL_GetWindowSize(window_.Native(), &ww, &wh);
+    const float sx = window_.Width() > 0 ? static_cast<float>(ww) / window_.Width() : 1.0f;
+    const float sy = window_.Height() > 0 ? static_cast<float>(wh) / window_.Height() : 1.0f;
+    SDL_Rect r;
+    r.x = static_cast<int>(screen.x * sx);
+    r.y = static_cast<int>((window_.Height() - screen.YMax()) * sy);
+    r.w = static_cast<int>(screen.width * sx);
+    r.h = static_cast<int>(screen.height * sy);
+    return r;
+}
+
+bool InputBridge::TextKey(const SDL_KeyboardEvent& key) {
+#ifdef GAME_BACKEND_WITH_UI
+    ui::InputField* field = ui::InputField::Focused();
+    if (field == nullptr) return false;
+    using Key = ui::InputField::Key;
+    if (key.keysym.sym == SDLK_v && (key.keysym.mod & KMOD_CTRL) != 0) {
+        if (SDL_HasClipboardText() == SDL_TRUE) {
+            char* text = SDL_GetClipboardText();
+            if (text != nullptr) field->ProcessTextInput(text);
+            SDL_free(text);
+        }
+        return true;
+    }
+    switch (key.keysym.sym) {
+        case SDLK_BACKSPACE: field->ProcessKey(Key::Backspace); return true;
+        case SDLK_DELETE: field->ProcessKey(Key::Delete); return true;
+        case SDLK_LEFT: field->ProcessKey(Key::Left); return true;
+        case SDLK_RIGHT: field->ProcessKey(Key::Right); return true;
+        case SDLK_HOME: field->ProcessKey(Key::Home); return true;
+        case SDLK_END: field->ProcessKey(Key::End); return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            if (key.repeat == 0) field->ProcessKey(Key::Enter);
+            return true;
+        case SDLK_ESCAPE:
+            if (key.repeat == 0) field->ProcessKey(Key::Escape);
+            return true;
+        default: return false;
+    }
+#else
+    (void)key;
+    return false;
+#endif
+}
 
 bool InputBridge::Pump() {
     SDL_Event event;
@@ -160,9 +234,25 @@ void InputBridge::Handle(const SDL_Event& event) {
             break;
         }
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            Key(event.key.keysym.sym, event.type == SDL_KEYDOWN, event.key.repeat != 0);
+            // Keys that edit the focused field are the keyboard's, not the game's.
+            if (TextKey(event.key)) {
+                editKeys_.insert(event.key.keysym.sym);
+                break;
+            }
+            Key(event.key.keysym.sym, true, event.key.repeat != 0);
             break;
+        case SDL_KEYUP:
+            if (editKeys_.erase(event.key.keysym.sym) > 0) break;
+            Key(event.key.keysym.sym, false, false);
+            break;
+#ifdef GAME_BACKEND_WITH_UI
+        case SDL_TEXTINPUT:
+            if (ui::InputField* field = ui::InputField::Focused()) field->ProcessTextInput(event.text.text);
+            break;
+        case SDL_TEXTEDITING:
+            if (ui::InputField* field = ui::InputField::Focused()) field->ProcessComposition(event.edit.text);
+            break;
+#endif
         default: break;
     }
 }

@@ -8,6 +8,13 @@
 // window's close is Engine::Quit, focus changes are Engine::SetFocused, minimising and restoring
 // are Engine::SetPaused. A size change makes the Window read its drawable size again.
 //
+// Typing: the bridge is the interface's keyboard (ui::InputField::SetKeyboardBridge, installed
+// while the bridge lives). A field taking the focus starts SDL's text input with the field's
+// rectangle as the input area; losing it stops it. Typed and composed text (UTF-8, any script)
+// goes to the focused field, and so do Backspace, Delete, Left, Right, Home, End (held keys
+// repeat), Enter (submit), Escape (cancel) and Ctrl+V (the clipboard's text, as if typed); those
+// keys then do not reach the engine's input module, nor does their release.
+//
 // Coordinates handed on are screen pixels with the origin at the bottom left, +y up, as the
 // engine's screen space has them.
 //
@@ -15,11 +22,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "engine/core/Math.h"
 
 union SDL_Event;
+struct SDL_Rect;
+struct SDL_KeyboardEvent;
 
 namespace engine {
 class Engine;
@@ -76,12 +86,19 @@ private:
     void Key(int key, bool down, bool repeat);
     Vector2 FromWindow(int x, int y) const;
     Vector2 FromNormalised(float x, float y) const;
+    SDL_Rect ToWindow(const Rect& screen) const;
+    // Hands a key to the focused input field; false when no field has the focus or the key does
+    // not edit text.
+    bool TextKey(const SDL_KeyboardEvent& key);
 
     Engine& engine_;
     Window& window_;
     bool mouseDown_ = false;
     bool closeRequested_ = false;
     bool minimised_ = false;
+    [[maybe_unused]] bool textInput_ = false;
+    // Keys whose press went to an input field: their release goes there too.
+    std::set<int> editKeys_;
     // SDL finger of each finger id handed out (0 where free).
     std::vector<std::int64_t> fingers_;
 };

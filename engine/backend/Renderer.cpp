@@ -230,6 +230,7 @@ void GlPipeline::AppendSprite(SpriteRenderer& r, const Material* material, int q
     state.blend = look.blend == BlendMode::Opaque ? BlendMode::Alpha : look.blend;
     state.depthTest = true;
     state.tint = look.color;
+    if (!core_.ApplyGameProgram(state, look, material)) return;
     const Vector2 size = r.Size();
     const Vector2 pivot = sprite->Pivot();
     const float x0 = -pivot.x * size.x;
@@ -261,6 +262,7 @@ void GlPipeline::AppendParticles(CameraState& s, ParticleSystemRenderer& r, cons
     state.blend = look.blend == BlendMode::Opaque ? BlendMode::Alpha : look.blend;
     state.depthTest = true;
     state.tint = look.color;
+    if (!core_.ApplyGameProgram(state, look, material)) return;
     const bool local = system->main.simulationSpace == ParticleSystemSimulationSpace::Local;
     const Matrix4x4 toWorld = local ? r.GetTransform().LocalToWorldMatrix() : Matrix4x4(1.0f);
     // Billboards face the camera: its right and up axes in world space.
@@ -314,6 +316,7 @@ void GlPipeline::AppendStrip(const Mesh& strip, const Material* material, int qu
     state.blend = look.blend == BlendMode::Opaque ? BlendMode::Alpha : look.blend;
     state.depthTest = true;
     state.tint = look.color;
+    if (!core_.ApplyGameProgram(state, look, material)) return;
     QuadVertex* v = core_.batcher.Add(state, static_cast<int>(positions.size()), indices.data(),
                                       static_cast<int>(indices.size()));
     const auto& uvs = strip.Uv();
@@ -355,7 +358,7 @@ void GlPipeline::DrawRendererItem(CameraState& s, engine::Renderer& renderer, co
         if (!mesh) return;
         Flush();
         core_.DrawMesh(*mesh, &mesh, subMesh, renderer.GetTransform().LocalToWorldMatrix(), s.viewProjection, s.eye,
-                       look, s.lighting, s.invertCulling);
+                       look, material, s.lighting, s.invertCulling);
         return;
     }
     if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&renderer)) {
@@ -367,7 +370,7 @@ void GlPipeline::DrawRendererItem(CameraState& s, engine::Renderer& renderer, co
         skinned->BakeMesh(*baked);
         Flush();
         core_.DrawMesh(*baked, &baked, subMesh, renderer.GetTransform().LocalToWorldMatrix(), s.viewProjection, s.eye,
-                       look, s.lighting, s.invertCulling);
+                       look, material, s.lighting, s.invertCulling);
     }
 }
 
@@ -453,8 +456,8 @@ void GlPipeline::OnCommand(CameraFrame& frame, const RenderCommand& c) {
             if (c.mesh) {
                 core_.Bind(s.activeFramebuffer, s.activeViewport);
                 const Look look = LookOf(c.material.get(), c.material ? c.material->GetRenderQueue() : 2000);
-                core_.DrawMesh(*c.mesh, &c.mesh, c.subMesh, c.matrix, s.viewProjection, s.eye, look, s.lighting,
-                               s.invertCulling);
+                core_.DrawMesh(*c.mesh, &c.mesh, c.subMesh, c.matrix, s.viewProjection, s.eye, look, c.material.get(),
+                               s.lighting, s.invertCulling);
             }
             break;
         case RenderCommandType::DrawRenderer:

@@ -8,7 +8,9 @@
 // to front in the pipeline's sorted order (render queue, sorting layer and order); command
 // buffers at their camera events; image effects; captures — is drawn with GL. Camera-space and
 // world-space canvases are items of their camera's list, so they sort with the renderers; the
-// screen-space overlay canvases are drawn last, in canvas order.
+// screen-space overlay canvases are drawn last, in canvas order. Materials whose shader has a
+// program of its own (Material.h, "Game programs") draw with it, in the world and in canvases;
+// those programs are built when the Renderer is made (a broken one is logged and not drawn).
 //
 // Where in the frame: RenderFrame, in the Render slot after the scene's own Render-slot work
 // (which renders the cameras; RenderFrame renders them itself when that did not happen this

@@ -24,6 +24,18 @@ struct KindEntry {
     bool holdsSceneObjects = false;
 };
 
+struct PartEntry {
+    std::string kind;
+    std::string containerKind;
+    Resources::PartLoader loader;
+};
+
+struct BuiltinEntry {
+    std::string kind;
+    std::string path;
+    std::function<std::shared_ptr<Asset>()> make;
+};
+
 struct CacheEntry {
     std::shared_ptr<Asset> asset;
     bool holdsSceneObjects = false;
@@ -43,6 +55,8 @@ struct Registry {
         detail::ObjectSlots();
     }
     std::vector<KindEntry> kinds;
+    std::vector<PartEntry> parts;
+    std::vector<BuiltinEntry> builtins;
     // Files that belong to another file, never loaded as resources of their own.
     std::vector<std::string> sidecars{".sprite.json"};
     bool builtinsDone = false;
@@ -182,10 +196,81 @@ std::shared_ptr<Asset> Decode(Registry& r, const KindEntry& entry, const std::st
     return asset;
 }
 
+std::shared_ptr<Asset> LoadNow(const std::string& path, const std::string& kind, Failure& error);
+
+// Caches an asset made without a file of its own (a part or a built-in).
+std::shared_ptr<Asset> Keep(Registry& r, const std::string& kind, const std::string& path, std::shared_ptr<Asset> asset) {
+    asset->SetPath(path);
+    if (asset->Name().empty()) asset->SetName(Leaf(path));
+    r.cache[CacheKey(kind, path)] = {asset, false};
+    return asset;
+}
+
+const BuiltinEntry* FindBuiltin(const Registry& r, const std::string& kind, const std::string& path) {
+    for (const auto& b : r.builtins) {
+        if (b.kind == kind && b.path == path) return &b;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Asset> LoadPart(Registry& r, const std::string& path, const std::string& kind, Failure& error) {
+    const std::size_t hash = path.find('#');
+    const PartEntry* entry = nullptr;
+    for (const auto& p : r.parts) {
+        if (p.kind == kind) entry = &p;
+    }
+    if (entry == nullptr) {
+        error = {"bad resource path", "'" + path + "'", kind + " has no parts ('#')"};
+        return nullptr;
+    }
+    std::string container = path.substr(0, hash);
+    const std::string name = path.substr(hash + 1);
+    if (name.empty()) {
+        error = {"bad resource path", "'" + path + "'", "no part name after '#'"};
+        return nullptr;
+    }
+    if (const KindEntry* containerKind = FindKind(r, entry->containerKind)) {
+        for (const auto& ext : containerKind->extensions) {
+            if (container.ends_with(ext)) container.resize(container.size() - ext.size());
+        }
+    }
+    // One asset, whether or not the path spells the container's extension.
+    const std::string canonical = container + "#" + name;
+    if (auto cached = CachedAsset(r, kind, canonical)) return cached;
+    // Both are copied: loading the container may register kinds and move the entries.
+    const std::string containerKind = entry->containerKind;
+    const Resources::PartLoader loader = entry->loader;
+    std::shared_ptr<Asset> whole = LoadNow(container, containerKind, error);
+    if (!whole) return nullptr;
+    std::string detail;
+    std::shared_ptr<Asset> part = loader(*whole, name, detail);
+    if (!part) {
+        error = {"resource part not found", path, detail.empty() ? "no " + kind + " named '" + name + "'" : detail};
+        return nullptr;
+    }
+    return Keep(r, kind, canonical, std::move(part));
+}
+
 std::shared_ptr<Asset> LoadNow(const std::string& path, const std::string& kind, Failure& error) {
     Registry& r = R();
     CheckRoot(r);
     if (auto cached = CachedAsset(r, kind, path)) return cached;
+    if (const BuiltinEntry* builtin = FindBuiltin(r, kind, path)) {
+        const auto make = builtin->make;
+        std::shared_ptr<Asset> made = make();
+        if (!made) {
+            error = {"cannot load " + kind, path, "the built-in could not be made"};
+            return nullptr;
+        }
+        return Keep(r, kind, path, std::move(made));
+    }
+    if (path.find('#') != std::string::npos) {
+        if (!ValidPath(path)) {
+            error = {"bad resource path", "'" + path + "'", kPathRule};
+            return nullptr;
+        }
+        return LoadPart(r, path, kind, error);
+    }
     const KindEntry* entry = nullptr;
     const std::string file = Locate(r, path, kind, entry, error);
     if (file.empty()) return nullptr;
@@ -244,6 +329,16 @@ void content_detail::PollResources(State& state) {
             continue;
         }
         Failure error;
+        if (path.find('#') != std::string::npos || FindBuiltin(r, kind, path) != nullptr) {
+            // Made from assets already in memory or soon loaded: nothing to spread over frames.
+            if (auto asset = LoadNow(path, kind, error)) {
+                request.Complete(std::move(asset));
+            } else {
+                Log::Error(error.Line());
+                request.Fail(error.Reason());
+            }
+            continue;
+        }
         if (load.stage == 0) {
             const KindEntry* entry = nullptr;
             load.file = Locate(r, path, kind, entry, error);
@@ -330,6 +425,7 @@ bool Resources::Exists(const std::string& path) {
 bool Resources::Exists(const std::string& path, const std::string& kind) {
     Registry& r = R();
     CheckRoot(r);
+    if (FindBuiltin(r, kind, path) != nullptr) return true;
     const KindEntry* entry = FindKind(r, kind);
     return entry != nullptr && ValidPath(path) && !FindFile(r, *entry, path).empty();
 }
@@ -382,6 +478,19 @@ void Resources::RegisterLoader(const std::string& kind, std::vector<std::string>
         }
     }
     r.kinds.push_back({kind, std::move(extensions), std::move(loader), holdsSceneObjects});
+}
+
+void Resources::RegisterPartLoader(const std::string& kind, const std::string& containerKind, PartLoader loader) {
+    Registry& r = R();
+    std::erase_if(r.parts, [&](const PartEntry& p) { return p.kind == kind; });
+    r.parts.push_back({kind, containerKind, std::move(loader)});
+}
+
+void Resources::RegisterBuiltin(const std::string& kind, const std::string& path,
+                                std::function<std::shared_ptr<Asset>()> make) {
+    Registry& r = R();
+    std::erase_if(r.builtins, [&](const BuiltinEntry& b) { return b.kind == kind && b.path == path; });
+    r.builtins.push_back({kind, path, std::move(make)});
 }
 
 bool Resources::HasLoader(const std::string& kind) { return FindKind(R(), kind) != nullptr; }

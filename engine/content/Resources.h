@@ -18,7 +18,14 @@
 //                                           "border": [...], "pivot": [...], "ppu": 100}, ...]}
 //     Template     .json                    an object tree (Template.h)
 //     AudioClip    .wav .ogg .mp3 .flac     decoded by engine/audio
-//   Other modules add kinds with RegisterLoader (materials, meshes, models ...).
+//   Other modules add kinds with RegisterLoader; engine/scene3d adds Material (.mat.json), Mesh
+//   (.mesh.json) and Model (.glb .gltf).
+//   Two more path forms, for kinds that ask for them:
+//     "<path>#<name>"  a part of another asset, e.g. the mesh "Diamond" of a model:
+//                      "Models/Diamond#Diamond" (the container's extension may be written too:
+//                      "Models/Diamond.glb#Diamond"); RegisterPartLoader says how to find it.
+//     built-ins        assets made in code under a fixed path ("Primitives/Cube"); they win over
+//                      a file of the same path and kind (RegisterBuiltin).
 //
 // Ownership and lifetime
 //   Loaded assets are shared (std::shared_ptr) and cached by kind and path: loading the same
@@ -93,6 +100,9 @@ public:
     // Reads one file for a kind: `file` is the resource path with the extension that matched
     // ("Prefabs/Ring.json"), `bytes` its whole content. Returns null (after logging why) on failure.
     using Loader = std::function<std::shared_ptr<Asset>(const std::string& file, std::span<const std::uint8_t> bytes)>;
+    // Finds the part `name` of a loaded container; null with `error` set when it has none.
+    using PartLoader =
+        std::function<std::shared_ptr<Asset>(const Asset& container, const std::string& name, std::string& error)>;
 
     // ---- [SECTION] Loading -------------------------------------------------------------------
 
@@ -148,6 +158,12 @@ public:
     // scene objects of the current Engine, so they leave the cache with it.
     static void RegisterLoader(const std::string& kind, std::vector<std::string> extensions, Loader loader,
                                bool holdsSceneObjects = false);
+    // Lets "<path>#<name>" of `kind` name a part of the `containerKind` asset at <path>. The part
+    // is cached under its full path; the container is cached as usual.
+    static void RegisterPartLoader(const std::string& kind, const std::string& containerKind, PartLoader loader);
+    // Serves `path` of `kind` from `make` (called once; the asset is cached like a loaded one).
+    static void RegisterBuiltin(const std::string& kind, const std::string& path,
+                                std::function<std::shared_ptr<Asset>()> make);
     // True when a loader exists for the kind.
     static bool HasLoader(const std::string& kind);
     // The bytes of a file under the resources folder, by its path with extension

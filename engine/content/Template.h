@@ -28,6 +28,7 @@
 //          "fields": {"speed": 90, "target": {"ref": "tip"}, "icon": "Sprites/Star",
 //                     "onHit": [{"target": {"ref": "ring"}, "component": "Ring", "method": "Flash"}]}}
 //       ],
+//       "model": "Models/Skater",            an instance of a model here (see below)
 //       "children": [ <object>, ... ]
 //     }
 //   Components are created by their registered type name (Type.h); "fields" sets their declared
@@ -37,6 +38,22 @@
 //   "component": "<Type>" to take that object's component of the type. An asset field holds a
 //   resource path (null for none). Events (PersistentEvent.h) hold a list of calls.
 //   Ids are local to the file; references cannot leave it.
+//
+// Models, materials and meshes
+//   "model" names a Model resource (a glTF file, engine/scene3d/Model.h); its node tree is built
+//   as the first children of the object, before "children", with a MeshFilter and MeshRenderer
+//   (or SkinnedMeshRenderer) on mesh nodes. The model's top object is its root node: the file's
+//   single top-level node, or "ROOT" holding them when the file has several. Fields refer to
+//   nodes inside the instance by a node path below an id:
+//     {"ref": "skater", "node": "Root/Hips/Foot.L"}                     the node's object
+//     {"ref": "skater", "node": "Root/Body", "component": "SkinnedMeshRenderer"}
+//   ("node" works below any object with an id; names are matched as Transform::Find does.)
+//   These references, the renderers' bones and every other reference are remapped by each
+//   Instantiate like the rest of the tree. Material and mesh fields hold resource paths like
+//   every asset field: "Materials/Tunnel" (a .mat.json), a list of them for "materials",
+//   "Models/Diamond#Diamond" (a mesh of a model), "Meshes/Strip" (a .mesh.json) or a built-in
+//   primitive "Primitives/Cube" (engine/scene3d/MeshResources.h). The sample
+//   resources/Prefabs/LookSample.json holds each of these.
 //
 // Errors
 //   Malformed JSON or a file whose top level is not an object: the load fails (logged). Inside a
@@ -65,6 +82,16 @@
 namespace engine {
 
 class Transform;
+
+// An asset that a template holds as an instance ("model": path), as glTF models do.
+class InstanceSource {
+public:
+    // The resource kind such assets are loaded as.
+    static constexpr const char* kKind = "Model";
+    virtual ~InstanceSource() = default;
+    // Builds a fresh object tree under `parent`; returns its top object, null when it has none.
+    virtual GameObject* InstantiateUnder(Transform& parent) const = 0;
+};
 
 class Template : public Asset {
     ENGINE_ASSET(Template)

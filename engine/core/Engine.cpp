@@ -5,6 +5,7 @@
 
 #include "engine/core/DebugGui.h"
 #include "engine/core/ThreadPool.h"
+#include "engine/core/Workers.h"
 #include "engine/core/internal/EngineState.h"
 
 namespace engine {
@@ -141,6 +142,8 @@ Engine::~Engine() {
         state_->invokes.clear();
     }
     EngineAccess::FreeDead();
+    // The engine's background jobs end with it: nothing runs once it is gone.
+    Workers::Shutdown();
     if (g_engine == this) g_engine = nullptr;
 }
 

@@ -81,7 +81,8 @@ struct EngineConfig {
 class Engine {
 public:
     explicit Engine(EngineConfig config = {});
-    // Destroys every scene and object (OnDisable/OnDestroy run), stops every task.
+    // Destroys every scene and object (OnDisable/OnDestroy run), stops every task, then waits for
+    // the engine's background jobs and joins their threads (Workers::Shutdown).
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;

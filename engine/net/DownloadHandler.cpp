@@ -21,12 +21,20 @@ std::string DownloadHandler::Text() const {
 }
 
 void BufferDownloadHandler::OnContentLength(std::uint64_t length) {
-    bytes_.reserve(static_cast<std::size_t>(std::min(length, kMaxReserveBytes)));
+    bytes_.reserve(static_cast<std::size_t>(std::min({length, maxBytes_, kMaxReserveBytes})));
 }
 
 bool BufferDownloadHandler::OnData(const std::uint8_t* data, std::size_t size) {
+    if (bytes_.size() + size > maxBytes_) {
+        overLimit_ = true;
+        return false;
+    }
     bytes_.insert(bytes_.end(), data, data + size);
     return true;
+}
+
+std::string BufferDownloadHandler::RefusalReason() const {
+    return overLimit_ ? "body larger than " + std::to_string(maxBytes_) + " bytes" : std::string();
 }
 
 }  // namespace engine

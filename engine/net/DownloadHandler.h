@@ -36,8 +36,11 @@ public:
     // the length of the range, not of the whole file.
     virtual void OnContentLength(std::uint64_t length) { (void)length; }
     // One chunk of the body (never empty); `data` is valid only during the call. Return false to stop the
-    // transfer: the request ends as DataProcessingError (ProtocolError for an HTTP error answer).
+    // transfer: the request ends as DataProcessingError (ProtocolError for an HTTP error answer),
+    // with RefusalReason() as its error text when the handler gives one.
     virtual bool OnData(const std::uint8_t* data, std::size_t size) = 0;
+    // Why OnData returned false; empty for the generic text.
+    virtual std::string RefusalReason() const { return {}; }
     // Once, after the last chunk, only when the request succeeded; never after a failure or abort.
     virtual void OnComplete() {}
 
@@ -49,17 +52,28 @@ public:
 
 // ---- [SECTION] In-memory handler -------------------------------------------------------------
 
-// Keeps the whole body; what every request uses unless it is given another handler.
+// Keeps the whole body; what every request uses unless it is given another handler. A body that
+// would grow past `maxBytes` stops the transfer: the request fails with "body larger than
+// <maxBytes> bytes", so an endless answer cannot take the memory.
 class BufferDownloadHandler final : public DownloadHandler {
 public:
+    // Without a limit of its own a body may take this much.
+    static constexpr std::uint64_t kDefaultMaxBytes = 256ull * 1024 * 1024;
+
+    explicit BufferDownloadHandler(std::uint64_t maxBytes = kDefaultMaxBytes) : maxBytes_(maxBytes) {}
+
     // Reserves room for the announced length (up to a sane cap, a server may lie).
     void OnContentLength(std::uint64_t length) override;
-    // Appends the chunk; always true.
+    // Appends the chunk; false once the body would pass the limit.
     bool OnData(const std::uint8_t* data, std::size_t size) override;
+    std::string RefusalReason() const override;
     // Everything received so far; the whole body once the request succeeded.
     const std::vector<std::uint8_t>& Bytes() const override { return bytes_; }
+    std::uint64_t MaxBytes() const { return maxBytes_; }
 
 private:
+    std::uint64_t maxBytes_;
+    bool overLimit_ = false;
     std::vector<std::uint8_t> bytes_;
 };
 

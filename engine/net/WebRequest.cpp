@@ -14,15 +14,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <condition_variable>
 #include <exception>
 #include <filesystem>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
 #include "engine/net/WebRequests.h"
 
 namespace engine {
@@ -98,6 +97,25 @@ std::optional<std::string> LocalPathOf(std::string_view url) {
     return std::string(rest);
 }
 
+// A player's paths stay out of log lines and error texts: a local file is named by its last
+// element alone.
+std::string FileNameOf(std::string_view path) {
+    std::string name = std::filesystem::path(std::string(path)).filename().string();
+    return name.empty() ? std::string("(a local file)") : name;
+}
+
+// `text` with every spelling of the local path (escaped, as typed) replaced by its file name.
+std::string WithoutPath(std::string text, const std::string& path) {
+    const std::string name = FileNameOf(PercentDecode(path));
+    for (const std::string& spelling : {path, PercentDecode(path), EscapeSpaces(path)}) {
+        if (spelling.empty()) continue;
+        for (std::size_t at = text.find(spelling); at != std::string::npos; at = text.find(spelling, at + name.size())) {
+            text.replace(at, spelling.size(), name);
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 const char* ToString(WebRequestResult result) {
@@ -119,6 +137,16 @@ WebRequest::WebRequest(PrivateTag, bool audio, std::string url)
 
 WebRequest::~WebRequest() { ReleaseTransfer(); }
 
+std::string WebRequest::LoggedUrl() const {
+    if (std::optional<std::string> path = LocalPathOf(url_)) return "file://.../" + FileNameOf(PercentDecode(*path));
+    return url_;
+}
+
+std::string WebRequest::Private(std::string text) const {
+    if (std::optional<std::string> path = LocalPathOf(url_)) return WithoutPath(std::move(text), *path);
+    return text;
+}
+
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
     return std::make_shared<WebRequest>(PrivateTag{}, false, std::move(url));
 }
@@ -129,12 +157,12 @@ std::shared_ptr<WebRequest> WebRequest::GetAudioClip(std::string url) {
 
 void WebRequest::SetRequestHeader(std::string_view name, std::string_view value) {
     if (sent_) {
-        Log::Error("[net] request header ignored after Send: " + url_ + " (" + std::string(name) + ")");
+        Log::Error("[net] request header ignored after Send: " + LoggedUrl() + " (" + std::string(name) + ")");
         return;
     }
     // A line break would let a value smuggle in headers of its own.
     if (Trim(name).empty() || name.find(':') != std::string_view::npos || HasLineBreak(name) || HasLineBreak(value)) {
-        Log::Error("[net] bad request header ignored: " + url_ + " (" + std::string(name) + ")");
+        Log::Error("[net] bad request header ignored: " + LoggedUrl() + " (" + std::string(name) + ")");
         return;
     }
     for (Header& header : requestHeaders_) {
@@ -148,11 +176,11 @@ void WebRequest::SetRequestHeader(std::string_view name, std::string_view value)
 
 void WebRequest::SetTimeout(double seconds) {
     if (sent_) {
-        Log::Error("[net] timeout ignored after Send: " + url_);
+        Log::Error("[net] timeout ignored after Send: " + LoggedUrl());
         return;
     }
     if (!(seconds >= 0.0) || !std::isfinite(seconds)) {
-        Log::Error("[net] bad timeout ignored: " + url_ + " (" + std::to_string(seconds) + " s)");
+        Log::Error("[net] bad timeout ignored: " + LoggedUrl() + " (" + std::to_string(seconds) + " s)");
         return;
     }
     timeout_ = seconds;
@@ -160,11 +188,11 @@ void WebRequest::SetTimeout(double seconds) {
 
 void WebRequest::SetDownloadHandler(std::shared_ptr<DownloadHandler> handler) {
     if (sent_) {
-        Log::Error("[net] download handler ignored after Send: " + url_);
+        Log::Error("[net] download handler ignored after Send: " + LoggedUrl());
         return;
     }
     if (!handler) {
-        Log::Error("[net] null download handler ignored: " + url_);
+        Log::Error("[net] null download handler ignored: " + LoggedUrl());
         return;
     }
     handler_ = std::move(handler);
@@ -173,7 +201,7 @@ void WebRequest::SetDownloadHandler(std::shared_ptr<DownloadHandler> handler) {
 std::shared_ptr<WebRequest> WebRequest::Send() {
     auto self = std::static_pointer_cast<WebRequest>(shared_from_this());
     if (sent_) {
-        Log::Error("[net] request sent twice (ignored): " + url_);
+        Log::Error("[net] request sent twice (ignored): " + LoggedUrl());
         return self;
     }
     sent_ = true;
@@ -339,7 +367,8 @@ std::size_t WebRequest::ReceiveChunk(const char* data, std::size_t size) {
     try {
         if (!handler_->OnData(reinterpret_cast<const std::uint8_t*>(data), size)) {
             handlerRefused_ = true;
-            handlerError_ = "download handler refused the data";
+            handlerError_ = handler_->RefusalReason();
+            if (handlerError_.empty()) handlerError_ = "download handler refused the data";
             return kStop;
         }
     } catch (const std::exception& e) {
@@ -365,23 +394,6 @@ struct WebRequest::AudioJob {
     std::shared_ptr<engine::AudioClip> clip;
 };
 
-namespace {
-
-// Decodes still running; Shutdown waits for them so that none outlives the engine. Never
-// destroyed, so a worker finishing during process exit never touches a dead object.
-struct AudioWorkers {
-    std::mutex mutex;
-    std::condition_variable idle;
-    int running = 0;
-};
-
-AudioWorkers& Workers() {
-    static AudioWorkers* workers = new AudioWorkers;
-    return *workers;
-}
-
-}  // namespace
-
 void WebRequest::BeginAudio() {
     auto job = std::make_shared<AudioJob>();
     audioJob_ = job;
@@ -392,11 +404,7 @@ void WebRequest::BeginAudio() {
         job->error = "audio clips load from file:// addresses only";
         return;
     }
-    {
-        std::lock_guard lock(Workers().mutex);
-        ++Workers().running;
-    }
-    std::thread([job, raw = std::move(*path)] {
+    Workers::Run(Workers::kAudioDecode, [job, raw = std::move(*path)] {
         WebRequestResult result = WebRequestResult::Success;
         std::string error;
         std::shared_ptr<engine::AudioClip> clip;
@@ -406,10 +414,10 @@ void WebRequest::BeginAudio() {
             std::string path = std::filesystem::is_regular_file(raw, ec) ? raw : PercentDecode(raw);
             if (!std::filesystem::is_regular_file(path, ec)) {
                 result = WebRequestResult::ConnectionError;
-                error = "cannot open file " + path;
+                error = "cannot open file " + FileNameOf(path);
             } else if (!(clip = engine::AudioClip::LoadFromFile(path))) {
                 result = WebRequestResult::DataProcessingError;
-                error = "cannot decode audio file " + path;
+                error = "cannot decode audio file " + FileNameOf(path);
             }
         } catch (const std::exception& e) {
             result = WebRequestResult::DataProcessingError;
@@ -422,15 +430,7 @@ void WebRequest::BeginAudio() {
             job->clip = std::move(clip);
             job->done = true;
         }
-        std::lock_guard lock(Workers().mutex);
-        --Workers().running;
-        Workers().idle.notify_all();
-    }).detach();
-}
-
-void WebRequest::WaitForAudioWorkers() {
-    std::unique_lock lock(Workers().mutex);
-    Workers().idle.wait(lock, [] { return Workers().running == 0; });
+    });
 }
 
 // ---- [SECTION] Completion --------------------------------------------------------------------
@@ -481,7 +481,7 @@ void WebRequest::Complete() {
     if (code != CURLE_OK) {
         std::string detail = curlError_.c_str();
         if (detail.empty()) detail = curl_easy_strerror(code);
-        return FinishWith(WebRequestResult::ConnectionError, detail);
+        return FinishWith(WebRequestResult::ConnectionError, Private(std::move(detail)));
     }
     if (responseCode_ >= 400) return FinishWith(WebRequestResult::ProtocolError, httpError);
     try {
@@ -506,7 +506,7 @@ void WebRequest::FinishWith(WebRequestResult result, std::string errorText) {
             Finish(AsyncStatus::Cancelled, std::move(errorText));
             break;
         default:
-            Log::Error("[net] request failed: " + url_ + " (" + errorText_ + ")");
+            Log::Error("[net] request failed: " + LoggedUrl() + " (" + errorText_ + ")");
             Fail(std::move(errorText));
             break;
     }

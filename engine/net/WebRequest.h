@@ -24,7 +24,8 @@
 //   Main thread only. Nothing here blocks: Send() only queues the request; the transfer starts
 //   and advances in engine::WebRequests::Poll(), which the engine calls once a frame. Handler
 //   calls, completion and every OnCompleted callback run inside Poll(). Audio clips are decoded on
-//   a worker thread; their completion is reported in Poll() like any other.
+//   the engine's workers (Workers::kAudioDecode; Workers::WaitIdle waits for them); their
+//   completion is reported in Poll() like any other.
 //
 // Results
 //   Redirects are followed, up to 10, to HTTP and HTTPS addresses only. An answer with a status of
@@ -36,7 +37,8 @@
 // file:// addresses
 //   Read through the same path (a space in the path is allowed). A local read has no HTTP status:
 //   ResponseCode() stays 0 on success, so test Result(), not the code. A missing or unreadable
-//   file is a ConnectionError whose ErrorText() names the path.
+//   file is a ConnectionError whose ErrorText() names the file. The path is the player's: log
+//   lines and error texts show a file:// address as "file://.../<file name>", never the folders.
 //
 // Index
 //   [SECTION] Result kinds
@@ -147,8 +149,10 @@ private:
     void NoteTransferDone(int curlCode);
     bool ReadyToComplete() const;
     void Complete();
-    // Blocks until every audio decode still running has ended (for Shutdown).
-    static void WaitForAudioWorkers();
+    // The address for log lines: a file:// address shows only its file name.
+    std::string LoggedUrl() const;
+    // `text` with this request's local path (if any) replaced by its file name.
+    std::string Private(std::string text) const;
 
     static std::size_t WriteCallback(char* data, std::size_t size, std::size_t count, void* self);
     static std::size_t HeaderCallback(char* data, std::size_t size, std::size_t count, void* self);

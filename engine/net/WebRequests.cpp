@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
 #include "engine/net/WebRequest.h"
 
 namespace engine {
@@ -117,7 +118,7 @@ void WebRequests::Shutdown() {
                 request->Complete();
             }
         }
-        WebRequest::WaitForAudioWorkers();
+        Workers::WaitIdle(Workers::kAudioDecode);
         if (s.multi != nullptr) {
             curl_multi_cleanup(s.multi);
             s.multi = nullptr;

@@ -34,6 +34,13 @@ void DesktopAdMediation::SetRevenue(const std::string& unit, double revenue, con
 }
 void DesktopAdMediation::FailNextLoad(const std::string& unit) { sim_->FailNextLoad(unit); }
 void DesktopAdMediation::FailNextShow(const std::string& unit) { sim_->FailNextShow(unit); }
+void DesktopAdMediation::HangNextLoad(const std::string& unit) { sim_->HangNextLoad(unit); }
+void DesktopAdMediation::CloseNextShowEarly(const std::string& unit, float afterSeconds) {
+    sim_->CloseNextShowEarly(unit, afterSeconds);
+}
+void DesktopAdMediation::RewardNextShowLate(const std::string& unit, float lateSeconds) {
+    sim_->RewardNextShowLate(unit, lateSeconds);
+}
 void DesktopAdMediation::Click(const std::string& unit) { sim_->Click(unit); }
 std::string DesktopAdMediation::Showing() const { return sim_->Showing(); }
 bool DesktopAdMediation::BannerVisible(const std::string& unit) const { return sim_->BannerVisible(unit); }

@@ -12,8 +12,20 @@
 //
 // The desktop services draw nothing. Loads take loadDelay seconds of scaled time; a full-screen
 // advert stays up showDuration seconds of unscaled time (the game may stop its clock meanwhile)
-// and then closes by itself. FailNextLoad / FailNextShow make the next load or show of a unit
-// fail, for tests and the developer console. Initialisation takes the account key from the
+// and then closes by itself. Controls for tests and the developer console change the next load
+// or show of a unit; each is used up by the call it changes. The callback orders they give:
+//   (default) load -> Loaded;  show -> Displayed, RevenuePaid, ... showDuration ...,
+//             (rewarded: RewardReceived,) Hidden
+//   FailNextLoad        load -> LoadFailed (no fill)
+//   FailNextShow        show -> DisplayFailed; the loaded advert is used up
+//   HangNextLoad        load -> nothing, ever: the unit stays loading and ignores further loads
+//   CloseNextShowEarly  show -> Displayed, RevenuePaid, ... afterSeconds ..., Hidden: the player
+//                       closed it early, so a rewarded advert pays no reward
+//   RewardNextShowLate  show -> Displayed, RevenuePaid, ... showDuration ..., Hidden,
+//                       ... lateSeconds ..., RewardReceived (rewarded units only; the reward
+//                       arrives after the hidden report, as some networks send it)
+// CloseNextShowEarly wins over RewardNextShowLate when both are set for the same show.
+// Initialisation takes the account key from the
 // caller (read it with Platform::Setting(IAdMediation::kAccountKeySetting)); the desktop service
 // starts without one, with a warning, and never logs it.
 
@@ -151,6 +163,13 @@ public:
     void SetRevenue(const std::string& unit, double revenue, const std::string& network = "DesktopNetwork");
     void FailNextLoad(const std::string& unit);
     void FailNextShow(const std::string& unit);
+    // The next load of the unit never answers.
+    void HangNextLoad(const std::string& unit);
+    // The next show of the unit closes `afterSeconds` (unscaled, at most showDuration) after it
+    // began, without a reward.
+    void CloseNextShowEarly(const std::string& unit, float afterSeconds = 0.0f);
+    // The next show of a rewarded unit reports its reward `lateSeconds` (unscaled) after Hidden.
+    void RewardNextShowLate(const std::string& unit, float lateSeconds = 0.5f);
     // The player taps the full-screen advert being shown, or a visible banner.
     void Click(const std::string& unit);
     void SetConsentGeography(ConsentGeography geography) { configuration_.consentGeography = geography; }

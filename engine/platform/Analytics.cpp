@@ -80,11 +80,13 @@ void DesktopEventAnalytics::LogEvent(const std::string& name) { LogEvent(name, {
 
 void DesktopEventAnalytics::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
     if (!ValidName("event analytics", "LogEvent", name)) return;
-    ordered_json params = ordered_json::object();
+    // Built in place: an event fires on a tap, and a copy of its parameters would double its cost.
+    ordered_json fields = ordered_json::object();
+    ordered_json& params = fields["params"] = ordered_json::object();
     for (const AnalyticsParameter& p : parameters) {
         std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
     }
-    AppendEvent("event-analytics", "event", name, {{"params", params}});
+    AppendEvent("event-analytics", "event", name, fields);
 }
 
 void DesktopEventAnalytics::SetUserProperty(const std::string& name, const std::string& value) {

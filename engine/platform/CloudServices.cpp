@@ -55,7 +55,7 @@ bool DesktopCloudServices::Put(const std::string& path, const std::string& bytes
     out << bytes;
     out.flush();
     if (!out) {
-        Log::Error("[platform] cannot write remote file: " + file.string());
+        Log::Error("[platform] cannot write remote file: " + file.filename().string());
         return false;
     }
     return true;

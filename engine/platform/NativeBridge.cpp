@@ -1,6 +1,8 @@
 #include "engine/platform/NativeBridge.h"
 
+#include <algorithm>
 #include <deque>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -96,6 +98,7 @@ bool DesktopNativeAdPlugin::Call(const std::string& method, const std::vector<Na
         Unit& u = units_[unit];
         if (u.loading) return true;
         u.loading = true;
+        if (hangLoads_.erase(unit) > 0) return true;
         delays_.After(loadDelay, [this, unit] {
             Unit& v = units_[unit];
             v.loading = false;
@@ -124,7 +127,8 @@ bool DesktopNativeAdPlugin::Call(const std::string& method, const std::vector<Na
         delays_.After(0.0, [this, unit, network, revenue] {
             Answer(kShown, PropertyText(revenue) + "*" + network + "*" + unit);
         }, platform_detail::Delays::Clock::Unscaled);
-        delays_.After(seconds > 0 ? seconds : 0, [this, unit, network] {
+        const bool early = earlyCloses_.erase(unit) > 0;
+        delays_.After(early || seconds <= 0 ? 0 : seconds, [this, unit, network] {
             showing_.clear();
             Answer(kClosed, "0*" + unit + "*" + network);
         }, platform_detail::Delays::Clock::Unscaled);
@@ -155,6 +159,7 @@ void DesktopRewardedInterstitial::Answer(const char* handler, const std::string&
 void DesktopRewardedInterstitial::Load() {
     if (loading_) return;
     loading_ = true;
+    if (std::exchange(hangLoad_, false)) return;
     delays_.After(loadDelay, [this] {
         loading_ = false;
         if (failLoad_) {
@@ -180,11 +185,21 @@ void DesktopRewardedInterstitial::Show() {
     loaded_ = false;
     showing_ = true;
     delays_.After(0.0, [this] { Answer(kShowed, "showed"); }, Clock::Unscaled);
-    delays_.After(showDuration, [this] {
+    const float early = std::exchange(earlyClose_, -1.0f);
+    const float late = std::exchange(lateReward_, -1.0f);
+    if (early >= 0.0f) {
+        delays_.After(std::min(early, showDuration), [this] {
+            showing_ = false;
+            Answer(kDismissed, "dismissed");
+        }, Clock::Unscaled);
+        return;
+    }
+    delays_.After(showDuration, [this, late] {
         showing_ = false;
-        Answer(kEarnedReward, "1");
+        if (late < 0.0f) Answer(kEarnedReward, "1");
         Answer(kDismissed, "dismissed");
     }, Clock::Unscaled);
+    if (late >= 0.0f) delays_.After(showDuration + late, [this] { Answer(kEarnedReward, "1"); }, Clock::Unscaled);
 }
 
 }  // namespace engine

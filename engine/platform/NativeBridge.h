@@ -10,7 +10,19 @@
 // The native-advert plug-in is called by method name and answers with texts whose fields are
 // joined by '*'; the rewarded interstitial answers with one text a handler. Both answer the
 // object set with SetReceiver. Their desktop stand-ins load and show on delays and can be told
-// to fail.
+// to fail or to answer otherwise (each control is used up by the call it changes). Their
+// answers, in order:
+//   native adverts      load -> kLoaded, or kLoadError (FailNextLoad; a load before initialise);
+//                       HangNextLoad: nothing, ever, and further loads of the unit are ignored
+//                       show -> kShown, ... display seconds ..., kClosed; or kCanShow (nothing
+//                       loaded, or another advert up). CloseNextShowEarly: kShown, kClosed at once
+//                       (the player closed it before its display time)
+//   rewarded            Load -> kLoaded, or kLoadFailed (FailNextLoad); HangNextLoad: nothing, ever
+//   interstitial        Show -> kShowed, ... showDuration ..., kEarnedReward, kDismissed; or
+//                       kShowFailed (FailNextShow, nothing loaded).
+//                       CloseNextShowWithoutReward: kShowed, ... afterSeconds ..., kDismissed.
+//                       RewardNextShowLate: kShowed, ... showDuration ..., kDismissed,
+//                       ... lateSeconds ..., kEarnedReward
 
 #include <cstdint>
 #include <deque>
@@ -72,6 +84,10 @@ public:
     // Price and network a unit's loaded advert reports (default 0.01, "DesktopNative").
     void SetUnit(const std::string& unit, double price, const std::string& network);
     void FailNextLoad(const std::string& unit) { failLoads_.insert(unit); }
+    // The next load of the unit never answers.
+    void HangNextLoad(const std::string& unit) { hangLoads_.insert(unit); }
+    // The next show of the unit closes as soon as it was shown.
+    void CloseNextShowEarly(const std::string& unit) { earlyCloses_.insert(unit); }
     // The player taps the advert being shown.
     void Click();
     bool Initialized() const { return initialized_; }
@@ -93,6 +109,8 @@ private:
 
     std::map<std::string, Unit> units_;
     std::set<std::string> failLoads_;
+    std::set<std::string> hangLoads_;
+    std::set<std::string> earlyCloses_;
     std::string receiver_;
     std::string showing_;
     bool initialized_ = false;
@@ -124,6 +142,13 @@ public:
     float showDuration = 1.0f;  // seconds (unscaled) the advert stays up
     void FailNextLoad() { failLoad_ = true; }
     void FailNextShow() { failShow_ = true; }
+    // The next load never answers; further loads are ignored while it hangs.
+    void HangNextLoad() { hangLoad_ = true; }
+    // The next show closes `afterSeconds` (unscaled, at most showDuration) after it began, without
+    // a reward.
+    void CloseNextShowWithoutReward(float afterSeconds = 0.0f) { earlyClose_ = afterSeconds; }
+    // The next show reports its reward `lateSeconds` (unscaled) after the dismissal.
+    void RewardNextShowLate(float lateSeconds = 0.5f) { lateReward_ = lateSeconds; }
     bool Loaded() const { return loaded_; }
 
     void SetReceiver(const std::string& objectName) override { receiver_ = objectName; }
@@ -139,6 +164,9 @@ private:
     bool showing_ = false;
     bool failLoad_ = false;
     bool failShow_ = false;
+    bool hangLoad_ = false;
+    float earlyClose_ = -1.0f;  // < 0: not set
+    float lateReward_ = -1.0f;
     platform_detail::Delays delays_;
 };
 

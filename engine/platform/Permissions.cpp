@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <mutex>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/internal/StateFile.h"
 
@@ -89,26 +92,85 @@ DesktopMediaLibrary::DesktopMediaLibrary() {
     }
 }
 
-int DesktopMediaLibrary::ScanAudioFiles() {
-    files_.clear();
-    std::error_code ec;
-    if (folder_.empty() || !fs::is_directory(folder_, ec)) {
-        Log::Warning("[platform] audio folder not found: " + folder_.string());
-        return 0;
-    }
-    static const char* kinds[] = {".mp3", ".wav", ".ogg", ".flac", ".m4a", ".aac"};
-    fs::recursive_directory_iterator it(folder_, fs::directory_options::skip_permission_denied, ec), end;
-    for (; !ec && it != end; it.increment(ec)) {
-        if (!it->is_regular_file(ec)) continue;
-        std::string ext = it->path().extension().string();
-        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-        if (std::any_of(std::begin(kinds), std::end(kinds), [&](const char* k) { return ext == k; })) {
-            files_.push_back(it->path().string());
+// One walk of the folder; the worker fills it, the main thread takes it in Poll.
+struct DesktopMediaLibrary::Walk {
+    fs::path folder;
+    std::mutex mutex;
+    bool done = false;
+    std::vector<std::string> files;
+    std::string warning;  // the folder is missing
+    std::string error;    // the walk broke off
+
+    void Run() {
+        std::vector<std::string> found;
+        std::string missing, failed;
+        std::error_code ec;
+        if (folder.empty() || !fs::is_directory(folder, ec)) {
+            missing = "[platform] the music folder is not there: ScanAudioFiles";
+        } else {
+            // What the audio decoder reads (AudioClip); other audio files would only fail later.
+            static const char* kinds[] = {".mp3", ".wav", ".ogg", ".flac"};
+            fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+            for (; !ec && it != end; it.increment(ec)) {
+                if (!it->is_regular_file(ec)) continue;
+                std::string ext = it->path().extension().string();
+                std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+                if (std::any_of(std::begin(kinds), std::end(kinds), [&](const char* k) { return ext == k; })) {
+                    found.push_back(it->path().string());
+                }
+            }
+            if (ec) failed = "[platform] cannot scan the music folder: ScanAudioFiles (" + ec.message() + ")";
+            std::sort(found.begin(), found.end());
         }
+        std::lock_guard lock(mutex);
+        files = std::move(found);
+        warning = std::move(missing);
+        error = std::move(failed);
+        done = true;
     }
-    if (ec) Log::Error("[platform] cannot scan audio folder: " + folder_.string() + " (" + ec.message() + ")");
-    std::sort(files_.begin(), files_.end());
+};
+
+DesktopMediaLibrary::~DesktopMediaLibrary() = default;
+
+void DesktopMediaLibrary::Take(Walk& walk) {
+    std::lock_guard lock(walk.mutex);
+    files_ = std::move(walk.files);
+    if (!walk.warning.empty()) Log::Warning(walk.warning);
+    if (!walk.error.empty()) Log::Error(walk.error);
+}
+
+int DesktopMediaLibrary::ScanAudioFiles() {
+    if (scan_) {
+        walk_.reset();
+        std::exchange(scan_, nullptr)->Cancel();
+    }
+    Walk walk;
+    walk.folder = folder_;
+    walk.Run();
+    Take(walk);
     return static_cast<int>(files_.size());
+}
+
+std::shared_ptr<AudioFileScan> DesktopMediaLibrary::ScanAudioFilesAsync() {
+    if (scan_) return scan_;
+    scan_ = std::make_shared<AudioFileScan>();
+    walk_ = std::make_shared<Walk>();
+    walk_->folder = folder_;
+    // The walk is shared: a library replaced or destroyed meanwhile leaves it to end alone.
+    Workers::Run(Workers::kMediaScan, [walk = walk_] { walk->Run(); });
+    return scan_;
+}
+
+void DesktopMediaLibrary::Poll() {
+    delays_.Run();
+    if (!walk_) return;
+    {
+        std::lock_guard lock(walk_->mutex);
+        if (!walk_->done) return;
+    }
+    std::shared_ptr<Walk> walk = std::exchange(walk_, nullptr);
+    Take(*walk);
+    std::exchange(scan_, nullptr)->Succeed(static_cast<int>(files_.size()));
 }
 
 std::string DesktopMediaLibrary::AudioFilePath(int index) const {

@@ -75,14 +75,21 @@ private:
 
 // ---- Audio files on the device -------------------------------------------------------------------
 
+// Succeeds with how many audio files the scan found; the list is then AudioFilePath's.
+using AudioFileScan = AsyncResult<int>;
+
 class IMediaLibrary : public PlatformService {
 public:
     static constexpr int kNeverAsked = -1;
     static constexpr int kDenied = 0;
     static constexpr int kGranted = 1;
 
-    // Looks for audio files again; returns how many were found.
+    // Looks for audio files again, on the calling thread; returns how many were found.
     virtual int ScanAudioFiles() = 0;
+    // Looks for audio files again off the main thread; the operation completes on the main thread
+    // in a later Poll, and the list changes only then. While one runs, the same one is returned;
+    // a ScanAudioFiles meanwhile cancels it.
+    virtual std::shared_ptr<AudioFileScan> ScanAudioFilesAsync() = 0;
     // Files found by the last scan.
     virtual int AudioFileCount() const = 0;
     // Full path of the file at `index` of the last scan; "" (logged) out of range.
@@ -93,11 +100,14 @@ public:
     virtual void RequestStoragePermission() = 0;
 };
 
-// Scans one folder and its sub-folders for .mp3, .wav, .ogg, .flac, .m4a and .aac files (any
-// case), sorted by path. The folder is the setting media.audio_folder, else ~/Music.
+// Scans one folder and its sub-folders for the files the audio decoder reads (.mp3, .wav, .ogg,
+// .flac, any case), sorted by path. The folder is the setting media.audio_folder, else ~/Music.
+// The asynchronous scan walks on the engine's workers (Workers::kMediaScan); the main thread only
+// takes the finished list. Log lines name the folder by its role, never by its path.
 class DesktopMediaLibrary final : public IMediaLibrary {
 public:
     DesktopMediaLibrary();
+    ~DesktopMediaLibrary() override;
 
     float answerDelay = 0.3f;  // seconds (scaled) of the permission prompt
     void SetFolder(std::filesystem::path folder) { folder_ = std::move(folder); }
@@ -107,15 +117,22 @@ public:
     void SetPermissionState(int state) { state_ = state; }
 
     int ScanAudioFiles() override;
+    std::shared_ptr<AudioFileScan> ScanAudioFilesAsync() override;
     int AudioFileCount() const override { return static_cast<int>(files_.size()); }
     std::string AudioFilePath(int index) const override;
     int StoragePermissionState() const override { return state_; }
     void RequestStoragePermission() override;
-    void Poll() override { delays_.Run(); }
+    void Poll() override;
 
 private:
+    struct Walk;
+    // Hands a finished walk's list over and completes its operation.
+    void Take(Walk& walk);
+
     std::filesystem::path folder_;
     std::vector<std::string> files_;
+    std::shared_ptr<Walk> walk_;
+    std::shared_ptr<AudioFileScan> scan_;
     int state_ = kNeverAsked;
     int answer_ = kGranted;
     platform_detail::Delays delays_;

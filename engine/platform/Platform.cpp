@@ -123,14 +123,14 @@ std::string Platform::Setting(const std::string& key, const std::string& fallbac
     text << in.rdbuf();
     const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
-        if (!r.warnedSettingsFile) Log::Error("[platform] malformed settings file: " + path.string() + " (not a JSON object)");
+        if (!r.warnedSettingsFile) Log::Error("[platform] malformed settings file: settings.json (not a JSON object)");
         r.warnedSettingsFile = true;
         return fallback;
     }
     auto it = doc.find(key);
     if (it == doc.end()) return fallback;
     if (!it->is_string()) {
-        Log::Error("[platform] setting is not a text: " + key + " (in " + path.string() + ")");
+        Log::Error("[platform] setting is not a text: " + key + " (in settings.json)");
         return fallback;
     }
     return it->get<std::string>();
@@ -159,8 +159,17 @@ void Platform::Update() {
     if (--r.updating == 0) r.retired.clear();
 }
 
+void Platform::FlushEvents() { platform_detail::FlushEvents(); }
+
 int Platform::Install(Engine& engine) {
-    engine.Quitting.Add([] { Update(); });
+    engine.Quitting.Add([] {
+        Update();
+        FlushEvents();
+    });
+    engine.PauseChanged.Add([](bool paused) {
+        if (paused) FlushEvents();
+    });
+    engine.AddSystem(FrameSlot::EndOfFrame, "platform events", [] { FlushEvents(); });
     return engine.AddSystem(FrameSlot::Update, "platform", [] { Update(); });
 }
 
@@ -170,6 +179,7 @@ void Platform::Reset() {
         Log::Error("[platform] reset refused: Platform::Reset (called from inside Platform::Update)");
         return;
     }
+    platform_detail::CloseEvents();
     r = Registry();
     NativeMessages::Clear();
 }

@@ -9,7 +9,9 @@
 //   it answers later, on the main thread, can be told to fail for tests and the developer
 //   console, and keeps on disk (under <PersistentDataPath>/platform) what the real service keeps
 //   between runs. Analytics and attribution calls are written, one JSON object a line, to
-//   <PersistentDataPath>/platform/events.jsonl.
+//   <PersistentDataPath>/platform/events.jsonl: the lines of a frame wait in memory and go to the
+//   file (kept open) at the end of the frame, on pause and on quit, so a crash loses at most the
+//   lines of the frame it happened in.
 //
 // Ownership and lifetime
 //   Platform owns one implementation of each service. The first call of an accessor makes the
@@ -24,7 +26,8 @@
 //   Platform::Install(engine) adds Update() to the engine's Update slot: every service's Poll()
 //   runs there (delayed answers fall due on scaled time unless a service says otherwise; a
 //   full-screen advert's own timeline runs on unscaled time), then the native messages posted
-//   since the last frame are delivered. On quit every service is polled once more.
+//   since the last frame are delivered. In the EndOfFrame slot the frame's analytics lines are
+//   written. On quit every service is polled once more and the lines are written.
 //
 // Secrets and personal data
 //   Account keys come from settings (Setting()), never from code; no service logs a key, and the
@@ -116,9 +119,13 @@ public:
 
     // Polls every service made so far, then delivers the queued native messages.
     static void Update();
-    // Adds Update() to the engine's Update slot and a last poll to its quit; returns the token.
+    // Writes the analytics lines waiting in memory to the events file (tests read it after this).
+    static void FlushEvents();
+    // Adds Update() to the engine's Update slot, FlushEvents() to its EndOfFrame slot and to its
+    // pause, and a last poll and flush to its quit; returns the token of the Update system.
     static int Install(Engine& engine);
-    // Drops every service, queued native message and setting override.
+    // Writes and closes the events file, then drops every service, queued native message and
+    // setting override.
     static void Reset();
 };
 

@@ -127,6 +127,8 @@ ShaderRegistry& Registry() {
 
 Shader::Shader(std::string name, std::vector<ShaderProperty> properties, int renderQueue, int passCount)
     : name_(std::move(name)), properties_(std::move(properties)), renderQueue_(renderQueue), passCount_(passCount) {
+    static std::uint64_t made = 0;
+    version_ = ++made;
     for (const ShaderProperty& p : properties_) propertyIds_.push_back(PropertyToID(p.name));
 }
 
@@ -153,6 +155,13 @@ const Shader* Shader::Register(std::string name, std::vector<ShaderProperty> pro
     reg.reportedMissing.erase(name);
     reg.shaders.push_back(std::move(fresh));
     return reg.shaders.back().get();
+}
+
+const Shader* Shader::RegisterProgram(std::string name, std::vector<ShaderProperty> properties, int renderQueue,
+                                      ShaderProgramSource program) {
+    auto* shader = const_cast<Shader*>(Register(std::move(name), std::move(properties), renderQueue, 1));
+    shader->program_ = std::make_shared<const ShaderProgramSource>(std::move(program));
+    return shader;
 }
 
 std::vector<const Shader*> Shader::All() {
@@ -339,6 +348,14 @@ void Material::DisableKeyword(const std::string& keyword) {
 
 bool Material::IsKeywordEnabled(const std::string& keyword) const {
     return std::find(keywords_.begin(), keywords_.end(), keyword) != keywords_.end();
+}
+
+std::vector<int> Material::SetPropertyIds() const {
+    std::vector<int> ids;
+    ids.reserve(values_.size() + textures_.size());
+    for (const auto& [id, value] : values_) ids.push_back(id);
+    for (const auto& [id, slot] : textures_) ids.push_back(id);
+    return ids;
 }
 
 void Material::CopyPropertiesFrom(const Material& other) {

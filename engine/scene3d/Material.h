@@ -3,18 +3,51 @@
 //
 // A Shader is a named record with its property list, render queue and pass count; headless that
 // is all there is, and the window backend compiles real programs for the same names. Shaders live
-// for the whole run in one registry (Shader::Find); the game may Register more.
+// for the whole run in one registry (Shader::Find); the game may Register more, and may give a
+// shader its own GLSL program (RegisterProgram, see "Game programs" below).
 // A Material is a shared asset (std::shared_ptr) holding values for its shader's properties by
 // property id (Shader::PropertyToID), keywords and a render queue. Renderers share materials:
 // Renderer::GetMaterial() gives a renderer its own copy the first time, GetSharedMaterial() never
 // copies. Global shader values (Shader::SetGlobal*) are read by every material that lacks its own.
 // Main thread only.
 //
-// Sections: properties · Shader · global values · Material.
+// As a resource, a material is a .mat.json file (Resources::Load<Material>("Materials/Tunnel"),
+// shared through the cache; a renderer's GetMaterial still makes its own copy). Every key but
+// "shader" may be left out:
+//   {"shader": "Game/Scenery", "renderQueue": 2000, "keywords": ["FOG"],
+//    "colors":   {"_ColorA": [1, 0, 0, 1], "_ColorB": "#00FF80"},
+//    "floats":   {"_Blend": 0.5},         "ints": {"_Flip": 1},
+//    "vectors":  {"_PlayerPos": [0, 0, 0, 0]},
+//    "textures": {"_MainTex": "Sprites/Tunnel"  or  {"texture": "Sprites/Tunnel" (or null),
+//                                                     "offset": [0, 0], "scale": [1, 1]}}}
+// An unknown shader fails the load; a bad value, or a property the shader declares with another
+// type, is logged with the file and property and skipped; a property the shader does not
+// declare is kept and logged as a warning.
+//
+// Sections: properties · game programs · Shader · global values · Material.
+//
+// Game programs
+//   A shader registered with a ShaderProgramSource is drawn by the window backend with that
+//   program, on meshes and sprites in the world and on canvas graphics whose material it is.
+//   Bodies are GLSL without a #version line, written to the common subset of GLSL 3.30 core and
+//   GLSL ES 3.00 (the backend adds the #version line and default precisions); the backend's ES
+//   test builds every registered program. Inputs the engine provides:
+//     attributes  layout(location = 0) in vec3 aPosition; 1 vec2 aUv; 2 vec4 aColor;
+//                 3 vec3 aNormal (meshes only); 4 vec4 aClip (canvases: clip rect in
+//                 framebuffer pixels, discard outside it to honour rect masks)
+//     uniforms    mat4 uModel, mat4 uViewProjection, mat3 uNormalMatrix, float uTime (scaled
+//                 seconds since start); vec3 uCameraPosition on meshes
+//   Blend and depth state apply everywhere; the cull state on meshes only (sprites, particles,
+//   lines and canvas graphics are never culled).
+//   Each property binds to the uniform of the same name: Float `float`, Int `int`, Color and
+//   Vector `vec4`, Texture `sampler2D` plus `vec4 <name>_ST` (scale xy, offset zw). On canvases,
+//   sprites and particles, the first texture property samples the drawn image's texture. Values a
+//   material sets for names its shader does not declare are logged once per shader and name.
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <variant>
 #include <vector>
@@ -28,7 +61,7 @@ class Texture;
 
 // ---- Properties ----------------------------------------------------------------------------
 
-enum class ShaderPropertyType : std::uint8_t { Float, Color, Vector, Texture };
+enum class ShaderPropertyType : std::uint8_t { Float, Color, Vector, Texture, Int };
 
 struct ShaderProperty {
     std::string name;
@@ -47,6 +80,21 @@ inline constexpr int Transparent = 3000;
 inline constexpr int Overlay = 4000;
 }  // namespace RenderQueue
 
+// ---- Game programs -------------------------------------------------------------------------
+
+enum class ShaderBlend : std::uint8_t { Opaque, Alpha, Additive, Premultiplied, Multiply };
+enum class ShaderCull : std::uint8_t { Back, Front, Off };
+
+// A shader's own GLSL program and the fixed-function state it draws with.
+struct ShaderProgramSource {
+    std::string vertex;
+    std::string fragment;
+    ShaderBlend blend = ShaderBlend::Opaque;
+    bool depthTest = true;
+    bool depthWrite = true;
+    ShaderCull cull = ShaderCull::Back;
+};
+
 // ---- Shader --------------------------------------------------------------------------------
 
 class Shader {
@@ -56,6 +104,10 @@ public:
     // Adds or replaces a shader record; returns the registered record.
     static const Shader* Register(std::string name, std::vector<ShaderProperty> properties, int renderQueue,
                                   int passCount = 1);
+    // The same with a program of its own (see "Game programs"); replacing a shader's record keeps
+    // materials pointing at it, and the backend rebuilds its program.
+    static const Shader* RegisterProgram(std::string name, std::vector<ShaderProperty> properties, int renderQueue,
+                                         ShaderProgramSource program);
     // Every registered shader, in registration order.
     static std::vector<const Shader*> All();
     // A stable id for a property name (the same name always gives the same id in a run).
@@ -69,6 +121,10 @@ public:
     const ShaderProperty* FindProperty(int id) const;
     int RenderQueue() const { return renderQueue_; }
     int PassCount() const { return passCount_; }
+    // The shader's own program, or null for the backend's built-in looks.
+    const ShaderProgramSource* Program() const { return program_.get(); }
+    // Differs for every record made, so a replaced record reads as new.
+    std::uint64_t Version() const { return version_; }
 
     // ---- Global values (read by every material without its own value) ----
     static void SetGlobalTexture(int id, std::shared_ptr<Texture> texture);
@@ -98,6 +154,8 @@ private:
     std::vector<int> propertyIds_;
     int renderQueue_ = RenderQueue::Geometry;
     int passCount_ = 1;
+    std::shared_ptr<const ShaderProgramSource> program_;
+    std::uint64_t version_ = 0;
 };
 
 // Well-known property names used by the built-in shaders.
@@ -116,6 +174,9 @@ public:
     static std::shared_ptr<Material> Create(const Shader* shader, const std::string& name = "Material");
     // Finds the shader by name first.
     static std::shared_ptr<Material> Create(const std::string& shaderName, const std::string& name = "Material");
+    // A material from the .mat.json form (above); null (logged with `where`) when the text is
+    // not a JSON object or names no registered shader.
+    static std::shared_ptr<Material> FromJson(std::string_view json, const std::string& where);
     // A copy of every value, keyword and setting; named "<name> (Instance)" unless `name` is given.
     std::shared_ptr<Material> Clone(const std::string& name = {}) const;
 
@@ -184,6 +245,8 @@ public:
     void DisableKeyword(const std::string& keyword);
     bool IsKeywordEnabled(const std::string& keyword) const;
     const std::vector<std::string>& ShaderKeywords() const { return keywords_; }
+    // Ids of every value and texture set on the material itself, in no particular order.
+    std::vector<int> SetPropertyIds() const;
     // Copies every value and keyword of `other` (the shader stays).
     void CopyPropertiesFrom(const Material& other);
 

@@ -218,6 +218,13 @@ std::shared_ptr<Model> Model::LoadFromMemory(const void* data, std::size_t size,
     return model;
 }
 
+std::shared_ptr<Mesh> Model::FindMesh(const std::string& name) const {
+    for (const auto& mesh : meshes_) {
+        if (mesh->Name() == name) return mesh;
+    }
+    return nullptr;
+}
+
 GameObject* Model::Instantiate(Transform* parent) const {
     if (nodes_.empty()) return nullptr;
     std::vector<GameObject*> objects(nodes_.size(), nullptr);

@@ -9,12 +9,24 @@
 // bones are the objects of the skin's joints. glTF's right-handed axes are mirrored on X into the
 // engine's (+X right, +Y up, +Z forward). A bad file logs "[scene3d] cannot load model: <path>
 // (<reason>)" and gives null. Main thread only.
+//
+// As a resource, a model is the kind "Model" (.glb, or .gltf with its buffers and images embedded):
+// Resources::Load<Model>("Models/Diamond"); a template instantiates one with "model" (Template.h)
+// and takes single meshes of it by name ("Models/Diamond#Diamond", MeshResources.h).
+//
+// Animations: glTF animations are not imported; the engine's clips stay JSON (AnimationClip.h's
+// form). A tool that wants them reads the file with assimp itself and writes one clip file per
+// aiAnimation: for each channel, the path of its node below the model's root node as the curve
+// path, type "Transform", and its keys as curves localPosition.x|y|z, localRotation.x|y|z|w and
+// localScale.x|y|z (times in seconds, mTime / mTicksPerSecond; mirrored on X as Model does:
+// position x negated, rotation y and z negated).
 
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/content/Template.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Math.h"
 
@@ -25,7 +37,7 @@ class Material;
 class Mesh;
 class Transform;
 
-class Model final : public Asset {
+class Model final : public Asset, public InstanceSource {
     ENGINE_ASSET(Model)
 public:
     struct Node {
@@ -56,8 +68,12 @@ public:
     // Node 0 is the root.
     const std::vector<Node>& Nodes() const { return nodes_; }
 
+    // The mesh of that name (the glTF mesh's name), or null.
+    std::shared_ptr<Mesh> FindMesh(const std::string& name) const;
+
     // A new object tree under `parent` (scene root when null); returns its root object.
     GameObject* Instantiate(Transform* parent = nullptr) const;
+    GameObject* InstantiateUnder(Transform& parent) const override { return Instantiate(&parent); }
 
 private:
     friend struct ModelBuilder;

@@ -5,6 +5,7 @@
 #include "engine/scene3d/Light.h"
 #include "engine/scene3d/LineRenderer.h"
 #include "engine/scene3d/Material.h"
+#include "engine/scene3d/MeshResources.h"
 #include "engine/scene3d/ParticleSystem.h"
 #include "engine/scene3d/RenderPipeline.h"
 #include "engine/scene3d/RenderTexture.h"
@@ -27,6 +28,7 @@ void Scene3D::RegisterTypes() {
 
 std::vector<int> Scene3D::Install(Engine& engine) {
     RegisterTypes();
+    MeshResources::RegisterLoaders();
     // State left over from an earlier engine in the same process would leak into this one.
     RenderTexture::ClearTemporaryPool();
     Shader::ClearGlobals();

@@ -7,7 +7,8 @@
 // (Camera.h, RenderTexture.h, CommandBuffer.h) and the pipeline that culls, sorts and records what
 // each camera draws (RenderPipeline.h); lights and scene-wide settings (Light.h); particle systems
 // (ParticleSystem.h); virtual cameras and the camera brain (VirtualCamera.h); glTF models
-// (Model.h); the screen size (Screen.h).
+// (Model.h); meshes, materials and models as resources by path (MeshResources.h, Material.h);
+// the screen size (Screen.h).
 //
 // Ownership and lifetime: renderers, cameras, lights, particle systems and virtual cameras are
 // components owned by their objects; meshes, materials, textures and models are shared assets
@@ -31,7 +32,8 @@ class Engine;
 
 class Scene3D {
 public:
-    // Registers the module's per-frame systems on `engine` and resets process-wide render state
+    // Registers the module's per-frame systems on `engine` and its resource kinds (Mesh, Material,
+    // Model; once per run), and resets process-wide render state
     // (temporary target pool, shader globals, inverted culling); returns the system tokens.
     static std::vector<int> Install(Engine& engine);
     // Registers every component type of the module by name (Install does it too), so templates

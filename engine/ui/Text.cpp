@@ -180,6 +180,7 @@ void Text::PopulateTextMesh(VertexHelper& vh, const std::string& drawnText) {
     links_.clear();
     quads_.clear();
     lines_.clear();
+    carets_.clear();
     textSize_ = Vector2(0.0f);
     if (ActiveFont() == nullptr) return;
     internal::ShapedText& shaped = Shaped(drawnText);
@@ -210,6 +211,7 @@ void Text::PopulateTextMesh(VertexHelper& vh, const std::string& drawnText) {
     r.lines = &lines_;
     r.links = &links_;
     r.quads = &quads_;
+    r.carets = &carets_;
     internal::Layout(shaped, p, r, &vh);
     textSize_ = Vector2(r.width, r.height);
 }

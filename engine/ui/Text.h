@@ -75,6 +75,13 @@ struct TextInlineQuad {
     Rect rect;  // the square, local space
 };
 
+// Where a caret stands before a character: the pen's x and its line's top and bottom, local space.
+struct TextCaretStop {
+    float x = 0.0f;
+    float top = 0.0f;
+    float bottom = 0.0f;
+};
+
 struct TextLine {
     int startChar = 0;
     int endChar = 0;  // one past the last character
@@ -143,6 +150,9 @@ public:
     const std::vector<TextLink>& Links() const { return links_; }
     const std::vector<TextInlineQuad>& InlineQuads() const { return quads_; }
     const std::vector<TextLine>& Lines() const { return lines_; }
+    // One stop before each character of the drawn text and one after the last (so the count is
+    // the character count + 1); characters on lines cut away share the last drawn stop.
+    const std::vector<TextCaretStop>& CaretStops() const { return carets_; }
     // The link under a screen point (pointer position), or null.
     const TextLink* FindLinkAt(Vector2 screenPoint, const Component* camera) const;
     // The link whose box holds a local point, or null.
@@ -203,6 +213,7 @@ private:
     std::vector<TextLink> links_;
     std::vector<TextInlineQuad> quads_;
     std::vector<TextLine> lines_;
+    std::vector<TextCaretStop> carets_;
     float preferredWidth_ = 0.0f;
     float preferredHeight_ = 0.0f;
 

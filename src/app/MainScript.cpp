@@ -119,7 +119,7 @@ void MainScript::Initialize() {
     // An update begun by someone else (a tool, a test) that has already handed over is not begun
     // twice: its hand-over started the sequence.
     if (!updateFinished_) {
-        core::GameLog::Debug(core::str::kLogStartUpdate, ElapsedMillisecondsPart());
+        core::GameLog::Debug(core::str::kLogStartUpdate, ElapsedMilliseconds());
         const bool checkUpdate = CheckUpdate && GameHelper::InternetReachability();
         assets::ResourceUpdater::Instance()->BeginUpdate(RemoteUrl, ResGroup, MaxTaskCount, checkUpdate);
     }
@@ -130,14 +130,13 @@ void MainScript::Initialize() {
     services::AnalyticHelper::FireEvent(services::AnalyticEvent::vk_open, &properties, true, false);
 }
 
-int MainScript::ElapsedMillisecondsPart() const {
-    const double ms = data::Now().SecondsSince(initStartTime_) * 1000.0;
-    return static_cast<int>(static_cast<long long>(ms) % 1000);
+long long MainScript::ElapsedMilliseconds() const {
+    return static_cast<long long>(data::Now().SecondsSince(initStartTime_) * 1000.0);
 }
 
 void MainScript::UpdateFinish() {
     updateFinished_ = true;
-    core::GameLog::Debug(core::str::kLogUpdateFinish, ElapsedMillisecondsPart());
+    core::GameLog::Debug(core::str::kLogUpdateFinish, ElapsedMilliseconds());
     StartTask(InitSequence());
 }
 
@@ -171,7 +170,7 @@ engine::Task MainScript::InitSequence() {
         }
         core::GameLog::Error(str::kErrTablesTimeout, kTableWaitSeconds, missing);
     }
-    core::GameLog::Debug(str::kLogTablesDone, ElapsedMillisecondsPart());
+    core::GameLog::Debug(str::kLogTablesDone, ElapsedMilliseconds());
     services::AdsManager::Instance().CheckAdLoad();
     co_await DataInitTask();
 
@@ -198,13 +197,13 @@ engine::Task MainScript::DataInitTask() {
     data::GameState::InitAllData();
     services::AnalyticHelper::Initialize();
     co_await engine::NextFrame();
-    core::GameLog::Debug(str::kLogDataInit, ElapsedMillisecondsPart());
+    core::GameLog::Debug(str::kLogDataInit, ElapsedMilliseconds());
 }
 
 engine::Task MainScript::RootTask() {
     ui::UIRoot* root = ui::UIRoot::Instance();
     if (root != nullptr && !root->CommonComponentExists()) root->CreateCommonComponent();
-    core::GameLog::Debug(str::kLogRootReady, ElapsedMillisecondsPart());
+    core::GameLog::Debug(str::kLogRootReady, ElapsedMilliseconds());
     co_return;
 }
 

@@ -62,6 +62,8 @@ public:
     static engine::Task WaitForReady();
     // True from the end of the initialisation sequence for the rest of the run.
     bool Ready() const { return ready_; }
+    // Whether the resource update has handed over (UpdateFinish was called).
+    bool UpdateFinished() const { return updateFinished_; }
 
     // ---- Days ---------------------------------------------------------------------------------
     // On a new day stamp (year * 1000 + day of the year) runs the daily reset and saves the stamp;
@@ -110,8 +112,8 @@ private:
     engine::Task DataInitTask();
     engine::Task RootTask();
     static engine::Task DailyTableResetTask();
-    // Milliseconds part of the time since Initialize.
-    int ElapsedMillisecondsPart() const;
+    // Time since Initialize, in whole milliseconds.
+    long long ElapsedMilliseconds() const;
     static void LoadLists();
 
     bool ready_ = false;

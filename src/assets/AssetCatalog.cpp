@@ -136,7 +136,7 @@ std::shared_ptr<engine::AsyncResult<std::vector<std::string>>> AssetCatalog::Che
             fetchedText_ = text;
             op->Succeed(std::move(names));
         },
-        nullptr, false);
+        nullptr, false, {}, RequestLimits::List());
     return op;
 }
 

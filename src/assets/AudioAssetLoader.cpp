@@ -119,7 +119,8 @@ void AudioAssetLoader::Predown(const std::string& path) {
 }
 
 void AudioAssetLoader::SetDIYAudio(std::shared_ptr<engine::AudioClip> clip, std::string path) {
-    engine::Log::Error(path);
+    // The path is the player's: the log names the file alone.
+    engine::Log::Error(std::filesystem::path(path).filename().string());
     diyClip_ = std::move(clip);
     diyPath_ = std::move(path);
 }

@@ -69,6 +69,17 @@ struct ExpectedContent {
     bool Known() const { return size > 0 && !hash.empty(); }
 };
 
+// What an in-memory request may take: its body is cut off past `maxBodyBytes` and the whole
+// request past `deadlineSeconds` of real time (0: none), each a failure with a clear error.
+// Stored downloads go to disk and are bounded by their expected size instead.
+struct RequestLimits {
+    std::uint64_t maxBodyBytes = 256ull * 1024 * 1024;
+    double deadlineSeconds = 0.0;
+    // Version lists, group files and the catalogue: a few MiB, and 20 s in all, so that a server
+    // that trickles cannot hold a request slot for ever.
+    static RequestLimits List() { return {4ull * 1024 * 1024, 20.0}; }
+};
+
 using RequestCallback = std::function<void(const DownloadResult& result, const std::string& tag)>;
 using ProgressCallback = std::function<void(float progress)>;
 

@@ -22,7 +22,7 @@ class DownloadTask {
 public:
     // Writes a debug line with the address, path and tag.
     DownloadTask(std::string url, std::string path, std::string tag, bool download, RequestCallback onload,
-                 ProgressCallback onProgress, ExpectedContent expected);
+                 ProgressCallback onProgress, ExpectedContent expected, RequestLimits limits = {});
 
     // The full address of the request.
     std::string url;
@@ -32,6 +32,8 @@ public:
     bool download = false;
     // For a download: the size and hash the stored file must have.
     ExpectedContent expected;
+    // For an in-memory request: how much it may take.
+    RequestLimits limits;
     // In the order they asked.
     std::vector<DownloadCaller> callers;
 

@@ -66,7 +66,9 @@ FileDownloadHandler::~FileDownloadHandler() { CloseTemp(); }
 bool FileDownloadHandler::OpenTemp(const char* mode) {
     fileStream_ = std::fopen(tempPath_.c_str(), mode);
     if (fileStream_ == nullptr) return false;
-    std::setvbuf(fileStream_, nullptr, _IOFBF, kReceiveBufferSize);
+    // A buffer of our own: given none, the C library keeps its small default and ignores the size.
+    if (!buffer_) buffer_ = std::make_unique<char[]>(kReceiveBufferSize);
+    std::setvbuf(fileStream_, buffer_.get(), _IOFBF, kReceiveBufferSize);
     return true;
 }
 
@@ -158,6 +160,8 @@ bool FileDownloadHandler::OnData(const std::uint8_t* data, std::size_t size) {
     }
     hasher_.Update(data, size);
     downloadedSize_ += size;
+    unflushedBytes_ += size;
+    FlushIfDue();
     const double now = engine::Time::TimeSinceStartAsDouble();
     if (now - lastSampleTime_ >= 1.0) {
         speed_ = static_cast<float>((static_cast<double>(downloadedSize_) - lastSampleSize_) / (now - lastSampleTime_));
@@ -216,6 +220,15 @@ float FileDownloadHandler::GetProgress() const {
 
 float FileDownloadHandler::Speed() const {
     return std::trunc(speed_ / 1024.0f * 100.0f) / 100.0f;
+}
+
+void FileDownloadHandler::FlushIfDue() {
+    if (fileStream_ == nullptr || unflushedBytes_ == 0) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (unflushedBytes_ < kFlushBytes && now - lastFlush_ < std::chrono::duration<double>(kFlushSeconds)) return;
+    if (std::fflush(fileStream_) != 0) Fail(engine::Format(str::kErrTempWrite, tempPath_.string()), false);
+    unflushedBytes_ = 0;
+    lastFlush_ = now;
 }
 
 void FileDownloadHandler::Dispose() {

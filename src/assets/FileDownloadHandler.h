@@ -9,12 +9,15 @@
 //   200   (or a file:// read) is the whole file: the temporary file starts again from byte 0;
 //   416   fails and asks the downloader to start again from byte 0 (RestartFromZero);
 //   other status of 400 or more: nothing is written.
-// A body that grows past the expected size is stopped. On completion the file is accepted only
+// What has arrived is flushed to the temporary file at least every kFlushBytes and once a second
+// of real time, so a process killed mid-download leaves all but the last moments on disk for the
+// next start to resume from. A body that grows past the expected size is stopped. On completion the file is accepted only
 // when its length and Base64 SHA-1 equal the expected ones; then the temporary file becomes the
 // final file by one rename. A rejected file is deleted and the old final file stays.
 //
 // Main thread only: the engine calls the handler inside WebRequests::Poll().
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -36,6 +39,8 @@ namespace assets {
 class FileDownloadHandler final : public engine::DownloadHandler {
 public:
     static constexpr std::size_t kReceiveBufferSize = 204800;
+    static constexpr std::size_t kFlushBytes = 256 * 1024;
+    static constexpr double kFlushSeconds = 1.0;
 
     // Opens (or continues) the temporary file of `savePath` and asks `request` (not yet sent) for
     // the bytes from the temporary file's length on.
@@ -77,6 +82,9 @@ public:
     // The accepted file's Base64 SHA-1.
     const std::string& FileHash() const { return fileHash_; }
 
+    // Flushes what arrived when kFlushBytes are waiting or kFlushSeconds passed since the last
+    // flush; called for every chunk and once a frame by the downloader.
+    void FlushIfDue();
     // Stops writing: speed 0, the temporary file closed (kept for a later resume).
     void Dispose();
     // Closes and deletes the temporary file.
@@ -96,6 +104,8 @@ private:
     std::filesystem::path tempPath_;
     std::weak_ptr<engine::WebRequest> request_;
     ExpectedContent expected_;
+    // Declared before the stream it serves, so that it outlives it.
+    std::unique_ptr<char[]> buffer_;
     std::FILE* fileStream_ = nullptr;
     Sha1Hasher hasher_;
 
@@ -106,6 +116,8 @@ private:
     double lastSampleSize_ = 0.0;
     float speed_ = 0.0f;
     long responseCode_ = 0;
+    std::size_t unflushedBytes_ = 0;
+    std::chrono::steady_clock::time_point lastFlush_ = std::chrono::steady_clock::now();
 
     bool accepted_ = false;
     bool restartFromZero_ = false;

@@ -16,12 +16,14 @@ RemoteGroupInfo::RemoteGroupInfo(std::string group_, std::string hash_, std::int
     : group(std::move(group_)), hash(std::move(hash_)), filecount(filecount_) {}
 
 bool RemoteGroupInfo::Read(std::string_view text, std::string& error) {
-    for (std::string_view line : SplitListLines(text)) {
+    std::string_view line;
+    for (ListLineReader lines(text); lines.Next(line);) {
         if (IsHeaderLine(line)) {
             if (!ParseGroupHeader(line, ver, filecount)) {
                 error = engine::Format(str::kErrBadNumber, line);
                 return false;
             }
+            files.Reserve(RecordsRoomFor(filecount, text.size()));
             continue;
         }
         RemoteFileEntry entry;
@@ -31,8 +33,8 @@ bool RemoteGroupInfo::Read(std::string_view text, std::string& error) {
                                                 entry.name, CachePath::WhyUnsafe(entry.name)));
             continue;
         }
-        const std::string name = entry.name;
-        files.Assign(name, std::move(entry));
+        std::string name = entry.name;
+        files.Assign(std::move(name), std::move(entry));
     }
     return true;
 }
@@ -49,7 +51,8 @@ void RemoteVersionList::BeginInit(Done onload, std::vector<std::string> requeste
     auto self = shared_from_this();
     ResourceLoader::Instance().RequestRemote(
         core::AppConst::FILE_VERSION(), std::string(str::kPlaceholder),
-        [self](const DownloadResult& result, const std::string&) { self->OnListLoaded(result); }, nullptr, false);
+        [self](const DownloadResult& result, const std::string&) { self->OnListLoaded(result); }, nullptr, false, {},
+        RequestLimits::List());
 }
 
 bool RemoteVersionList::ParseList(std::string_view text, std::string& error) {
@@ -97,14 +100,12 @@ void RemoteVersionList::OnListLoaded(const DownloadResult& result) {
             }
             const ResourceGroupInfo* mine = local.FindGroup(name);
             engine::Log::Info(engine::Format(str::kLogVersions, name, ver_, mine ? mine->listverid : -1));
-            // A mark left by an earlier run has lost the server's entry that a download is checked
-            // against; the main group's marks are downloaded at start, so read its file again.
-            const bool needsEntries = name == core::AppConst::RES_GROUP && mine != nullptr && mine->HasPendingMarks();
-            if (mine != nullptr && mine->listverid >= ver_ && !needsEntries) {
+            if (mine != nullptr && mine->listverid >= ver_) {
                 engine::Log::Info(engine::Format(str::kLogUpToDate, name));
                 continue;
             }
             engine::Log::Info(engine::Format(str::kLogFetching, name, str::kGroupFileExtension));
+            groups.Find(name)->get()->SetFetched(true);
             fetch.push_back(name);
         }
         pending_ = static_cast<int>(fetch.size());
@@ -113,7 +114,7 @@ void RemoteVersionList::OnListLoaded(const DownloadResult& result) {
             ResourceLoader::Instance().RequestRemote(
                 name + std::string(str::kGroupFileExtension), name,
                 [self](const DownloadResult& answer, const std::string& tag) { self->OnGroupLoaded(answer, tag); },
-                nullptr, false);
+                nullptr, false, {}, RequestLimits::List());
         }
     }
     if (pending_ == 0) {

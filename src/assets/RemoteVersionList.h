@@ -2,8 +2,7 @@
 // src/assets/RemoteVersionList.h — the resource server's version list and group files.
 //
 // The server's list is fetched first; then, for each requested group, the server's group file
-// when the local group is older than the server's list, when the local list lacks the group, or
-// when a local file is due for an update whose expected content an earlier run could not keep.
+// when the local group is older than the server's list or the local list lacks the group.
 // A group file counts only when it arrived, parsed, and its Base64 SHA-1 equals the hash the
 // server's list gives for the group: only such a group (Loaded()) is merged into the local list,
 // so a group whose file failed is fetched again at the next start. Main thread only; answers
@@ -37,6 +36,10 @@ public:
     // The group file arrived, matched the list's hash and parsed.
     bool Loaded() const { return loaded_; }
     void SetLoaded(bool loaded) { loaded_ = loaded; }
+    // The group file was asked for (the local group was older or missing); false for a group
+    // already up to date.
+    bool Fetched() const { return fetched_; }
+    void SetFetched(bool fetched) { fetched_ = fetched; }
 
     std::string group;
     std::string hash;
@@ -46,6 +49,7 @@ public:
 
 private:
     bool loaded_ = false;
+    bool fetched_ = false;
 };
 
 class RemoteVersionList : public std::enable_shared_from_this<RemoteVersionList> {

@@ -22,9 +22,11 @@ void ReadSavedCode(std::int32_t code, ResState& state, bool& needupdate) {
 }
 
 ResourceFileInfo::ResourceFileInfo(std::string group_, std::string name_, std::string hash_, std::int32_t size_)
-    : group(std::move(group_)), name(std::move(name_)), size(size_), hash(std::move(hash_)) {
-    PathList = GetPathList(name);
-    FileName = PathList.empty() ? std::string() : PathList.back();
+    : group(std::move(group_)), name(std::move(name_)), size(size_), hash(std::move(hash_)) {}
+
+std::string_view ResourceFileInfo::FileName() const {
+    const std::size_t slash = name.find_last_of("/\\");
+    return slash == std::string::npos ? std::string_view(name) : std::string_view(name).substr(slash + 1);
 }
 
 std::vector<std::string> ResourceFileInfo::GetPathList(std::string_view pathname) {
@@ -43,7 +45,9 @@ std::vector<std::string> ResourceFileInfo::GetPathList(std::string_view pathname
 
 std::string ResourceFileInfo::ToString() const {
     const std::string sep(str::kFieldSeparator);
-    return name + sep + hash + sep + std::to_string(size) + sep + std::to_string(SavedCode(state, needupdate));
+    std::string line = name + sep + hash + sep + std::to_string(size) + sep + std::to_string(SavedCode(state, needupdate));
+    if (needupdate && expectedSet_) line += sep + expectedHash_ + sep + std::to_string(expectedSize_);
+    return line;
 }
 
 std::string ResourceFileInfo::ResourcePath() const { return group + std::string(str::kPathSeparator) + name; }
@@ -69,8 +73,10 @@ void ResourceFileInfo::SetExpected(std::string remoteHash, std::int32_t remoteSi
 void ResourceFileInfo::Download(DownloadDone onDown, ProgressCallback onProgress, bool updateVerInfo) {
     core::GameLog::Debug(str::kLogFileDownload, name);
     const ExpectedContent expected = Expected();
-    // Set before the request: a record saved while it runs is fetched again at the next start.
+    // Set before the request: a record saved while it runs is fetched again at the next start,
+    // and checked against the same expectation.
     needupdate = true;
+    if (expected.Known() && !expectedSet_) SetExpected(expected.hash, static_cast<std::int32_t>(expected.size));
     auto self = shared_from_this();
     if (!expected.Known()) {
         const std::string error = engine::Format(str::kErrNoExpectation, ResourcePath());

@@ -4,14 +4,15 @@
 //
 // The local version list owns these records (shared with the loader's callbacks while a request
 // runs) and writes each as one line of its group's file: name|hash|size|code, where code is the
-// state plus 16 when a newer copy is due.
+// state plus 16 when a newer copy is due; a record due for an update adds what the new copy must
+// be: name|hash|size|code|expectedhash|expectedsize.
 //
 // A download is accepted only when it matches what the server's group file said of the file:
-// its expected size and hash, kept here when the remote comparison marks the record (a record
-// listed only by the server carries them as its own size and hash). A record whose mark came
-// from an earlier run has no expectation until the server's group file is read again; it is not
-// downloaded until then. Main thread only; every completion runs inside the loader's per-frame
-// step.
+// its expected size and hash, kept here when the remote comparison sees the server's entry (a
+// record listed only by the server carries them as its own size and hash). They are saved with
+// the mark, so a file marked in an earlier run is fetched and checked at a later start without
+// the server's group file (with updates off, or when the versions already agree). Main thread
+// only; every completion runs inside the loader's per-frame step.
 
 #include <cstdint>
 #include <functional>
@@ -50,7 +51,8 @@ public:
     // `pathname` with '\' read as '/', split at '/' (empty elements kept).
     static std::vector<std::string> GetPathList(std::string_view pathname);
 
-    // The record's line of a local group file: name|hash|size|code.
+    // The record's line of a local group file: name|hash|size|code, and while an update is due
+    // and its expectation known, |expectedhash|expectedsize.
     std::string ToString() const;
     // group + path separator + name; also the default tag of a load.
     std::string ResourcePath() const;
@@ -63,10 +65,9 @@ public:
     void Download(DownloadDone onDown, ProgressCallback onProgress, bool updateVerInfo);
     // What a download must turn out to be; unknown when no group file of this run gave it.
     ExpectedContent Expected() const;
-    // Kept when the remote comparison sees the server's entry for this file.
+    // Kept when the remote comparison sees the server's entry for this file (or a saved record
+    // carries it).
     void SetExpected(std::string remoteHash, std::int32_t remoteSize);
-    // Due for an update without an expectation to check it against.
-    bool HasPendingMark() const { return needupdate && !Expected().Known(); }
 
     // ---- Loading from where the state says ----
     void BeginLoadAssetBundle(const std::string& tag, BundleLoaded onLoad);
@@ -75,9 +76,12 @@ public:
     // As the text form, but calls back only with a non-empty text and never changes the state.
     void BeginLoadString(const std::string& tag, TextLoaded onLoad);
 
+    // The parts of `name` (GetPathList) and the last of them. Worked out when asked: a start reads
+    // thousands of records and asks this of few.
+    std::vector<std::string> PathList() const { return GetPathList(name); }
+    std::string_view FileName() const;
+
     // Fields, as the group file holds them.
-    std::string FileName;
-    std::vector<std::string> PathList;
     ResState state = ResState::ResState_UseLocal;
     bool needupdate = false;
     std::string group;

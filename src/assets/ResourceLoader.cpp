@@ -88,7 +88,7 @@ std::string ResourceLoader::PendingKey(const std::string& url, bool download) {
 
 void ResourceLoader::EnqueueRequest(const std::string& url, const std::string& path, const std::string& tag,
                                     RequestCallback onLoad, ProgressCallback onProgress, bool download,
-                                    ExpectedContent expected) {
+                                    ExpectedContent expected, RequestLimits limits) {
     if (url.empty()) return FailAtOnce(url, tag, onLoad, engine::Format(str::kErrNoAddress, path));
     if (download && !CachedFilePath(path)) {
         return FailAtOnce(url, tag, onLoad, engine::Format(str::kErrUnsafeDownload, path));
@@ -101,7 +101,7 @@ void ResourceLoader::EnqueueRequest(const std::string& url, const std::string& p
         return;
     }
     auto task = std::make_shared<DownloadTask>(url, path, tag, download, std::move(onLoad), std::move(onProgress),
-                                               std::move(expected));
+                                               std::move(expected), limits);
     pendingRequests_[key] = task;
     requestQueue_.push_back(std::move(task));
     taskState_.taskcount += 1;
@@ -117,10 +117,11 @@ void ResourceLoader::RequestCached(const std::string& path, const std::string& t
 }
 
 void ResourceLoader::RequestRemote(const std::string& path, const std::string& tag, RequestCallback onLoad,
-                                   ProgressCallback onProgress, bool download, ExpectedContent expected) {
+                                   ProgressCallback onProgress, bool download, ExpectedContent expected,
+                                   RequestLimits limits) {
     const std::string url = RemoteUrl(path);
     core::GameLog::Debug(str::kLogRemoteRequest, url);
-    EnqueueRequest(url, path, tag, std::move(onLoad), std::move(onProgress), download, std::move(expected));
+    EnqueueRequest(url, path, tag, std::move(onLoad), std::move(onProgress), download, std::move(expected), limits);
 }
 
 std::string ResourceLoader::FolderUrl(const std::string& folder, std::string_view path) {
@@ -204,7 +205,14 @@ void ResourceLoader::OnRemoteListReady(const std::string& error) {
         core::GameLog::Debug(str::kLogLocalGroupState, name, group->groupfilecount, group->grouphash, verLocal_->ver());
     }
     waitRemote_ = false;
-    verLocal_->SetVer(verRemote_->ver());
+    // The saved list names the server's version only once every group it asked for was taken:
+    // a group file that did not count leaves its group, and the list, where they were.
+    bool allTaken = true;
+    for (const std::string& name : groups_) {
+        const RemoteGroupInfo* remote = verRemote_->FindGroup(name);
+        if (remote != nullptr && remote->Fetched() && !remote->Loaded()) allTaken = false;
+    }
+    if (allTaken) verLocal_->SetVer(verRemote_->ver());
     int added = 0;
     int changed = 0;
     for (const std::string& name : groups_) {
@@ -216,6 +224,7 @@ void ResourceLoader::OnRemoteListReady(const std::string& error) {
         }
         // Only a group file that arrived, matched its hash and parsed may move the group on;
         // any other leaves the group's version where it was, so the next start asks again.
+        if (!remote->Fetched()) continue;
         if (!remote->Loaded()) {
             core::GameLog::Info(str::kLogGroupNotMerged, name);
             continue;
@@ -393,7 +402,8 @@ std::vector<std::shared_ptr<ResourceFileInfo>> ResourceLoader::GetNeedDownloadRe
         const ResourceGroupInfo* info = verLocal_->FindGroup(group);
         if (info == nullptr) continue;
         for (const auto& [name, file] : info->listfiles) {
-            if (file->FileName == str::kNeverDownloadA || file->FileName == str::kNeverDownloadB) continue;
+            const std::string_view fileName = file->FileName();
+            if (fileName == str::kNeverDownloadA || fileName == str::kNeverDownloadB) continue;
             if (file->needupdate) files.push_back(file);
         }
     }

@@ -23,8 +23,10 @@
 //   Two requests for one address while it is queued or in flight make one web request; each
 //   caller is called back once with its own tag. A request that receives no new byte for 5 s
 //   of frame time is sent again (3 attempts in all; a download continues where it stopped). A
-//   download is stored only when its length and SHA-1 match what it is expected to be. ClearTask
-//   (and every other way a request is dropped) still calls its callers back, with a failure.
+//   download is stored only when its length and SHA-1 match what it is expected to be; an
+//   in-memory request takes at most its RequestLimits (size of the body, overall deadline;
+//   lists and group files take the small RequestLimits::List()). ClearTask (and every other
+//   way a request is dropped) still calls its callers back, with a failure.
 //
 // Threads and frame
 //   Main thread only. ResourceUpdater calls Update once a frame; while a level is being played
@@ -92,12 +94,15 @@ public:
     // Queues a GET of `url`. A download (`download` set) is stored at the cached file of `path`
     // and must match `expected`; a download without a known expectation, or of an unsafe path,
     // fails at once (called back within this call).
+    // An in-memory request takes at most what `limits` allow (for every caller of its address).
     void EnqueueRequest(const std::string& url, const std::string& path, const std::string& tag, RequestCallback onLoad,
-                        ProgressCallback onProgress, bool download, ExpectedContent expected = {});
+                        ProgressCallback onProgress, bool download, ExpectedContent expected = {},
+                        RequestLimits limits = {});
     void RequestShipped(const std::string& path, const std::string& tag, RequestCallback onLoad);
     void RequestCached(const std::string& path, const std::string& tag, RequestCallback onLoad);
     void RequestRemote(const std::string& path, const std::string& tag, RequestCallback onLoad,
-                       ProgressCallback onProgress, bool download, ExpectedContent expected = {});
+                       ProgressCallback onProgress, bool download, ExpectedContent expected = {},
+                       RequestLimits limits = {});
 
     // The addresses of a path; empty when the path is unsafe.
     std::string ShippedUrl(std::string_view path) const;

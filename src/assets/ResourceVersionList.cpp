@@ -21,31 +21,34 @@ namespace assets {
 
 // ---- Formats ---------------------------------------------------------------------------------
 
-std::vector<std::string_view> SplitListLines(std::string_view text) {
-    std::vector<std::string_view> lines;
+bool ListLineReader::Next(std::string_view& line) {
     // memchr finds line ends a vector at a time; group files run to thousands of lines.
-    auto addPieces = [&lines](std::string_view line) {
-        for (;;) {
-            const void* cr = line.empty() ? nullptr : std::memchr(line.data(), '\r', line.size());
-            if (cr == nullptr) break;
-            const auto at = static_cast<std::size_t>(static_cast<const char*>(cr) - line.data());
-            if (at > 0) lines.push_back(line.substr(0, at));
-            line.remove_prefix(at + 1);
+    for (;;) {
+        if (piece_.empty()) {
+            if (rest_.empty()) return false;
+            const void* lf = std::memchr(rest_.data(), '\n', rest_.size());
+            const std::size_t at = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - rest_.data()) : rest_.size();
+            piece_ = rest_.substr(0, at);
+            rest_.remove_prefix(std::min(at + 1, rest_.size()));
+            continue;
         }
-        if (!line.empty()) lines.push_back(line);
-    };
-    while (!text.empty()) {
-        const void* lf = std::memchr(text.data(), '\n', text.size());
-        const std::size_t at = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - text.data()) : text.size();
-        addPieces(text.substr(0, at));
-        text.remove_prefix(std::min(at + 1, text.size()));
+        const void* cr = std::memchr(piece_.data(), '\r', piece_.size());
+        const std::size_t at = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - piece_.data()) : piece_.size();
+        line = piece_.substr(0, at);
+        piece_.remove_prefix(std::min(at + 1, piece_.size()));
+        if (!line.empty()) return true;
     }
-    return lines;
 }
 
 std::string_view DropByteOrderMark(std::string_view text) {
     if (engine::StartsWith(text, str::kByteOrderMark)) text.remove_prefix(str::kByteOrderMark.size());
     return text;
+}
+
+std::size_t RecordsRoomFor(std::int32_t count, std::size_t textSize) {
+    // A header may claim any count: no more records fit than the text has room for ("a|b|1").
+    constexpr std::size_t kShortestRecord = 6;
+    return std::min(static_cast<std::size_t>(std::max(count, 0)), textSize / kShortestRecord);
 }
 
 bool IsHeaderLine(std::string_view line) { return engine::StartsWith(line, str::kHeaderMarker); }
@@ -62,10 +65,10 @@ bool ParseGroupHeader(std::string_view line, std::int32_t& version, std::int32_t
 
 namespace {
 
-// Fields of a record line split at any of `separators`, empty fields kept.
-// The fields of a record: at most `Fields::kMax` are kept (later ones are ignored anyway).
+// The fields of a record line split at any of `separators`, empty fields kept: at most
+// `Fields::kMax` are kept (later ones are ignored anyway).
 struct Fields {
-    static constexpr std::size_t kMax = 4;
+    static constexpr std::size_t kMax = 6;
     std::string_view at[kMax];
     std::size_t count = 0;
     std::size_t size() const { return count; }
@@ -73,22 +76,18 @@ struct Fields {
 };
 
 Fields SplitFields(std::string_view line, std::string_view separators) {
+    // Records are short: a plain scan beats a library search per field.
     Fields fields;
     const char first = separators[0];
-    const bool two = separators.size() > 1;
-    while (fields.count < Fields::kMax) {
-        const void* a = std::memchr(line.data(), first, line.size());
-        const void* b = two ? std::memchr(line.data(), separators[1], a ? static_cast<const char*>(a) - line.data() : line.size())
-                            : nullptr;
-        const char* hit = static_cast<const char*>(b ? b : a);
-        if (hit == nullptr) {
-            fields.at[fields.count++] = line;
-            break;
-        }
-        const auto length = static_cast<std::size_t>(hit - line.data());
-        fields.at[fields.count++] = line.substr(0, length);
-        line.remove_prefix(length + 1);
+    const char second = separators.size() > 1 ? separators[1] : first;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != first && line[i] != second) continue;
+        fields.at[fields.count++] = line.substr(start, i - start);
+        if (fields.count == Fields::kMax) return fields;
+        start = i + 1;
     }
+    fields.at[fields.count++] = line.substr(start);
     return fields;
 }
 
@@ -145,41 +144,97 @@ bool ResourceGroupInfo::SaveLocal(const std::filesystem::path& filename) const {
     return true;
 }
 
-bool ResourceGroupInfo::ReadLocal(const std::filesystem::path& filename) {
+bool ResourceGroupInfo::ReadLocal(const std::filesystem::path& filename, const ResourceGroupInfo* newer,
+                                  std::size_t* newerPrefix) {
+    const std::int32_t firstVersion = listverid;
+    const std::int32_t firstCount = groupfilecount;
+    if (newerPrefix != nullptr) *newerPrefix = 0;
     std::string text;
     if (!ReadWholeFile(filename, text)) return false;
-    for (std::string_view line : SplitListLines(text)) {
+    // Records were taken from `newer` (while this group's version was below newer's).
+    bool took = false;
+    // So far the records are newer's first `prefix` ones, in its order, each to be replaced by
+    // newer's: they are kept only as that count until some other record comes.
+    bool inPrefix = newer != nullptr && newerPrefix != nullptr;
+    std::size_t prefix = 0;
+    std::size_t room = 0;
+    auto leavePrefix = [&] {
+        if (!inPrefix) return;
+        inPrefix = false;
+        listfiles.Reserve(std::max(room, prefix));
+        for (auto it = newer->listfiles.begin(); it != newer->listfiles.begin() + static_cast<std::ptrdiff_t>(prefix); ++it) {
+            listfiles.Assign(it->first, it->second);
+        }
+        prefix = 0;
+    };
+    std::string_view line;
+    for (ListLineReader lines(text); lines.Next(line);) {
         if (IsHeaderLine(line)) {
             if (!ParseGroupHeader(line, listverid, groupfilecount)) return false;
+            if (took && listverid >= newer->listverid) {
+                // A later header turned the comparison round: read again without shortcuts.
+                listfiles.Clear();
+                listverid = firstVersion;
+                groupfilecount = firstCount;
+                return ReadLocal(filename);
+            }
+            room = RecordsRoomFor(groupfilecount, text.size());
+            if (!inPrefix) listfiles.Reserve(room);
             continue;
         }
         const auto fields = SplitFields(line, str::kFieldSeparator);
         std::int32_t size = 0;
         std::int32_t code = 0;
+        std::int32_t expectedSize = 0;
         if (fields.size() < 4 || !engine::TryParseInt(fields[2], size) || !engine::TryParseInt(fields[3], code)) {
             return false;
+        }
+        const bool expectation = fields.size() >= 6;
+        if (expectation && !engine::TryParseInt(fields[5], expectedSize)) return false;
+        if (newer != nullptr && listverid < newer->listverid) {
+            // The merge replaces such a record by the newer one: take that one now.
+            if (inPrefix && prefix < newer->listfiles.Size() &&
+                (newer->listfiles.begin() + static_cast<std::ptrdiff_t>(prefix))->first == fields[0]) {
+                took = true;
+                ++prefix;
+                continue;
+            }
+            if (const auto* replacement = newer->listfiles.FindView(fields[0])) {
+                leavePrefix();
+                took = true;
+                listfiles.Assign((*replacement)->name, *replacement);
+                continue;
+            }
         }
         if (!CachePath::IsSafe(fields[0])) {
             engine::Log::Warning(engine::Format(str::kWarnUnsafeRecord, filename.string(), fields[0],
                                                 CachePath::WhyUnsafe(fields[0])));
             continue;
         }
+        leavePrefix();
         auto file = std::make_shared<ResourceFileInfo>(group, std::string(fields[0]), std::string(fields[1]), size);
         ReadSavedCode(code, file->state, file->needupdate);
-        const std::string name = file->name;
-        listfiles.Assign(name, std::move(file));
+        if (expectation && file->needupdate) file->SetExpected(std::string(fields[4]), expectedSize);
+        const ResourceFileInfo& record = *file;
+        listfiles.Assign(record.name, std::move(file));
+    }
+    if (inPrefix && prefix > 0) {
+        *newerPrefix = prefix;
+        return true;
     }
     return !listfiles.Empty();
 }
 
 bool ResourceGroupInfo::ParseShipped(std::string_view text, int listVersion, std::string& error) {
-    for (std::string_view line : SplitListLines(text)) {
+    std::string_view line;
+    for (ListLineReader lines(text); lines.Next(line);) {
         if (IsHeaderLine(line)) {
             std::int32_t count = 0;
             if (!ParseGroupHeader(line, listverid, count)) {
                 error = engine::Format(str::kErrBadNumber, line);
                 return false;
             }
+            listfiles.Reserve(RecordsRoomFor(count, text.size()));
             if (listverid != listVersion) engine::Log::Info(engine::Format(str::kLogGroupVersionMismatch, group));
             if (count != groupfilecount) engine::Log::Info(engine::Format(str::kLogGroupCountMismatch, group));
             continue;
@@ -192,8 +247,9 @@ bool ResourceGroupInfo::ParseShipped(std::string_view text, int listVersion, std
             engine::Log::Warning(engine::Format(str::kWarnUnsafeRecord, GroupFileName(group), name, CachePath::WhyUnsafe(name)));
             continue;
         }
-        auto file = std::make_shared<ResourceFileInfo>(group, name, std::move(hash), size);
-        listfiles.Assign(name, std::move(file));
+        auto file = std::make_shared<ResourceFileInfo>(group, std::move(name), std::move(hash), size);
+        const ResourceFileInfo& record = *file;
+        listfiles.Assign(record.name, std::move(file));
     }
     return true;
 }
@@ -205,28 +261,23 @@ void ResourceGroupInfo::MergeRemote(const RemoteGroupInfo& remote, std::int32_t 
         if (auto* found = listfiles.Find(fileName)) {
             ResourceFileInfo& file = **found;
             core::GameLog::Debug(str::kLogFileState, fileName, static_cast<int>(file.state));
-            file.SetExpected(entry.hash, entry.length);
             if (file.hash != entry.hash || file.size != entry.length) {
                 file.needupdate = true;
                 changed += 1;
             }
+            // A file that is current and not due is checked against its own values already.
+            if (file.needupdate) file.SetExpected(entry.hash, entry.length);
         } else {
             auto file = std::make_shared<ResourceFileInfo>(group, entry.name, entry.hash, entry.length);
             file->state = ResState::ResState_UseRemote;
             file->needupdate = true;
             core::GameLog::Debug(str::kLogFileAdded, fileName);
             groupfilecount += 1;
-            listfiles.Assign(fileName, std::move(file));
+            const ResourceFileInfo& record = *file;
+            listfiles.Assign(record.name, std::move(file));
             added += 1;
         }
     }
-}
-
-bool ResourceGroupInfo::HasPendingMarks() const {
-    for (const auto& [name, file] : listfiles) {
-        if (file->HasPendingMark()) return true;
-    }
-    return false;
 }
 
 // ---- ResourceVersionList: the start-up read ----------------------------------------------------
@@ -295,7 +346,8 @@ bool ReadVersionList(std::string_view text, std::int32_t& version,
                      const std::function<void(std::string_view line)>& onLine,
                      const std::function<void(std::string group, std::string hash, std::int32_t count)>& onGroup,
                      std::string& error) {
-    for (std::string_view line : SplitListLines(text)) {
+    std::string_view line;
+    for (ListLineReader lines(text); lines.Next(line);) {
         if (onLine) onLine(line);
         if (IsHeaderLine(line)) {
             if (!engine::TryParseInt(line.substr(str::kHeaderMarker.size()), version)) {
@@ -379,7 +431,8 @@ bool ResourceVersionList::MergeSavedList(const std::filesystem::path& path, cons
         error = engine::Format(str::kErrUnreadable, filename.string());
         return false;
     }
-    for (std::string_view line : SplitListLines(text)) {
+    std::string_view line;
+    for (ListLineReader lines(text); lines.Next(line);) {
         if (IsHeaderLine(line)) {
             std::int32_t savedVer = 0;
             if (!engine::TryParseInt(line.substr(str::kHeaderMarker.size()), savedVer)) {
@@ -402,18 +455,28 @@ bool ResourceVersionList::MergeSavedList(const std::filesystem::path& path, cons
             continue;
         }
         auto saved = std::make_shared<ResourceGroupInfo>(group, std::string(fields[1]), count);
-        const bool read = saved->ReadLocal(path / GroupFileName(group));
         ResourceGroupInfo* shipped = FindGroup(group);
+        std::size_t shippedPrefix = 0;
+        const bool read = saved->ReadLocal(path / GroupFileName(group), shipped, &shippedPrefix);
         if (!read || shipped == nullptr) {
             engine::Log::Info(engine::Format(str::kLogSkippedGroup, group));
             continue;
         }
-        for (const auto& [name, file] : shipped->listfiles) {
-            if (!saved->listfiles.Contains(name)) {
-                saved->listfiles.Assign(name, file);
-                saved->groupfilecount += 1;
-            } else if (saved->listverid < shipped->listverid) {
-                saved->listfiles.Assign(name, file);
+        if (shippedPrefix > 0) {
+            // The saved records were the shipped group's first ones, in its order, and older:
+            // the merge gives the shipped files as they stand, the rest of them added.
+            saved->groupfilecount += static_cast<std::int32_t>(shipped->listfiles.Size() - shippedPrefix);
+            saved->listfiles = std::move(shipped->listfiles);
+        } else {
+            const bool shippedNewer = saved->listverid < shipped->listverid;
+            saved->listfiles.Reserve(saved->listfiles.Size() + shipped->listfiles.Size());
+            for (const auto& [name, file] : shipped->listfiles) {
+                if (auto* mine = saved->listfiles.Find(name)) {
+                    if (shippedNewer) *mine = file;
+                } else {
+                    saved->listfiles.Insert(name, file);
+                    saved->groupfilecount += 1;
+                }
             }
         }
         const std::int32_t shippedVer = shipped->listverid;
@@ -472,9 +535,10 @@ std::vector<std::shared_ptr<ResourceFileInfo>> ResourceVersionList::GetResInfoLi
         return found;
     }
     for (const auto& [name, file] : info->listfiles) {
-        if (file->PathList.size() < parts.size() - 1) continue;
+        const std::vector<std::string> fileParts = file->PathList();
+        if (fileParts.size() < parts.size() - 1) continue;
         bool match = true;
-        for (std::size_t i = 1; i < parts.size() && match; ++i) match = file->PathList[i - 1] == parts[i];
+        for (std::size_t i = 1; i < parts.size() && match; ++i) match = fileParts[i - 1] == parts[i];
         if (match) found.push_back(file);
     }
     return found;

@@ -7,7 +7,8 @@
 // header marker being a header:
 //   version list           header: marker + version; records: group|grouphash|groupfilecount
 //   local group file       header: marker + listverid + header separator + file count;
-//                          records: name|hash|size|code (ResourceFileInfo::ToString)
+//                          records: name|hash|size|code, a record due for an update with
+//                          |expectedhash|expectedsize after it (ResourceFileInfo::ToString)
 //   shipped or server      header as the local one; records: name|hash|size, each separator
 //   group file             '|' or '@'
 // A group name or file name that is not a plain relative path (CachePath.h) is skipped with a
@@ -41,17 +42,20 @@ public:
     // it cannot be written, the old file then stays.
     bool SaveLocal(const std::filesystem::path& filename) const;
     // Adds the records of the local group file at `filename`, sets listverid and groupfilecount
-    // from its header; true when the group then holds a file. Never fails outward.
-    bool ReadLocal(const std::filesystem::path& filename);
+    // from its header; true when the group then holds a file. Never fails outward. With `newer`
+    // (the shipped group it is merged over), a record that `newer` also lists while this group's
+    // version is below newer's is taken from `newer` at once, as the merge would replace it. With
+    // `newerPrefix` too, records that are exactly newer's first ones, in its order, are not added
+    // but counted there (the group then holds no file of its own; the merge takes newer's list).
+    bool ReadLocal(const std::filesystem::path& filename, const ResourceGroupInfo* newer = nullptr,
+                   std::size_t* newerPrefix = nullptr);
     // Records the shipped or server group-file text (header and name|hash|size records) into
     // the group; false with `error` set on a format failure (records before it stay).
     bool ParseShipped(std::string_view text, int listVersion, std::string& error);
-    // A file of the group is due for an update with nothing to check a download against.
-    bool HasPendingMarks() const;
     // Takes the server's group (its hash, `remoteVersion` as listverid): files whose hash or size
     // differ are marked for an update, files only the server lists are added as to come from it,
-    // and every listed file keeps the server's entry as what a download must match. Adds to the
-    // counts of added and changed files.
+    // and every file due for an update keeps the server's entry as what a download must match.
+    // Adds to the counts of added and changed files.
     void MergeRemote(const RemoteGroupInfo& remote, std::int32_t remoteVersion, int& added, int& changed);
 
     std::string group;
@@ -108,11 +112,24 @@ private:
 
 // ---- Shared by the readers and writers of the three copies ----
 
-// Lines of a text: split at either line break, empty lines dropped.
-std::vector<std::string_view> SplitListLines(std::string_view text);
+// Lines of a text, split at either line break, empty lines dropped, one at a time:
+//     std::string_view line;
+//     for (ListLineReader lines(text); lines.Next(line);) ...
+class ListLineReader {
+public:
+    explicit ListLineReader(std::string_view text) : rest_(text) {}
+    // The next non-empty line; false at the end.
+    bool Next(std::string_view& line);
+
+private:
+    std::string_view rest_;
+    std::string_view piece_;
+};
 // The text without one leading U+FEFF.
 std::string_view DropByteOrderMark(std::string_view text);
 bool IsHeaderLine(std::string_view line);
+// Records to make room for when a header announces `count` in a text of `textSize` bytes.
+std::size_t RecordsRoomFor(std::int32_t count, std::size_t textSize);
 // Reads a version list's text: the header's version into `version`, each line to `onLine` (may be
 // empty), and each group record (name, hash, file count) to `onGroup`; a record whose name is not
 // a safe cache name is skipped with a warning. False with `error` set on a malformed line.

@@ -33,6 +33,9 @@ void WebDownloader::WebRequest() {
         handler = std::make_shared<FileDownloadHandler>(*savePath, www, task->expected);
         www->SetDownloadHandler(handler);
         lastHandler = handler;
+    } else {
+        www->SetDownloadHandler(std::make_shared<engine::BufferDownloadHandler>(task->limits.maxBodyBytes));
+        if (task->limits.deadlineSeconds > 0.0) www->SetTimeout(task->limits.deadlineSeconds);
     }
     core::GameLog::Debug(str::kLogRequestSent, www->Url());
     www->Send();
@@ -40,6 +43,8 @@ void WebDownloader::WebRequest() {
 
 int WebDownloader::CheckStall(float deltaTime) {
     if (!www) return 0;
+    // Bytes that arrived just before a pause reach the disk within a second, too.
+    if (handler) handler->FlushIfDue();
     const std::uint64_t bytes = www->DownloadedBytes();
     if (bytes > lastBytes) {
         // Data is flowing: only a silence of a whole retry time counts as a stall.

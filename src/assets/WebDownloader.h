@@ -54,6 +54,7 @@ public:
     const std::shared_ptr<engine::WebRequest>& Www() const { return www; }
     const std::shared_ptr<FileDownloadHandler>& Handler() const { return handler; }
     int RetryLeft() const { return retryLeft; }
+    int RetryCount() const { return retryCount; }
     float RetryTimer() const { return retryTimer; }
 
 private:

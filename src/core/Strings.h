@@ -14,6 +14,7 @@
 //   [Images]       ImageSetter
 //   [Vibration]    VibrationService
 //   [Services]     texts of the neighbouring services (facade, windows, analytics)
+//   [Shaders]      the game's shader names and property names (GameShaders.h)
 
 #include <string_view>
 
@@ -215,5 +216,31 @@ inline constexpr std::string_view kFlyIconPrefix = "Prefabs/Effects/FlyIcon";
 inline constexpr std::string_view kAnalyticReturningUser = "returning_user";
 inline constexpr std::string_view kAnalyticPage = "page";
 inline constexpr std::string_view kLogAnalyticEvent = "[analytics] event: ";
+
+// ---- [Shaders] -------------------------------------------------------------------------------
+// The GLSL of each shader (GameShaders.cpp) spells its property names the same way.
+inline constexpr std::string_view kShaderScenery = "Game/Scenery";
+inline constexpr std::string_view kShaderSurface = "Game/Surface";
+inline constexpr std::string_view kShaderUvMover = "Game/UvMover";
+inline constexpr std::string_view kShaderPaletteTint = "Game/PaletteTint";
+inline constexpr std::string_view kShaderSwordTint = "Game/SwordTint";
+inline constexpr std::string_view kShaderUiGradient = "Game/UIGradient";
+inline constexpr std::string_view kShaderUiGrey = "Game/UIGrey";
+inline constexpr std::string_view kShaderLoadingBlend = "Game/LoadingBlend";
+inline constexpr std::string_view kPropMainTex = "_MainTex";
+inline constexpr std::string_view kPropColor = "_Color";
+inline constexpr std::string_view kPropTopColor = "_TopColor";
+inline constexpr std::string_view kPropBottomColor = "_BottomColor";
+inline constexpr std::string_view kPropHeight = "_Height";
+inline constexpr std::string_view kPropPlayerPos = "_PlayerPos";
+inline constexpr std::string_view kPropSpeed = "_Speed";
+inline constexpr std::string_view kPropFromColor = "_FromColor";
+inline constexpr std::string_view kPropToColor = "_ToColor";
+inline constexpr std::string_view kPropBlend = "_Blend";
+inline constexpr std::string_view kPropEmissionColor = "_EmissionColor";
+inline constexpr std::string_view kPropColorTop = "_ColorTop";
+inline constexpr std::string_view kPropColorMiddle = "_ColorMiddle";
+inline constexpr std::string_view kPropColorBottom = "_ColorBottom";
+inline constexpr std::string_view kPropBlendTex = "_BlendTex";
 
 }  // namespace core::str

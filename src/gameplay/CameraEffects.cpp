@@ -61,47 +61,32 @@ void BloomImageEffect::ProcessImage(engine::RenderTexture& source, engine::Rende
     // Pinned: the composite reads this half-size copy, so the image comes out at half resolution.
     auto c = temp(2);
     engine::Graphics::Blit(&source, c.get());
-    std::shared_ptr<engine::RenderTexture> bloom;
-    const auto blit = [this](const std::shared_ptr<engine::RenderTexture>& from,
-                             const std::shared_ptr<engine::RenderTexture>& to, int pass) {
-        engine::Graphics::Blit(from.get(), to.get(), material.get(), pass);
+    // The chains: the targets' screen fractions, then the blits (from, to, pass) with C as 0
+    // and the targets from 1; the bloom texture is always the first target.
+    struct Blit {
+        int from, to, pass;
     };
-    if (NumberOfPasses == 1 || BlurAmount == 0.0f) {
-        auto a = temp(2);
-        blit(c, a, 0);
-        bloom = a;
-    } else if (NumberOfPasses == 2) {
-        auto a = temp(2);
-        auto b = temp(4);
-        blit(c, b, 0);
-        blit(b, a, 1);
-        bloom = a;
-    } else if (NumberOfPasses == 3) {
-        auto a = temp(8);
-        auto b = temp(16);
-        blit(c, a, 0);
-        blit(a, b, 1);
-        blit(b, a, 1);
-        bloom = a;
-    } else if (NumberOfPasses == 4) {
-        auto a = temp(8);
-        auto b = temp(16);
-        auto d = temp(4);
-        blit(c, d, 0);
-        blit(d, a, 1);
-        blit(a, b, 1);
-        blit(b, a, 1);
-        bloom = a;
-    } else if (NumberOfPasses == 5) {
-        auto a = temp(4);
-        auto b = temp(8);
-        auto d = temp(16);
-        blit(c, a, 0);
-        blit(a, b, 1);
-        blit(b, d, 1);
-        blit(d, b, 1);
-        blit(b, a, 1);
-        bloom = a;
+    struct Chain {
+        std::vector<int> divisors;
+        std::vector<Blit> blits;
+    };
+    static const Chain kChains[] = {
+        {{2}, {{0, 1, 0}}},
+        {{2, 4}, {{0, 2, 0}, {2, 1, 1}}},
+        {{8, 16}, {{0, 1, 0}, {1, 2, 1}, {2, 1, 1}}},
+        {{8, 16, 4}, {{0, 3, 0}, {3, 1, 1}, {1, 2, 1}, {2, 1, 1}}},
+        {{4, 8, 16}, {{0, 1, 0}, {1, 2, 1}, {2, 3, 1}, {3, 2, 1}, {2, 1, 1}}},
+    };
+    const int chain = BlurAmount == 0.0f ? 1 : NumberOfPasses;
+    std::shared_ptr<engine::RenderTexture> bloom;
+    if (chain >= 1 && chain <= 5) {
+        const Chain& steps = kChains[chain - 1];
+        std::vector<std::shared_ptr<engine::RenderTexture>> targets{c};
+        for (const int div : steps.divisors) targets.push_back(temp(div));
+        for (const Blit& blit : steps.blits) {
+            engine::Graphics::Blit(targets[blit.from].get(), targets[blit.to].get(), material.get(), blit.pass);
+        }
+        bloom = targets[1];
     }
     material->SetTexture(ids.bloomTexture, bloom);
     engine::Graphics::Blit(c.get(), destination, material.get(), 2);

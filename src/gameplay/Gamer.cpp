@@ -182,6 +182,12 @@ engine::Task Gamer::GamerEnterSceneRoutine() {
 void Gamer::LoadPlayer() {
     data::GameState::ReviewPlayerId = data::GameState::SelectedPlayerId();
     data::SkinHelper::SetCanPlayEffect(false);
+    if (const auto actor = data::ActorTable::Instance().GetItem(data::GameState::SelectedPlayerId())) {
+        if (auto* manager = skins::PlayerManager::Instance()) {
+            manager->LoadPlayer(actor->Model, *actor, true, true);
+            manager->ChangeBuff(*actor);
+        }
+    }
     InitPlayerData();
     data::SkinHelper::SetCanPlayEffect(true);
 }
@@ -483,25 +489,17 @@ void Gamer::ClearPoints() {
     points.clear();
 }
 
-void Gamer::SetNormalNoteDataList() {
-    if (noteTableKind == NoteTableKind::Normal) return;
-    starValues.clear();
-    noteTableKind = NoteTableKind::Normal;
-    if (normalVCamMgr) normalVCamMgr->DestroyAllSons();
-    ClearPoints();
-    BuildPointGroups(notes.empty() ? std::string() : notes[0], GameMode, speedOrDis, IsOwnSong());
-    CreatePoints(pointGroups);
-    SceneObjectSpawner::Instance()->InitSceneObjTime(pointGroups);
-    core::MessageDispatcher::SendMessage(core::EventNames::ChangeNoteType);
-}
+void Gamer::SetNormalNoteDataList() { SwitchNoteTable(NoteTableKind::Normal, notes); }
 
-void Gamer::SetExpertNoteDataList() {
-    if (noteTableKind == NoteTableKind::Expert) return;
+void Gamer::SetExpertNoteDataList() { SwitchNoteTable(NoteTableKind::Expert, notes2); }
+
+void Gamer::SwitchNoteTable(NoteTableKind kind, const std::vector<std::string>& table) {
+    if (noteTableKind == kind) return;
     starValues.clear();
-    noteTableKind = NoteTableKind::Expert;
+    noteTableKind = kind;
     if (normalVCamMgr) normalVCamMgr->DestroyAllSons();
     ClearPoints();
-    BuildPointGroups(notes2.empty() ? std::string() : notes2[0], GameMode, speedOrDis, IsOwnSong());
+    BuildPointGroups(table.empty() ? std::string() : table[0], GameMode, speedOrDis, IsOwnSong());
     CreatePoints(pointGroups);
     SceneObjectSpawner::Instance()->InitSceneObjTime(pointGroups);
     core::MessageDispatcher::SendMessage(core::EventNames::ChangeNoteType);

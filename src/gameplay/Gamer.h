@@ -185,6 +185,8 @@ private:
     void StartAttack(float gap, RingData& ring);
     void PlayHitSound();
     void RegisterListeners(bool add);
+    // The difficulty buttons: nothing when `kind` is in use already.
+    void SwitchNoteTable(NoteTableKind kind, const std::vector<std::string>& table);
     // The speed camera's by the game speed; the normal camera's by the environment.
     void SetFarClipPlanes();
     bool IsOwnSong() const;
@@ -204,6 +206,7 @@ private:
     engine::Ref<engine::GameObject> failEffectObject;
     engine::Ref<engine::ParticleSystem> failEffect;
     engine::TaskHandle startRoutine;
+    engine::TaskHandle rotateRoutine;
     // Each start task's ticket: a task whose ticket is no longer current does nothing more.
     std::uint64_t startTicket = 0;
     bool listenersRegistered = false;

@@ -189,7 +189,10 @@ void Gamer::AutoHitNextTask() {
     const float time = (next.Time - PassedTime) * RandomRange(0.5f, 0.9f);
     const float turn = core::GameUtils::GetUsefulAngle(next.MidAngle) -
                        core::GameUtils::GetUsefulAngle(playerRotater->AngleZ());
-    if (GetGameObject().ActiveInHierarchy()) StartTask(GamerRotateRoutine(time, turn));
+    // One turn at a time: a screw ride asks again when it ends, and two turns running together
+    // would add up and overshoot the ring.
+    StopTask(rotateRoutine);
+    rotateRoutine = GetGameObject().ActiveInHierarchy() ? StartTask(GamerRotateRoutine(time, turn)) : engine::TaskHandle{};
 }
 
 engine::Task Gamer::GamerRotateRoutine(float time, float turn) {

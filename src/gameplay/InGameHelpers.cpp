@@ -14,29 +14,20 @@ ENGINE_DEFINE_COMPONENT(EmojiButtons, engine::Component)
 ENGINE_DEFINE_COMPONENT(EventSystemStarter, engine::Component)
 ENGINE_DEFINE_COMPONENT(ExceptionTester, engine::Component)
 
-void GraphicColorUtil::SetAlpha(engine::ui::Graphic& graphic, float alpha) {
+namespace {
+void SetChannel(engine::ui::Graphic& graphic, float engine::Color::*channel, float value) {
     engine::Color c = graphic.GetColor();
-    c.a = alpha;
+    c.*channel = value;
     graphic.SetColor(c);
 }
+}  // namespace
 
-void GraphicColorUtil::SetRed(engine::ui::Graphic& graphic, float red) {
-    engine::Color c = graphic.GetColor();
-    c.r = red;
-    graphic.SetColor(c);
-}
-
+void GraphicColorUtil::SetAlpha(engine::ui::Graphic& graphic, float alpha) { SetChannel(graphic, &engine::Color::a, alpha); }
+void GraphicColorUtil::SetRed(engine::ui::Graphic& graphic, float red) { SetChannel(graphic, &engine::Color::r, red); }
 void GraphicColorUtil::SetGreen(engine::ui::Graphic& graphic, float green) {
-    engine::Color c = graphic.GetColor();
-    c.g = green;
-    graphic.SetColor(c);
+    SetChannel(graphic, &engine::Color::g, green);
 }
-
-void GraphicColorUtil::SetBlue(engine::ui::Graphic& graphic, float blue) {
-    engine::Color c = graphic.GetColor();
-    c.b = blue;
-    graphic.SetColor(c);
-}
+void GraphicColorUtil::SetBlue(engine::ui::Graphic& graphic, float blue) { SetChannel(graphic, &engine::Color::b, blue); }
 
 std::optional<std::vector<std::shared_ptr<engine::Material>>> GraphicColorUtil::GetMaterials(
     const engine::Renderer* renderer) {

@@ -85,23 +85,20 @@ void NormalVCamMgr::DestroyAllSons() {
 
 void NormalVCamMgr::AddCameraScaleList(CameraScaleGO* go) { cameraScaleList.emplace_back(go); }
 
-void NormalVCamMgr::MoveUp() {
-    movedUp_ = true;
-    Kill(fovUpTween);
-    fovUpTween = TweenFov(normalCam_.Get(), 120.0f, 1.0f);
-    if (scaleObject) scaleTween = engine::Tweens::Scale(scaleObject->GetTransform(), {2.1f, 2.1f, 1.0f}, 1.0f);
-    for (auto& go : cameraScaleList) {
-        if (go) go->MoveUp();
-    }
-}
+void NormalVCamMgr::MoveUp() { Zoom(true, fovUpTween, 120.0f, {2.1f, 2.1f, 1.0f}, 1.0f); }
 
-void NormalVCamMgr::Reset() {
-    movedUp_ = false;
-    Kill(fovResetTween);
-    fovResetTween = TweenFov(normalCam_.Get(), 70.0f, 2.0f);
-    if (scaleObject) scaleTween = engine::Tweens::Scale(scaleObject->GetTransform(), {1.0f, 1.0f, 1.0f}, 2.0f);
+void NormalVCamMgr::Reset() { Zoom(false, fovResetTween, 70.0f, {1.0f, 1.0f, 1.0f}, 2.0f); }
+
+void NormalVCamMgr::Zoom(bool up, engine::TweenPtr& fovTween, float fov, const engine::Vector3& scale, float duration) {
+    movedUp_ = up;
+    // Each direction kills only its own earlier tween.
+    Kill(fovTween);
+    fovTween = TweenFov(normalCam_.Get(), fov, duration);
+    if (scaleObject) scaleTween = engine::Tweens::Scale(scaleObject->GetTransform(), scale, duration);
     for (auto& go : cameraScaleList) {
-        if (go) go->ResetScale();
+        if (!go) continue;
+        if (up) go->MoveUp();
+        else go->ResetScale();
     }
 }
 

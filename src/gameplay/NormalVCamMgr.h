@@ -53,6 +53,8 @@ public:
     void OnDestroy() override;
 
 private:
+    void Zoom(bool up, engine::TweenPtr& fovTween, float fov, const engine::Vector3& scale, float duration);
+
     engine::Ref<engine::VirtualCamera> normalCam_;
     engine::Event<> moveToFollowComplete_;
     engine::Vector3 startPosition{0.0f, 0.0f, 0.0f};

@@ -147,15 +147,14 @@ void PlayerHuman::PlayAttackUpNormal() {
 void PlayerHuman::PlayAttackRollAnim() { Trigger(PlayerAnimParams::ATTACKRoll); }
 void PlayerHuman::PlayRunAnim() { Trigger(PlayerAnimParams::RUN); }
 
-void PlayerHuman::PlayMoveLeftAnim() {
-    if (!GetGameObject().ActiveSelf()) return;
-    Trigger(PlayerAnimParams::LEFT);
-    if (GetGameObject().ActiveInHierarchy()) StartTask(PlayerMoveResetRoutine());
-}
+void PlayerHuman::PlayMoveLeftAnim() { PlayMove(PlayerAnimParams::LEFT); }
+void PlayerHuman::PlayMoveRightAnim() { PlayMove(PlayerAnimParams::RIGHT); }
 
-void PlayerHuman::PlayMoveRightAnim() {
+void PlayerHuman::PlayMove(std::string_view trigger) {
+    // The player's own flag, whatever its parents.
     if (!GetGameObject().ActiveSelf()) return;
-    Trigger(PlayerAnimParams::RIGHT);
+    Trigger(trigger);
+    // Each move clears the direction 0.1 s later; earlier ones are not stopped.
     if (GetGameObject().ActiveInHierarchy()) StartTask(PlayerMoveResetRoutine());
 }
 

@@ -83,6 +83,7 @@ public:
 
 private:
     void Trigger(std::string_view name);
+    void PlayMove(std::string_view trigger);
     void SetBool(std::string_view name, bool value);
     engine::Task PlayerMoveResetRoutine();
 

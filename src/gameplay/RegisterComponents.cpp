@@ -22,6 +22,7 @@
 #include "src/gameplay/TrailEmitter.h"
 #include "src/gameplay/rings/RegisterComponents.h"
 #include "src/screens/ingame/IngameWnd.h"
+#include "src/screens/shop/AdiUnlockSongWndMono.h"
 
 namespace gameplay {
 
@@ -66,6 +67,7 @@ void RegisterComponents() {
     (void)ExceptionTester::StaticType();
     (void)screens::IngameWndMono::StaticType();
     (void)screens::ReviveTimePanel::StaticType();
+    (void)screens::AdiUnlockSongWndMono::StaticType();
     rings::RegisterComponents();
 }
 

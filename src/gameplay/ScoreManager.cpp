@@ -146,21 +146,21 @@ void ScoreManager::SendRefreshHp() {
                                          core::MessageDelay::IMMEDIATE);
 }
 
-void ScoreManager::OnPlayerMiss(core::Message&) {
-    ReduceHpReason = HpLossReason::Miss;
+void ScoreManager::CountMiss(HpLossReason reason) {
+    ReduceHpReason = reason;
     MaxCombo = std::max(MaxCombo, combo_);
     BreakCombo();
     combineNum_ = 0;
     ++MissNum;
+}
+
+void ScoreManager::OnPlayerMiss(core::Message&) {
+    CountMiss(HpLossReason::Miss);
     ReduceHp(1);
 }
 
 void ScoreManager::OnPlayerWrongColor(core::Message&) {
-    ReduceHpReason = HpLossReason::Wrong;
-    MaxCombo = std::max(MaxCombo, combo_);
-    BreakCombo();
-    combineNum_ = 0;
-    ++MissNum;
+    CountMiss(HpLossReason::Wrong);
     // Pinned: a wrong colour takes all remaining health.
     ReduceHp(HP);
 }

@@ -68,6 +68,8 @@ private:
     void UpdateCardThreshold();
     void BreakCombo();
     void ReduceHp(int n);
+    // What a miss and a wrong colour share: the reason, the combo and the count.
+    void CountMiss(HpLossReason reason);
     void SendRefreshHp();
     static IPlayer* Player();
 

@@ -39,6 +39,9 @@ void AnalyticHelper::SendEvent(const std::string& name, const engine::Properties
             p.value = *d;
         } else if (const std::int64_t* i = std::get_if<std::int64_t>(&value)) {
             p.value = *i;
+        } else if (const std::int32_t* small = std::get_if<std::int32_t>(&value)) {
+            // The returning-user flag is one: the services must get a number, not its text.
+            p.value = static_cast<std::int64_t>(*small);
         } else {
             p.value = engine::PropertyText(value);
         }

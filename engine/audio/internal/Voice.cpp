@@ -19,6 +19,68 @@ constexpr int kSilenceFrames = 64;
 
 }  // namespace
 
+std::shared_ptr<const MixedCopy> ClipAccess::Mixed(const AudioClip& clip, int rate) {
+    if (clip.IsStreamed() || clip.frequency_ == rate || clip.frames_ <= 0 ||
+        clip.Length() > AudioClip::kStreamThresholdSeconds) {
+        return nullptr;
+    }
+    std::lock_guard lock(clip.mixedMutex_);
+    const std::uint64_t version = clip.dataVersion_.load();
+    if (clip.mixed_ && clip.mixed_->rate == rate && clip.mixed_->dataVersion == version) return clip.mixed_;
+
+    auto copy = std::make_shared<MixedCopy>();
+    copy->rate = rate;
+    copy->channels = std::min(clip.channels_, 2);
+    copy->dataVersion = version;
+    const std::int64_t frames = clip.frames_;
+    std::vector<float> input;
+    const float* in = clip.data_.data();
+    if (clip.channels_ > 2) {
+        // Beyond stereo only the front pair is heard, as when played block by block.
+        input.resize(static_cast<std::size_t>(frames) * 2);
+        for (std::int64_t i = 0; i < frames; ++i) {
+            input[static_cast<std::size_t>(2 * i)] = in[i * clip.channels_];
+            input[static_cast<std::size_t>(2 * i + 1)] = in[i * clip.channels_ + 1];
+        }
+        in = input.data();
+    }
+    const double ratio = static_cast<double>(rate) / clip.frequency_;
+    const auto capacity = static_cast<std::int64_t>(std::ceil(static_cast<double>(frames) * ratio)) + 64;
+    copy->data.resize(static_cast<std::size_t>(capacity) * static_cast<std::size_t>(copy->channels));
+    int error = 0;
+    SRC_STATE* converter = src_new(kConverterType, copy->channels, &error);
+    if (converter == nullptr) {
+        Log::Error("[audio] cannot resample clip: " + clip.Name() + " (" + src_strerror(error) + ")");
+        return nullptr;
+    }
+    SRC_DATA job{};
+    job.src_ratio = ratio;
+    job.end_of_input = 1;
+    std::int64_t read = 0;
+    std::int64_t written = 0;
+    // One call normally does it all; the converter may hand its tail over in further calls.
+    while (error == 0 && written < capacity) {
+        job.data_in = in + read * copy->channels;
+        job.input_frames = static_cast<long>(frames - read);
+        job.data_out = copy->data.data() + written * copy->channels;
+        job.output_frames = static_cast<long>(capacity - written);
+        error = src_process(converter, &job);
+        read += job.input_frames_used;
+        written += job.output_frames_gen;
+        if (job.output_frames_gen == 0) break;
+    }
+    src_delete(converter);
+    if (error != 0) {
+        Log::Error("[audio] cannot resample clip: " + clip.Name() + " (" + src_strerror(error) + ")");
+        return nullptr;
+    }
+    // As many frames as playing the clip block by block gives; the converter's tail is padding.
+    copy->frames = std::min<std::int64_t>(written, static_cast<std::int64_t>(std::ceil(static_cast<double>(frames) * ratio - 1e-9)));
+    copy->data.resize(static_cast<std::size_t>(copy->frames) * static_cast<std::size_t>(copy->channels));
+    clip.mixed_ = copy;
+    return copy;
+}
+
 std::unique_ptr<SoundFile> OpenStream(const AudioClip& clip) {
     const std::shared_ptr<const EncodedSource>& source = ClipAccess::Source(clip);
     if (!source) return nullptr;
@@ -46,6 +108,7 @@ void Voice::SetClip(std::shared_ptr<AudioClip> clip, std::unique_ptr<SoundFile> 
     position_ = 0.0;
     converterStale_ = true;
     streamFailed_ = false;
+    mixed_ = clip_ ? ClipAccess::Mixed(*clip_, outputRate) : nullptr;
     if (!clip_) return;
     if (clip_->IsStreamed()) {
         raw_.resize(static_cast<std::size_t>(kBlockFrames) * static_cast<std::size_t>(clip_->Channels()));
@@ -66,6 +129,10 @@ bool Voice::Render(float* out, int frames, float gain, double pitch, bool loop, 
         // The converter did not follow the frames played here.
         converterStale_ = true;
         return RenderDirect(out, frames, gain, loop);
+    }
+    if (mixed_ && pitch == 1.0 && mixed_->rate == outputRate && mixed_->dataVersion == ClipAccess::DataVersion(*clip_)) {
+        converterStale_ = true;
+        return RenderMixed(out, frames, gain, loop);
     }
     return RenderResampled(out, frames, gain, pitch, loop, outputRate);
 }
@@ -107,6 +174,42 @@ bool Voice::RenderDirect(float* out, int frames, float gain, bool loop) {
         return false;
     }
     position_ = static_cast<double>(p) + fraction;
+    return true;
+}
+
+bool Voice::RenderMixed(float* out, int frames, float gain, bool loop) {
+    const double toMixed = static_cast<double>(mixed_->rate) / clip_->Frequency();
+    const std::int64_t length = mixed_->frames;
+    const float* data = mixed_->data.data();
+    std::int64_t p = std::llround(position_ * toMixed);
+    int done = 0;
+    while (done < frames && length > 0) {
+        if (p >= length) {
+            if (!loop) break;
+            p -= length;
+        }
+        const int n = static_cast<int>(std::min<std::int64_t>(frames - done, length - p));
+        float* o = out + 2 * done;
+        if (mixed_->channels == 2) {
+            const float* s = data + 2 * p;
+            for (int i = 0; i < 2 * n; ++i) o[i] += s[i] * gain;
+        } else {
+            const float* s = data + p;
+            for (int i = 0; i < n; ++i) {
+                const float v = s[i] * gain;
+                o[2 * i] += v;
+                o[2 * i + 1] += v;
+            }
+        }
+        p += n;
+        done += n;
+    }
+    const double end = static_cast<double>(clip_->Samples());
+    if (!loop && p >= length) {
+        position_ = end;
+        return false;
+    }
+    position_ = std::min(static_cast<double>(p) / toMixed, end);
     return true;
 }
 

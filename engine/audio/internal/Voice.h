@@ -13,9 +13,22 @@
 
 namespace engine::audio_detail {
 
+// A short clip resampled once to the mixer's rate: interleaved frames of 1 (mono) or 2 channels.
+struct MixedCopy {
+    int rate = 0;
+    int channels = 0;
+    std::int64_t frames = 0;
+    std::uint64_t dataVersion = 0;
+    std::vector<float> data;
+};
+
 struct ClipAccess {
     static const std::vector<float>& Data(const AudioClip& clip) { return clip.data_; }
     static const std::shared_ptr<const EncodedSource>& Source(const AudioClip& clip) { return clip.source_; }
+    static std::uint64_t DataVersion(const AudioClip& clip) { return clip.dataVersion_.load(); }
+    // The clip's copy at `rate` (made now when missing or older than the clip's data); null for a
+    // clip that is played resampled block by block (see AudioClip.h) or when resampling fails.
+    static std::shared_ptr<const MixedCopy> Mixed(const AudioClip& clip, int rate);
 };
 
 // Opens a reader for a streamed clip, null (logged) on failure; null for a decoded clip too.
@@ -52,6 +65,8 @@ public:
 
 private:
     bool RenderDirect(float* out, int frames, float gain, bool loop);
+    // From the clip's copy at the output rate; the position stays in clip frames.
+    bool RenderMixed(float* out, int frames, float gain, bool loop);
     bool RenderResampled(float* out, int frames, float gain, double pitch, bool loop, int outputRate);
     bool EnsureConverter();
     // Fills dst with `count` frames from clip frame `frame` as `channels` (1 or 2) channels.
@@ -59,6 +74,8 @@ private:
     static long Feed(void* self, float** data);
 
     std::shared_ptr<AudioClip> clip_;
+    // The clip's copy at the output rate, when it has one.
+    std::shared_ptr<const MixedCopy> mixed_;
     std::unique_ptr<SoundFile> stream_;
     double position_ = 0.0;
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "engine/backend/internal/GamePrograms.h"
 #include "engine/backend/shaders/Shaders.h"
 
 namespace engine::backend::internal {
@@ -141,7 +142,12 @@ void Batcher::ApplyStencil(StencilMode mode, std::uint8_t ref, bool colorWrites)
 
 void Batcher::Apply(const BatchState& s, const BatchState* previous) {
     ShaderProgram& program = s.pipeline == Pipeline::Text ? text_ : quad_;
-    if (previous == nullptr || previous->pipeline != s.pipeline) {
+    if (s.pipeline == Pipeline::Game) {
+        if (previous == nullptr || previous->game != s.game || previous->material != s.material ||
+            previous->texture != s.texture) {
+            games_->Use(*s.game, *s.shader, s.material, Matrix4x4(1.0f), viewProjection_, Vector3(0.0f), s.texture);
+        }
+    } else if (previous == nullptr || previous->pipeline != s.pipeline) {
         program.Use();
         glUniformMatrix4fv(program.Location("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection_));
         glUniform1i(program.Location("uTexture"), 0);

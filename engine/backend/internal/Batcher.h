@@ -9,7 +9,15 @@
 #include "engine/backend/Gpu.h"
 #include "engine/core/Math.h"
 
+namespace engine {
+class Material;
+class Shader;
+}  // namespace engine
+
 namespace engine::backend::internal {
+
+struct GameProgram;
+class GamePrograms;
 
 struct QuadVertex {
     Vector3 position;
@@ -31,7 +39,8 @@ enum class BlendMode : std::uint8_t { Opaque, Alpha, Additive, Premultiplied, Mu
 // (Write), their children draw where the stencil equals `ref` (Test).
 enum class StencilMode : std::uint8_t { Off, Write, Test, Erase };
 
-enum class Pipeline : std::uint8_t { Quad, Text };
+// Game: a game shader's own program (BatchState::game), bound with the run's material.
+enum class Pipeline : std::uint8_t { Quad, Text, Game };
 
 // Uniforms of the distance-field text pipeline.
 struct TextStyle {
@@ -59,6 +68,11 @@ struct BatchState {
     Color tint{1, 1, 1, 1};
     // Index into the batcher's text styles (Text pipeline only).
     int textStyle = -1;
+    // Game pipeline only: the program, its shader and the material whose values it draws with
+    // (kept alive by its owner until Flush); the run's texture is its first texture property.
+    GameProgram* game = nullptr;
+    const Shader* shader = nullptr;
+    const Material* material = nullptr;
     bool operator==(const BatchState&) const = default;
 };
 
@@ -71,6 +85,8 @@ public:
 
     // Builds the programs and buffers; false when a shader does not compile (logged).
     bool Init(GlProfile profile);
+    // Where runs of the Game pipeline get their programs bound.
+    void SetGamePrograms(GamePrograms* programs) { games_ = programs; }
 
     // Starts collecting for one view (a camera or a canvas); clears what was collected.
     void Begin(const Matrix4x4& viewProjection);
@@ -116,6 +132,7 @@ private:
     std::vector<Run> runs_;
     std::vector<TextStyle> textStyles_;
     Matrix4x4 viewProjection_{1.0f};
+    GamePrograms* games_ = nullptr;
     int drawCalls_ = 0;
 };
 

@@ -9,6 +9,13 @@
 namespace engine::backend::internal {
 namespace {
 
+// Game programs name their blending with the engine's enum; the two lists match entry for entry.
+static_assert(static_cast<int>(ShaderBlend::Opaque) == static_cast<int>(BlendMode::Opaque) &&
+              static_cast<int>(ShaderBlend::Alpha) == static_cast<int>(BlendMode::Alpha) &&
+              static_cast<int>(ShaderBlend::Additive) == static_cast<int>(BlendMode::Additive) &&
+              static_cast<int>(ShaderBlend::Premultiplied) == static_cast<int>(BlendMode::Premultiplied) &&
+              static_cast<int>(ShaderBlend::Multiply) == static_cast<int>(BlendMode::Multiply));
+
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 // Particle and additive shaders follow the convention that a tint of 0.5 draws the texture as it is.
@@ -42,6 +49,17 @@ Look LookOf(const Material* material, int queue) {
     const Vector2 scale = m.MainTextureScale();
     const Vector2 offset = m.MainTextureOffset();
     look.textureST = Vector4(scale.x, scale.y, offset.x, offset.y);
+    if (const ShaderProgramSource* program = m.GetShader()->Program()) {
+        // The game's program says how it blends; the queue does not override it.
+        look.program = m.GetShader();
+        look.blend = static_cast<BlendMode>(program->blend);
+        look.depthTest = program->depthTest;
+        look.depthWrite = program->depthWrite;
+        look.cullBack = program->cull == ShaderCull::Back;
+        look.cullFront = program->cull == ShaderCull::Front;
+        if (m.HasProperty(ShaderProps::Color)) look.color = m.GetColor(ShaderProps::Color);
+        return look;
+    }
     if (name == "Unlit/Texture") {
     } else if (name == "Unlit/Color") {
         look.color = m.GetColor(ShaderProps::Color);

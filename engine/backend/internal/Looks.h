@@ -11,6 +11,7 @@
 
 namespace engine {
 class Material;
+class Shader;
 class Texture;
 }  // namespace engine
 
@@ -19,10 +20,15 @@ namespace engine::backend::internal {
 enum class BlitKind : std::uint8_t { Copy, DepthToRed, Bloom, Blur };
 
 struct Look {
+    // The game's own program for the material's shader (Shader::Program()), drawn in place of
+    // the built-in programs with the state below taken from it; null for the built-in looks.
+    const Shader* program = nullptr;
     bool lit = false;
     BlendMode blend = BlendMode::Opaque;
+    bool depthTest = true;
     bool depthWrite = true;
     bool cullBack = true;
+    bool cullFront = false;
     Color color{1, 1, 1, 1};
     Color emission{0, 0, 0, 0};
     std::shared_ptr<Texture> texture;

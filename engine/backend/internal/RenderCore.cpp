@@ -25,13 +25,18 @@ void SetColor(ShaderProgram& p, const char* name, const Color& c) { glUniform4f(
 
 }  // namespace
 
-RenderCore::RenderCore(GlProfile p) : profile(p) {
+RenderCore::RenderCore(GlProfile p) : profile(p), gamePrograms(p) {
+    gamePrograms.textureName = [this](const std::shared_ptr<Texture>& texture) { return TextureName(texture); };
+    batcher.SetGamePrograms(&gamePrograms);
     bool ok = batcher.Init(profile);
     ok = meshProgram.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment, profile) && ok;
     ok = blitProgram.Build("blit", shaders::kBlitVertex, shaders::kBlitFragment, profile) && ok;
     ok = bloomProgram.Build("bloom", shaders::kBlitVertex, shaders::kBloomFragment, profile) && ok;
     glGenVertexArrays(1, &fullscreenVao_);
     valid_ = ok;
+    // The game's programs are built now rather than on their first frame, so a broken one shows
+    // at start (logged) and drawing never stalls on a compile.
+    for (const Shader* shader : Shader::All()) gamePrograms.Get(shader);
 }
 
 RenderCore::~RenderCore() {
@@ -96,8 +101,10 @@ void RenderCore::Bind(unsigned framebuffer, const Viewport& viewport) {
 
 void RenderCore::DrawMesh(const Mesh& mesh, const std::shared_ptr<Mesh>* owner, int subMesh, const Matrix4x4& model,
                           const Matrix4x4& viewProjection, const Vector3& eye, const Look& look,
-                          const Lighting& lighting, bool invertCulling) {
-    if (!meshProgram.Valid()) return;
+                          const Material* material, const Lighting& lighting, bool invertCulling) {
+    GameProgram* game = look.program != nullptr ? gamePrograms.Get(look.program) : nullptr;
+    if (look.program != nullptr && game == nullptr) return;
+    if (game == nullptr && !meshProgram.Valid()) return;
     const GpuMesh* gpu = meshes.Get(mesh, owner);
     if (gpu == nullptr) return;
     int first = 0;
@@ -111,6 +118,41 @@ void RenderCore::DrawMesh(const Mesh& mesh, const std::shared_ptr<Mesh>* owner, 
                                                                                                   : GL_TRIANGLES;
     }
     if (count <= 0) return;
+    if (game != nullptr) {
+        gamePrograms.Use(*game, *look.program, material, model, viewProjection, eye, 0);
+    } else {
+        UseMeshProgram(model, viewProjection, eye, look, lighting);
+    }
+    Batcher::ApplyBlend(look.blend);
+    Batcher::ApplyStencil(StencilMode::Off, 0);
+    if (look.depthTest) {
+        glEnable(GL_DEPTH_TEST);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(look.depthWrite ? GL_TRUE : GL_FALSE);
+    if (look.cullBack || look.cullFront) {
+        glEnable(GL_CULL_FACE);
+        glCullFace(look.cullFront ? GL_FRONT : GL_BACK);
+        // The engine's meshes wind clockwise seen from the front (+Z forward, left-handed).
+        glFrontFace(invertCulling ? GL_CCW : GL_CW);
+    } else {
+        glDisable(GL_CULL_FACE);
+    }
+    glBindVertexArray(gpu->vao);
+    glDrawElements(mode, count, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<std::size_t>(first) * sizeof(std::uint32_t)));
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glCullFace(GL_BACK);
+    glDisable(GL_CULL_FACE);
+    ++stats.drawCalls;
+}
+
+void RenderCore::UseMeshProgram(const Matrix4x4& model, const Matrix4x4& viewProjection, const Vector3& eye,
+                                const Look& look, const Lighting& lighting) {
     ShaderProgram& p = meshProgram;
     p.Use();
     glUniformMatrix4fv(p.Location("uModel"), 1, GL_FALSE, glm::value_ptr(model));
@@ -134,25 +176,21 @@ void RenderCore::DrawMesh(const Mesh& mesh, const std::shared_ptr<Mesh>* owner, 
     glUniform1i(p.Location("uTexture"), 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, TextureName(look.texture));
-    Batcher::ApplyBlend(look.blend);
-    Batcher::ApplyStencil(StencilMode::Off, 0);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(look.depthWrite ? GL_TRUE : GL_FALSE);
-    if (look.cullBack) {
-        glEnable(GL_CULL_FACE);
-        // The engine's meshes wind clockwise seen from the front (+Z forward, left-handed).
-        glFrontFace(invertCulling ? GL_CCW : GL_CW);
-    } else {
-        glDisable(GL_CULL_FACE);
-    }
-    glBindVertexArray(gpu->vao);
-    glDrawElements(mode, count, GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<std::size_t>(first) * sizeof(std::uint32_t)));
-    glBindVertexArray(0);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_CULL_FACE);
-    ++stats.drawCalls;
+}
+
+bool RenderCore::ApplyGameProgram(BatchState& state, const Look& look, const Material* material) {
+    if (look.program == nullptr) return true;
+    GameProgram* game = gamePrograms.Get(look.program);
+    if (game == nullptr) return false;
+    state.pipeline = Pipeline::Game;
+    state.game = game;
+    state.shader = look.program;
+    state.material = material;
+    state.blend = look.blend;
+    state.depthTest = state.depthTest && look.depthTest;
+    state.depthWrite = look.depthWrite;
+    state.tint = Color(1, 1, 1, 1);
+    return true;
 }
 
 void RenderCore::DrawFullscreen(unsigned texture, int textureWidth, int textureHeight, BlitKind kind, int pass,

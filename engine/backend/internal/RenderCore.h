@@ -9,6 +9,7 @@
 #include "engine/backend/Gpu.h"
 #include "engine/backend/Renderer.h"
 #include "engine/backend/internal/Batcher.h"
+#include "engine/backend/internal/GamePrograms.h"
 #include "engine/backend/internal/GpuCaches.h"
 #include "engine/backend/internal/Looks.h"
 
@@ -67,6 +68,7 @@ public:
     TextureCache textures;
     MeshCache meshes;
     Batcher batcher;
+    GamePrograms gamePrograms;
     ShaderProgram meshProgram;
     ShaderProgram blitProgram;
     ShaderProgram bloomProgram;
@@ -88,10 +90,14 @@ public:
     const Viewport& CurrentViewport() const { return viewport_; }
     unsigned CurrentFramebuffer() const { return framebuffer_; }
 
-    // Draws a mesh (one sub-mesh range) with a look.
+    // Draws a mesh (one sub-mesh range) with a look; a look with a game program binds the
+    // values of `material` (may be null) to it.
     void DrawMesh(const Mesh& mesh, const std::shared_ptr<Mesh>* owner, int subMesh, const Matrix4x4& model,
-                  const Matrix4x4& viewProjection, const Vector3& eye, const Look& look, const Lighting& lighting,
-                  bool invertCulling);
+                  const Matrix4x4& viewProjection, const Vector3& eye, const Look& look, const Material* material,
+                  const Lighting& lighting, bool invertCulling);
+    // Puts a look's game program (if any) into a batch state, with the program's blending and
+    // depth state; false when the program does not build (the item is not drawn).
+    bool ApplyGameProgram(BatchState& state, const Look& look, const Material* material);
     // Draws `texture` over the bound viewport through a blit kind (material values from
     // `material`, may be null).
     void DrawFullscreen(unsigned texture, int textureWidth, int textureHeight, BlitKind kind, int pass,
@@ -101,6 +107,9 @@ public:
     void Collect();
 
 private:
+    void UseMeshProgram(const Matrix4x4& model, const Matrix4x4& viewProjection, const Vector3& eye, const Look& look,
+                        const Lighting& lighting);
+
     bool valid_ = false;
     unsigned fullscreenVao_ = 0;
     unsigned framebuffer_ = 0;

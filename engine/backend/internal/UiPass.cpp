@@ -78,7 +78,13 @@ void AppendCanvas(RenderCore& core, const void* drawList, const Matrix4x4& viewP
             state.stencil = StencilMode::Test;
             state.stencilRef = static_cast<std::uint8_t>(cmd.stencilDepth);
         }
-        if (cmd.material != nullptr) state.tint = LookOf(cmd.material, cmd.material->GetRenderQueue()).color;
+        if (cmd.material != nullptr) {
+            // A canvas material of a game shader draws with its program; the built-in looks
+            // only tint.
+            const Look look = LookOf(cmd.material, cmd.material->GetRenderQueue());
+            state.tint = look.color;
+            if (state.pipeline == Pipeline::Quad && !core.ApplyGameProgram(state, look, cmd.material)) continue;
+        }
         if (state.pipeline == Pipeline::Text) state.textStyle = batcher.AddTextStyle(StyleOf(cmd.sdf, cmd.texture));
         const Vector4 clip = cmd.clipEnabled ? ClipToPixels(cmd.clipRect, canvasToClip, core.CurrentViewport()) : kNoClip;
         const float alphaOnly = cmd.shader == ui::DrawShader::AlphaText ? 1.0f : 0.0f;

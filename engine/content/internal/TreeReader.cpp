@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/Resources.h"
+#include "engine/content/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -17,8 +18,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::initializer_list<const char*> kObjectKeys = {"name",   "id",         "tag",     "layer",
-                                                           "active", "transform",  "components", "children"};
+constexpr std::initializer_list<const char*> kObjectKeys = {"name",      "id",         "tag",      "layer", "active",
+                                                           "transform", "components", "children", "model"};
 constexpr std::initializer_list<const char*> kTransformKeys = {"type", "id", "position", "rotation", "scale", "fields"};
 constexpr std::initializer_list<const char*> kComponentKeys = {"type", "id", "enabled", "fields"};
 
@@ -82,6 +83,7 @@ public:
             }
         }
         if (transform != nullptr) ReadPlacement(*transform, go->GetTransform(), path);
+        if (const json* model = Find(description, "model")) AddModel(*model, *go, path);
 
         if (const json* list = Find(description, "components")) {
             if (list->is_array()) {
@@ -227,6 +229,25 @@ private:
         if (const json* fields = Find(transform, "fields")) pending_.push_back({&t, fields, path});
     }
 
+    // The model's object tree goes under the object before its own children, so node paths are
+    // fixed by the model alone.
+    void AddModel(const json& model, GameObject& go, const std::string& path) {
+        if (!model.is_string()) {
+            Report("bad key", path, "model", "expected a resource path");
+            return;
+        }
+        std::string error;
+        std::shared_ptr<Asset> asset = Resources::TryLoad(model.get<std::string>(), InstanceSource::kKind, error);
+        const auto* source = dynamic_cast<const InstanceSource*>(asset.get());
+        if (source == nullptr) {
+            Report("bad model", path, "model", model.get<std::string>() + ": " + (asset ? "not a model" : error));
+            return;
+        }
+        if (source->InstantiateUnder(go.GetTransform()) == nullptr) {
+            Report("bad model", path, "model", model.get<std::string>() + ": it has no nodes");
+        }
+    }
+
     void AddComponent(const json& description, GameObject& go, const std::string& path) {
         if (!description.is_object()) {
             Report("bad component", path, "", "expected {\"type\": ..., \"fields\": {...}}");
@@ -307,6 +328,20 @@ private:
         if (object == nullptr) {
             error = "unknown id '" + id->get<std::string>() + "'";
             return nullptr;
+        }
+        if (const json* node = Find(reference, "node")) {
+            GameObject* go = dynamic_cast<GameObject*>(object);
+            if (go == nullptr) go = &static_cast<Component*>(object)->GetGameObject();
+            if (!node->is_string()) {
+                error = "node is a path of object names";
+                return nullptr;
+            }
+            Transform* found = go->GetTransform().Find(node->get<std::string>());
+            if (found == nullptr) {
+                error = "'" + id->get<std::string>() + "' has no node '" + node->get<std::string>() + "'";
+                return nullptr;
+            }
+            object = &found->GetGameObject();
         }
         const json* component = Find(reference, "component");
         if (component == nullptr) return object;

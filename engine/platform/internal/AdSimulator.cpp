@@ -1,5 +1,7 @@
 #include "engine/platform/internal/AdSimulator.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace engine::platform_detail {
@@ -67,6 +69,8 @@ void AdSimulator::Load(AdFormat format, const std::string& unit) {
     }
     if (u->loading) return;
     u->loading = true;
+    // A hung load keeps the unit loading: later loads are ignored as for any load in flight.
+    if (hangLoads_.erase(unit) > 0) return;
     delays_.After(loadDelay, [this, format, unit] {
         Unit& v = units_[unit];
         v.loading = false;
@@ -111,11 +115,25 @@ void AdSimulator::Show(AdFormat format, const std::string& unit, const std::stri
         Events(format).Displayed(unit, info);
         Events(format).RevenuePaid(unit, info);
     }, kUnscaled);
-    delays_.After(showDuration, [this, format, unit, info] {
+    const auto early = earlyCloses_.find(unit);
+    const auto late = lateRewards_.find(unit);
+    const bool closesEarly = early != earlyCloses_.end();
+    const bool rewardsLate = !closesEarly && late != lateRewards_.end() && format == AdFormat::Rewarded;
+    const float lateBy = rewardsLate ? late->second : 0.0f;
+    const double closeAt = closesEarly ? std::min<double>(early->second, showDuration) : showDuration;
+    if (closesEarly) earlyCloses_.erase(early);
+    if (late != lateRewards_.end()) lateRewards_.erase(late);
+    delays_.After(closeAt, [this, format, unit, info, closesEarly, rewardsLate] {
         showing_.clear();
-        if (format == AdFormat::Rewarded) Events(format).RewardReceived(unit, AdReward{"reward", 1}, info);
+        const bool rewardNow = format == AdFormat::Rewarded && !closesEarly && !rewardsLate;
+        if (rewardNow) Events(format).RewardReceived(unit, AdReward{"reward", 1}, info);
         Events(format).Hidden(unit, info);
     }, kUnscaled);
+    if (rewardsLate) {
+        delays_.After(showDuration + lateBy, [this, format, unit, info] {
+            Events(format).RewardReceived(unit, AdReward{"reward", 1}, info);
+        }, kUnscaled);
+    }
 }
 
 void AdSimulator::CreateBanner(const std::string& unit) {

@@ -24,6 +24,9 @@ public:
     void SetRevenue(const std::string& unit, double revenue, const std::string& network);
     void FailNextLoad(const std::string& unit) { failLoads_.insert(unit); }
     void FailNextShow(const std::string& unit) { failShows_.insert(unit); }
+    void CloseNextShowEarly(const std::string& unit, float afterSeconds) { earlyCloses_[unit] = afterSeconds; }
+    void RewardNextShowLate(const std::string& unit, float lateSeconds) { lateRewards_[unit] = lateSeconds; }
+    void HangNextLoad(const std::string& unit) { hangLoads_.insert(unit); }
 
     void Load(AdFormat format, const std::string& unit);
     bool IsReady(AdFormat format, const std::string& unit) const;
@@ -59,6 +62,9 @@ private:
     std::map<std::string, Unit> units_;
     std::set<std::string> failLoads_;
     std::set<std::string> failShows_;
+    std::set<std::string> hangLoads_;
+    std::map<std::string, float> earlyCloses_;  // unscaled seconds after the show
+    std::map<std::string, float> lateRewards_;  // unscaled seconds after Hidden
     AdEvents events_[4];
     std::string showing_;
     Delays delays_;

@@ -2,7 +2,8 @@
 // engine/platform/internal/StateFile.h — the files desktop services keep, and the shared events
 // file. Private to the platform module.
 //
-// Everything lives under <PersistentDataPath>/platform. State files are JSON documents written
+// Everything lives under <PersistentDataPath>/platform; log lines name a file by its own name,
+// since the folders above it are the player's. State files are JSON documents written
 // whole (to a temporary file, then renamed over the old one, so a crash leaves the old or the new
 // file, never half of one). A state file that does not parse or fails its check when read back
 // is logged, renamed to <file>.corrupt-<UTC time> and treated as absent.
@@ -29,11 +30,16 @@ std::optional<nlohmann::json> LoadState(const std::string& fileName, const Valid
 // Writes the document; false (logged) when the file cannot be written.
 bool SaveState(const std::string& fileName, const nlohmann::json& doc);
 
-// Appends one JSON object as a line to `fileName` (under StateFolder); logged when it fails.
+// Appends one JSON object as a line to `fileName` (under StateFolder) at once; logged when it fails.
 void AppendJsonLine(const std::string& fileName, const nlohmann::ordered_json& line);
-// Appends one line to events.jsonl: {"time", "service", "kind", "name", ...fields}.
+// Adds one line to events.jsonl: {"time", "service", "kind", "name", ...fields}. The line waits in
+// memory until FlushEvents; the file stays open from the first line to CloseEvents.
 void AppendEvent(const std::string& service, const std::string& kind, const std::string& name,
-                 nlohmann::ordered_json fields = nlohmann::ordered_json::object());
+                 const nlohmann::ordered_json& fields = nlohmann::ordered_json::object());
+// Writes the waiting lines through to the system (a crash after it loses none of them).
+void FlushEvents();
+// Flushes, then closes the file; the next line opens it again (under the persistent folder of then).
+void CloseEvents();
 
 // Properties as a JSON object, keeping their types and order.
 nlohmann::ordered_json PropertiesJson(const Properties& properties);

@@ -531,6 +531,7 @@ void Layout(ShapedText& text, const LayoutParams& p, LayoutResult& result, Verte
         for (const ParsedLink& l : text.links) result.links->push_back(TextLink{l.id, l.first, l.last, {}});
     }
     if (result.quads != nullptr) result.quads->clear();
+    if (result.carets != nullptr) result.carets->assign(static_cast<std::size_t>(n) + 1, TextCaretStop{});
     int drawn = 0;
     float lineTop = top;
     for (std::size_t li = 0; li < lines.size(); ++li) {
@@ -544,9 +545,15 @@ void Layout(ShapedText& text, const LayoutParams& p, LayoutResult& result, Verte
         if (alignX == 1) pen += (maxWidth - l.width) * 0.5f;
         if (alignX == 2) pen += maxWidth - l.width;
         if (result.lines != nullptr) result.lines->push_back({l.start, l.end, lineTop, l.height, baseline, l.width});
+        auto caretAt = [&](int i, float x) {
+            if (result.carets != nullptr) (*result.carets)[static_cast<std::size_t>(i)] = {x, lineTop, lineBottom};
+        };
+        caretAt(l.start, pen);
         for (int i = l.start; i < l.end; ++i) {
             const TextChar& c = chars[static_cast<std::size_t>(i)];
             const float w = adv[static_cast<std::size_t>(i)];
+            // After a line break the caret stands at the start of the next line, set there.
+            if (c.kind != CharKind::Newline) caretAt(i + 1, pen + w);
             const float size = CharSize(c, base);
             if (result.links != nullptr && c.link >= 0 && c.kind != CharKind::Markup && c.kind != CharKind::Newline) {
                 TextLink& link = (*result.links)[static_cast<std::size_t>(c.link)];
@@ -640,6 +647,12 @@ void Layout(ShapedText& text, const LayoutParams& p, LayoutResult& result, Verte
         }
         drawn = l.end;
         lineTop = lineBottom;
+    }
+    // Characters on lines cut away keep the caret at the end of the last drawn line.
+    if (result.carets != nullptr) {
+        for (int i = drawn + 1; i <= n; ++i) {
+            (*result.carets)[static_cast<std::size_t>(i)] = (*result.carets)[static_cast<std::size_t>(drawn)];
+        }
     }
     result.drawnChars = drawn;
 }

@@ -18,6 +18,7 @@ namespace engine::ui {
 struct TextLink;
 struct TextInlineQuad;
 struct TextLine;
+struct TextCaretStop;
 }  // namespace engine::ui
 
 namespace engine::ui::internal {
@@ -87,6 +88,8 @@ struct LayoutResult {
     float height = 0.0f;  // all lines
     int drawnChars = 0;
     std::vector<TextLine>* lines = nullptr;
+    // With it set: the pen before each character and after the last (Text::CaretStops).
+    std::vector<TextCaretStop>* carets = nullptr;
     std::vector<TextLink>* links = nullptr;
     std::vector<TextInlineQuad>* quads = nullptr;
 };

@@ -20,24 +20,4 @@ void ReviveLogic::TimeOut() {
 
 int ReviveLogic::DiamondAmount() { return gameplay::ScoreManager::Instance().ScoreByCompute() / 200; }
 
-void ReviveWnd::OnReviveClick() {
-    Close();
-    ReviveLogic::DoRevive();
-}
-
-void ReviveWnd::OnTimeOut() {
-    Close();
-    ReviveLogic::TimeOut();
-}
-
-void ReviveExpertWnd::OnReviveClick() {
-    Close();
-    ReviveLogic::DoRevive();
-}
-
-void ReviveExpertWnd::OnTimeOut() {
-    Close();
-    ReviveLogic::TimeOut();
-}
-
 }  // namespace screens

@@ -24,24 +24,31 @@ public:
     static int DiamondAmount();
 };
 
-class ReviveWnd : public ui::WindowBase<ReviveWnd> {
+// Both revive windows: health 0 while open, the revive or the time-out closes the window first.
+template <typename T>
+class ReviveWndBase : public ui::WindowBase<T> {
 public:
-    static constexpr std::string_view WindowPrefab = kPrefabReviveWnd;
-    void OnReviveClick();
-    void OnTimeOut();
+    void OnReviveClick() {
+        this->Close();
+        ReviveLogic::DoRevive();
+    }
+    void OnTimeOut() {
+        this->Close();
+        ReviveLogic::TimeOut();
+    }
 
 protected:
     void OnCreate() override { ReviveLogic::OnOpen(); }
 };
 
-class ReviveExpertWnd : public ui::WindowBase<ReviveExpertWnd> {
+class ReviveWnd : public ReviveWndBase<ReviveWnd> {
+public:
+    static constexpr std::string_view WindowPrefab = kPrefabReviveWnd;
+};
+
+class ReviveExpertWnd : public ReviveWndBase<ReviveExpertWnd> {
 public:
     static constexpr std::string_view WindowPrefab = kPrefabReviveExpertWnd;
-    void OnReviveClick();
-    void OnTimeOut();
-
-protected:
-    void OnCreate() override { ReviveLogic::OnOpen(); }
 };
 
 }  // namespace screens

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene3d/Renderer.h"
+#include "tests/support/ExpectedErrors.h"
 
 namespace engine {
 namespace {
@@ -59,11 +60,9 @@ TEST(AnimationTest, PlaysByNameSamplesAndReportsUnknownClips) {
     EXPECT_NEAR(go->GetTransform().LocalScale().x, 2.0f, 1e-5f);
     EXPECT_FALSE(animation->IsPlaying("Slide"));
 
-    LogCapture log;
-    Log::SetDefaultSinkMuted(true);
+    test_support::ExpectedErrors log;
     EXPECT_FALSE(animation->Play("Missing"));
     EXPECT_TRUE(log.Contains(LogChannel::Warning, "[anim] animation clip not found: box (Missing)"));
-    Log::SetDefaultSinkMuted(false);
     EXPECT_TRUE(animation->IsPlaying("Grow"));
     animation->Stop();
     EXPECT_FALSE(animation->IsPlaying());

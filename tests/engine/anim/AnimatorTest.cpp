@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeImpl.h"
+#include "tests/support/ExpectedErrors.h"
 
 namespace engine {
 namespace {
@@ -23,7 +25,7 @@ public:
 };
 ENGINE_DEFINE_COMPONENT(HitReceiver, Component)
 
-// Idle holds x at 0, Run at 10; the trigger "run" fades Idle into Run over 0.5 s, and the same
+// Idle holds x at 0 for 1 s, Walk at 0 for 2 s, Run at 10; the trigger "run" fades Idle into Run over 0.5 s, and the same
 // trigger would bring Run back to Idle if a transition did not use it up.
 const char* kController = R"({
     "parameters": [{"name": "run", "type": "Trigger"}, {"name": "die", "type": "Bool"},
@@ -31,13 +33,14 @@ const char* kController = R"({
     "clips": {
         "Idle": {"loop": true, "curves": [{"type": "Transform", "property": "localPosition.x", "keys": [[0, 0], [1, 0]]}]},
         "Run": {"loop": true, "curves": [{"type": "Transform", "property": "localPosition.x", "keys": [[0, 10], [1, 10]]}]},
+        "Walk": {"loop": true, "curves": [{"type": "Transform", "property": "localPosition.x", "keys": [[0, 0], [2, 0]]}]},
         "Attack": {"curves": [{"path": "Sword", "type": "Transform", "property": "localEulerAngles.z",
                                "keys": [[0, 0, 90, 90], [1, 90, 90, 90]]}],
                    "events": [{"time": 0.5, "function": "OnHit", "int": 3}]},
         "Die": {"curves": [{"type": "GameObject", "property": "active", "keys": [[0, 1], [0.5, 1], [0.51, 0]]}]}
     },
     "layers": [{"name": "Base", "defaultState": "Idle",
-        "states": [{"name": "Idle", "clip": "Idle"}, {"name": "Run", "clip": "Run"},
+        "states": [{"name": "Idle", "clip": "Idle"}, {"name": "Run", "clip": "Run"}, {"name": "Walk", "clip": "Walk"},
                    {"name": "Attack", "clip": "Attack", "speedParameter": "atkSpeed"},
                    {"name": "Die", "clip": "Die"}],
         "transitions": [
@@ -87,6 +90,40 @@ TEST_F(AnimatorTest, CrossFadesOnATriggerAndUsesItUp) {
     for (int i = 0; i < 8; ++i) engine.Step(0.125f);
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Run"));
     EXPECT_NEAR(X(), 10.0f, 1e-4f);
+}
+
+// From Walk (a 2 s clip) into Run: x is Run's weight times 10 over the fade, then Run alone.
+TEST_F(AnimatorTest, CrossFadesBlendOverTheirDuration) {
+    struct Case {
+        const char* what;
+        std::function<void(Animator&)> start;
+        std::vector<float> xDuringFade;  // after each 0.125 s frame
+    };
+    const std::vector<Case> cases = {
+        // A quarter of Walk's length: 0.5 s.
+        {"CrossFade", [](Animator& a) { a.CrossFade("Run", 0.25f); }, {2.5f, 5.0f, 7.5f}},
+        {"CrossFadeInFixedTime", [](Animator& a) { a.CrossFadeInFixedTime("Run", 0.25f); }, {5.0f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        animator->Play("Walk");
+        engine.Step(0.125f);
+        ASSERT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Walk"));
+        c.start(*animator);
+        for (float x : c.xDuringFade) {
+            engine.Step(0.125f);
+            EXPECT_NEAR(X(), x, 1e-4f);
+            EXPECT_TRUE(animator->IsInTransition(0));
+            EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Walk"));
+            EXPECT_TRUE(animator->GetNextAnimatorStateInfo(0).IsName("Run"));
+        }
+        engine.Step(0.125f);
+        EXPECT_NEAR(X(), 10.0f, 1e-4f);
+        EXPECT_FALSE(animator->IsInTransition(0));
+        EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Run"));
+        // Run played on through the fade: a quarter of its 1 s loop per frame.
+        EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.125f * static_cast<float>(c.xDuringFade.size() + 1), 1e-4f);
+    }
 }
 
 TEST_F(AnimatorTest, PlayWithUpdateZeroPosesAtOnceAndEventsFireOnce) {
@@ -141,8 +178,7 @@ TEST_F(AnimatorTest, AnyStateTransitionAndActiveFlagCurve) {
 }
 
 TEST(AnimatorControllerTest, MalformedControllersAreLoggedAndGiveNull) {
-    LogCapture log;
-    Log::SetDefaultSinkMuted(true);
+    test_support::ExpectedErrors log;
     struct Bad {
         const char* json;
         const char* fragment;
@@ -169,7 +205,6 @@ TEST(AnimatorControllerTest, MalformedControllersAreLoggedAndGiveNull) {
         EXPECT_TRUE(log.Contains(LogChannel::Error, b.fragment)) << b.json;
         EXPECT_TRUE(log.Contains("[anim] bad ")) << b.json;
     }
-    Log::SetDefaultSinkMuted(false);
 }
 
 TEST(AnimatorLayerTest, HigherLayerReplacesByItsWeight) {

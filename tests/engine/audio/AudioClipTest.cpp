@@ -138,7 +138,9 @@ TEST_F(AudioClipTest, BadFilesLogAnErrorAndGiveNoClip) {
         test::WriteBytes(path, c.bytes);
         LogCapture log;
         EXPECT_EQ(AudioClip::LoadFromFile(path), nullptr) << c.name;
-        EXPECT_TRUE(log.Contains(LogChannel::Error, "[audio] cannot decode clip: " + path)) << c.name;
+        // The folders may be the player's: the line names the file alone.
+        EXPECT_TRUE(log.Contains(LogChannel::Error, std::string("[audio] cannot decode clip: ") + c.name)) << c.name;
+        EXPECT_FALSE(log.Contains(path)) << c.name;
 
         LogCapture memoryLog;
         EXPECT_EQ(AudioClip::LoadFromMemory(std::as_bytes(std::span(c.bytes)), c.name), nullptr) << c.name;
@@ -149,7 +151,8 @@ TEST_F(AudioClipTest, BadFilesLogAnErrorAndGiveNoClip) {
     LogCapture log;
     const std::string missing = folder_.File("missing.ogg");
     EXPECT_EQ(AudioClip::LoadFromFile(missing), nullptr);
-    EXPECT_TRUE(log.Contains(LogChannel::Error, "[audio] cannot decode clip: " + missing));
+    EXPECT_TRUE(log.Contains(LogChannel::Error, "[audio] cannot decode clip: missing.ogg"));
+    EXPECT_FALSE(log.Contains(missing));
 }
 
 // A file cut inside its samples still opens: it keeps what is there, with a warning.
@@ -314,7 +317,8 @@ TEST_F(AudioClipTest, StreamedClipWhoseFileGoesAwayReadsSilenceAndLogs) {
     std::vector<float> out(2 * 480, 1.0f);
     AudioMixer::Instance().Mix(out.data(), 480);
     EXPECT_EQ(out, std::vector<float>(2 * 480, 0.0f));
-    EXPECT_TRUE(log.Contains(LogChannel::Error, "[audio] cannot decode clip: " + path));
+    EXPECT_TRUE(log.Contains(LogChannel::Error, "[audio] cannot decode clip: gone.wav"));
+    EXPECT_FALSE(log.Contains(path));
 }
 
 }  // namespace

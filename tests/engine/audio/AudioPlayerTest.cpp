@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -190,6 +191,27 @@ TEST_F(AudioPlayerTest, ResamplingKeepsDurationPitchAndLevel) {
     EXPECT_NEAR(test::Rms(settled), 0.5 / std::sqrt(2.0), 0.005);
 }
 
+// A short clip plays from its copy at the output rate; samples written while it plays are heard
+// at once, and in every later play.
+TEST_F(AudioPlayerTest, AShortClipRewrittenWhilePlayingSoundsItsNewSamples) {
+    std::shared_ptr<AudioClip> clip = SineClip({.frequency = 44100, .channels = 1, .frames = 44100, .amplitude = 0.5});
+    AudioPlayer source;
+    source.SetClip(clip);
+    source.SetLoop(true);
+    source.Play();
+    EXPECT_NEAR(test::Rms(MixFrames(4800)), 0.5 / std::sqrt(2.0), 0.01);
+    const std::vector<float> silence(44100, 0.0f);
+    ASSERT_TRUE(clip->SetData(silence.data(), 44100, 0));
+    MixFrames(480);
+    EXPECT_LT(test::Rms(MixFrames(4800)), 1e-4);
+    source.Stop();
+    source.SetClip(nullptr);
+    source.SetClip(clip);
+    source.Play();
+    MixFrames(480);
+    EXPECT_LT(test::Rms(MixFrames(4800)), 1e-4);
+}
+
 TEST_F(AudioPlayerTest, PitchScalesSpeedAndFrequency) {
     AudioPlayer source;
     source.SetClip(SineClip({.frequency = 48000, .channels = 1, .frames = 48000, .hertz = 500.0}));
@@ -263,36 +285,75 @@ TEST_F(AudioPlayerTest, OneShotsOverlapAndLeaveThePositionAlone) {
 TEST_F(AudioPlayerTest, DeviceModeMixesOnAnotherThread) {
     mixer_.SetOutputMode(AudioOutputMode::Device);
     AudioPlayer source;
-    source.SetClip(SineClip({.frequency = 44100, .frames = 44100}));
+    source.SetClip(RampClip(48000));
     source.SetLoop(true);
     source.Play();
     mixer_.Advance(1.0);
     EXPECT_EQ(source.TimeSamples(), 0);  // the device drives it, not the frame loop
 
-    std::shared_ptr<AudioClip> blip = SineClip({.frequency = 22050, .channels = 1, .frames = 2205});
+    constexpr int kBlock = 256;
     std::atomic<bool> done{false};
     std::atomic<int> blocks{0};
-    std::thread device([&] {
-        std::vector<float> out(2 * 256);
-        while (!done) {
-            AudioMixer::Instance().Mix(out.data(), 256);
-            ++blocks;
-            std::this_thread::sleep_for(std::chrono::microseconds(50));
-        }
-    });
+    std::vector<float> pulled;  // the device thread's alone until it is joined
+    auto startDevice = [&] {
+        done = false;
+        blocks = 0;
+        pulled.clear();
+        return std::thread([&] {
+            std::vector<float> out(2 * kBlock);
+            while (!done) {
+                AudioMixer::Instance().Mix(out.data(), kBlock);
+                pulled.insert(pulled.end(), out.begin(), out.end());
+                ++blocks;
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
+            }
+        });
+    };
+
+    // Undisturbed, the device hears the clip's frames one after another, and the position the
+    // main thread reads meanwhile only moves forward, to where the device has pulled.
+    std::thread device = startDevice();
+    std::int64_t lastSeen = 0;
+    bool backwards = false;
+    while (blocks < 40) {
+        const std::int64_t now = source.TimeSamples();
+        backwards = backwards || now < lastSeen;
+        lastSeen = now;
+        AudioPlayer passing;  // sources come and go while the device mixes
+        std::this_thread::yield();
+    }
+    done = true;
+    device.join();
+    EXPECT_FALSE(backwards);
+    const std::size_t frames = pulled.size() / 2;
+    ASSERT_LT(frames, 48000u) << "the ramp looped: make the test pull less";
+    for (std::size_t i = 0; i < frames; ++i) {
+        ASSERT_EQ(pulled[2 * i], static_cast<float>(i)) << "frame " << i;
+        ASSERT_EQ(pulled[2 * i + 1], -static_cast<float>(i)) << "frame " << i;
+    }
+    EXPECT_EQ(source.TimeSamples(), static_cast<std::int64_t>(frames));
+
+    // Worked hard from the main thread, it keeps mixing, and afterwards plays on exactly.
+    std::shared_ptr<AudioClip> blip = SineClip({.frequency = 22050, .channels = 1, .frames = 2205});
+    device = startDevice();
     for (int i = 0; i < 1000 || blocks < 100; ++i) {
         source.SetPitch(1.0f + static_cast<float>(i % 3) * 0.5f);
         if (i % 7 == 0) source.SetTime(0.25);
         if (i % 50 == 0) source.PlayOneShot(blip, 0.1f);
         if (i % 13 == 0) source.Pause();
         if (i % 13 == 5) source.UnPause();
-        AudioPlayer passing;  // sources come and go while the device mixes
+        AudioPlayer passing;
         std::this_thread::yield();
     }
     done = true;
     device.join();
-    EXPECT_GE(source.TimeSamples(), 0);
-    EXPECT_LE(source.TimeSamples(), 44100);
+    EXPECT_GE(blocks, 100);
+    EXPECT_TRUE(std::any_of(pulled.begin(), pulled.end(), [](float v) { return v != 0.0f; })) << "nothing was heard";
+    source.Stop();
+    source.SetPitch(1.0f);
+    source.SetTimeSamples(1000);
+    source.Play();
+    EXPECT_EQ(MixFrames(2), (std::vector<float>{1000.0f, -1000.0f, 1001.0f, -1001.0f}));
     mixer_.SetOutputMode(AudioOutputMode::Headless);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #include "tests/engine/audio/AudioTestFiles.h"
+#include "tests/support/ExpectedErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +115,7 @@ TEST_F(AudioSpectrumTest, GivesZerosWhileNotPlaying) {
 }
 
 TEST_F(AudioSpectrumTest, RefusesBadSizesAndChannels) {
-    Log::SetDefaultSinkMuted(true);
+    test_support::ExpectedErrors log;
     AudioPlayer source;
     source.SetClip(LeftSine(1000.0, 1.0));
     source.Play();
@@ -124,13 +125,12 @@ TEST_F(AudioSpectrumTest, RefusesBadSizesAndChannels) {
     };
     std::vector<float> spectrum(16384, 1.0f);
     for (const Case c : {Case{100, 0}, Case{32, 0}, Case{16384, 0}, Case{0, 0}, Case{256, 2}, Case{256, -1}}) {
-        LogCapture log;
+        log.Clear();
         EXPECT_FALSE(source.GetSpectrumData(spectrum.data(), c.size, c.channel)) << c.size << "/" << c.channel;
         EXPECT_TRUE(log.Contains(LogChannel::Error, "[audio] bad spectrum request")) << c.size << "/" << c.channel;
         EXPECT_TRUE(std::all_of(spectrum.begin(), spectrum.begin() + std::max(c.size, 0),
                                 [](float v) { return v == 0.0f; }));
     }
-    Log::SetDefaultSinkMuted(false);
 }
 
 }  // namespace

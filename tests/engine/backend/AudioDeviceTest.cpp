@@ -19,8 +19,9 @@
 namespace engine::backend {
 namespace {
 
+// A guard against a hang, generous for slow machines: what is tested is the condition.
 template <typename Pred>
-bool WaitFor(Pred pred, double seconds = 3.0) {
+bool WaitFor(Pred pred, double seconds = 10.0) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < end) {
         if (pred()) return true;
@@ -46,22 +47,21 @@ TEST(AudioDeviceTest, DevicePullsTheMixerAndSourcesMoveWithIt) {
     auto device = AudioDevice::Open(deviceClock, 512);
     ASSERT_NE(device, nullptr) << "SDL's dummy audio driver did not open";
     EXPECT_EQ(AudioMixer::Instance().OutputMode(), AudioOutputMode::Device);
-    ASSERT_TRUE(WaitFor([&] { return device->FramesPulled() >= 48000 / 10; }));
-    ASSERT_TRUE(WaitFor([&] { return deviceClock->DeviceSeconds() > 0.05; }));
+    ASSERT_TRUE(WaitFor([&] { return device->FramesPulled() >= 48000 / 10; })) << "the device did not pull 0.1 s of sound";
+    ASSERT_TRUE(WaitFor([&] { return deviceClock->DeviceSeconds() > 0.05; })) << "the clock did not follow the device";
 
-    // Frames the engine steps do not move the source while the device owns the mixer.
+    // Frames the engine steps do not move the source while the device owns the mixer. Pausing
+    // takes SDL's device lock, so once SetPaused returns no block is being mixed and none starts.
     device->SetPaused(true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     const std::int64_t pulled = device->FramesPulled();
     const std::int64_t position = source->TimeSamples();
     for (int i = 0; i < 10; ++i) engine.Step(1.0f / 60.0f);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(device->FramesPulled(), pulled) << "a paused device pulls nothing";
     EXPECT_EQ(source->TimeSamples(), position);
     EXPECT_EQ(position, pulled) << "the source moved exactly as far as the device pulled";
 
     device->SetPaused(false);
-    EXPECT_TRUE(WaitFor([&] { return device->FramesPulled() > pulled; }));
+    EXPECT_TRUE(WaitFor([&] { return device->FramesPulled() > pulled; })) << "the device did not resume";
     device.reset();
     EXPECT_EQ(AudioMixer::Instance().OutputMode(), AudioOutputMode::Headless);
 }

@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene3d/Scene3D.h"
 #include "engine/scene3d/Screen.h"
+#include "tests/support/ExpectedErrors.h"
 
 namespace engine::backend {
 namespace {
@@ -70,13 +71,11 @@ TEST(BackendTest, NoDisplayIsAnErrorNotACrash) {
     const std::string display = saved != nullptr ? saved : "";
     setenv("DISPLAY", ":9999", 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
-    LogCapture log;
-    Log::SetDefaultSinkMuted(true);
+    test_support::ExpectedErrors log;
     Engine engine;
     BackendConfig config;
     config.audio = false;
     auto backend = Backend::Open(engine, config);
-    Log::SetDefaultSinkMuted(false);
     unsetenv("SDL_VIDEODRIVER");
     if (display.empty()) {
         unsetenv("DISPLAY");

@@ -15,6 +15,7 @@
 #include "engine/backend/shaders/Shaders.h"
 #include "engine/content/Texture.h"
 #include "engine/core/Log.h"
+#include "tests/support/ExpectedErrors.h"
 
 namespace engine::backend {
 namespace {
@@ -52,38 +53,40 @@ TEST_F(GpuTest, RenderTargetFormats) {
     }
 }
 
-TEST_F(GpuTest, EveryProgramBuildsOnDesktopGl) {
-    LogCapture log;
-    Renderer renderer(GlProfile::Core33);
-    EXPECT_TRUE(renderer.Valid());
-    EXPECT_EQ(log.Count(LogChannel::Error), 0);
-}
+// Every program of the renderer on each GL profile the game runs on: desktop GL 3.3 core (the
+// suite's own window) and OpenGL ES 3.0 (a window of its own, when the driver offers one).
+class GpuProfileTest : public DisplayTest, public ::testing::WithParamInterface<GlProfile> {};
 
-TEST_F(GpuTest, EveryProgramBuildsOnGles3) {
-    WindowConfig config;
-    config.width = 16;
-    config.height = 16;
-    config.fitToDisplay = false;
-    config.visible = false;
-    config.profile = GlProfile::Es30;
-    auto es = Window::Open(config);
-    if (!es) GTEST_SKIP() << "the GL driver offers no OpenGL ES 3.0 context";
+TEST_P(GpuProfileTest, EveryProgramBuilds) {
+    std::unique_ptr<Window> own;
+    if (GetParam() != GlProfile::Core33) {
+        WindowConfig config;
+        config.width = 16;
+        config.height = 16;
+        config.fitToDisplay = false;
+        config.visible = false;
+        config.profile = GetParam();
+        own = Window::Open(config);
+        if (!own) GTEST_SKIP() << "the GL driver offers no context of this profile";
+    }
     LogCapture log;
     {
-        Renderer renderer(GlProfile::Es30);
+        Renderer renderer(GetParam());
         EXPECT_TRUE(renderer.Valid());
     }
-    EXPECT_EQ(log.Count(LogChannel::Error), 0);
-    es.reset();
+    EXPECT_EQ(log.Count(LogChannel::Error), 0) << (log.Lines().empty() ? "" : log.Lines()[0].text);
 }
 
+INSTANTIATE_TEST_SUITE_P(Profiles, GpuProfileTest, ::testing::Values(GlProfile::Core33, GlProfile::Es30),
+                         [](const ::testing::TestParamInfo<GlProfile>& info) {
+                             return std::string(info.param == GlProfile::Core33 ? "DesktopGl" : "Gles3");
+                         });
+
 TEST_F(GpuTest, BrokenShaderIsLoggedAndLeftInvalid) {
-    LogCapture log;
-    Log::SetDefaultSinkMuted(true);
+    test_support::ExpectedErrors log;
     ShaderProgram program;
     EXPECT_FALSE(program.Build("broken", shaders::kBlitVertex, "out vec4 c; void main() { c = undefinedThing; }",
                                GlProfile::Core33));
-    Log::SetDefaultSinkMuted(false);
     EXPECT_FALSE(program.Valid());
     EXPECT_TRUE(log.Contains(LogChannel::Error, "[backend] shader does not compile: broken fragment"));
     program.Use();
@@ -169,11 +172,9 @@ TEST_F(GpuTest, ScreenshotIsA24BitPngTopRowFirst) {
 }
 
 TEST_F(GpuTest, ScreenshotToAnUnwritablePathFailsWithALogLine) {
-    LogCapture log;
-    Log::SetDefaultSinkMuted(true);
+    test_support::ExpectedErrors log;
     RgbImage image{2, 2, std::vector<std::uint8_t>(12, 0)};
     EXPECT_FALSE(Screenshot::WritePng("/proc/no-such-dir/shot.png", image));
-    Log::SetDefaultSinkMuted(false);
     EXPECT_TRUE(log.Contains(LogChannel::Error, "[backend] cannot write screenshot: /proc/no-such-dir/shot.png"));
 }
 

@@ -153,6 +153,68 @@ TEST_F(SceneRenderTest, DrawsALitMeshASpriteATrailAndParticles) {
     EXPECT_GE(renderer_->LastFrame().cameras, 1);
 }
 
+
+// A game program on meshes and sprites: every property type bound by name, texture tiling
+// through <name>_ST, the sprite's own texture in the first texture slot, and the program's cull.
+TEST_F(SceneRenderTest, GameProgramsDrawMeshesAndSpritesWithTheirValues) {
+    ShaderProgramSource source;
+    source.vertex = R"GLSL(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+void main() {
+    vUv = aUv;
+    gl_Position = uViewProjection * uModel * vec4(aPosition, 1.0);
+}
+)GLSL";
+    source.fragment = R"GLSL(
+in vec2 vUv;
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST;
+uniform vec4 _Tint;
+uniform float _Gain;
+uniform int _Mode;
+uniform vec4 _Shift;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    vec3 t = texture(_MainTex, vUv * _MainTex_ST.xy + _MainTex_ST.zw).rgb;
+    fragColor = _Mode == 2 ? vec4(t * _Tint.rgb * _Gain + _Shift.rgb, 1.0) : vec4(1.0, 0.0, 1.0, 1.0);
+}
+)GLSL";
+    const std::vector<ShaderProperty> properties{{"_MainTex", ShaderPropertyType::Texture, Vector4(0.0f)},
+                                                 {"_Tint", ShaderPropertyType::Color, Vector4(1.0f)},
+                                                 {"_Gain", ShaderPropertyType::Float, Vector4(1, 0, 0, 0)},
+                                                 {"_Mode", ShaderPropertyType::Int, Vector4(0.0f)},
+                                                 {"_Shift", ShaderPropertyType::Vector, Vector4(0.0f)}};
+    Shader::RegisterProgram("Test/Mix", properties, RenderQueue::Geometry, source);
+    source.cull = ShaderCull::Front;
+    Shader::RegisterProgram("Test/MixFrontCulled", properties, RenderQueue::Geometry, source);
+
+    // Left half red, right half green; the material shows only the right half.
+    auto halves = Texture::Create(2, 1);
+    halves->filterMode = FilterMode::Point;
+    halves->SetPixels({Color32{255, 0, 0, 255}, Color32{0, 255, 0, 255}});
+    auto mix = Material::Create("Test/Mix");
+    mix->SetMainTexture(halves);
+    mix->SetMainTextureScale({0.5f, 1.0f});
+    mix->SetMainTextureOffset({0.5f, 0.0f});
+    mix->SetColor("_Tint", Color(1, 0.5f, 1, 1));
+    mix->SetFloat("_Gain", 2.0f);
+    mix->SetInt("_Mode", 2);
+    mix->SetVector("_Shift", Vector4(0, 0, 0.5f, 0));
+    AddMesh({-2, 2, 0}, mix);
+    auto culled = Material::Create("Test/MixFrontCulled");
+    AddMesh({2, 2, 0}, culled);
+    // The sprite's own (blue) texture stands in for _MainTex.
+    GameObject* sprite = AddSprite({0, -2, 0}, Color32{0, 0, 255, 255});
+    sprite->GetComponent<SpriteRenderer>()->SetSharedMaterial(mix);
+    Frame();
+    EXPECT_TRUE(ColorNear(PixelAt({-2, 2, 0}), Color32{0, 255, 128, 255})) << "green * tint * gain + shift";
+    EXPECT_TRUE(ColorNear(PixelAt({2, 2, 0}), Color32{0, 0, 51, 255})) << "front faces culled: the background";
+    EXPECT_TRUE(ColorNear(PixelAt({0, -2, 0}), Color32{0, 0, 255, 255})) << "the sprite's texture, doubled, clamped";
+}
 TEST_F(SceneRenderTest, SkinnedMeshesAndLinesDraw) {
     // A skinned square without bones stays in its bind pose.
     GameObject* skinnedObject = GameObject::Create("skinned");
@@ -176,12 +238,59 @@ TEST_F(SceneRenderTest, SkinnedMeshesAndLinesDraw) {
     EXPECT_TRUE(ColorNear(PixelAt({2, 0, 0}), Color32{0, 0, 51, 255})) << "inside the bend";
 }
 
-TEST_F(SceneRenderTest, TransparentItemsDrawBackToFront) {
-    // Created near first: the sort, not creation order, puts the far one underneath.
-    AddSprite({0, 0, 0}, Color32{0, 0, 255, 255});
-    AddSprite({0, 0, 3}, Color32{255, 0, 0, 255});
-    Frame();
-    EXPECT_TRUE(ColorNear(PixelAt({0, 0, 0}), Color32{0, 0, 255, 255}));
+// Two things over one pixel, the near one made first so creation order decides nothing: the
+// pixel shows what the sorting, depth and blending rules leave on top.
+TEST_F(SceneRenderTest, OverlapsShowWhatTheRulesPutOnTop) {
+    struct Item {
+        const char* shader;  // a sprite for "Sprites/Default", else a square mesh
+        Color color;
+        float z;
+        int order;
+    };
+    struct Case {
+        const char* what;
+        Item nearItem, farItem;
+        Color32 expected;
+    };
+    const Color red(1, 0, 0, 1), blue(0, 0, 1, 1), green(0, 1, 0, 1);
+    const Case cases[] = {
+        {"transparent items draw back to front", {"Sprites/Default", blue, 0, 0}, {"Sprites/Default", red, 3, 0},
+         Color32{0, 0, 255, 255}},
+        {"sorting order wins over distance", {"Sprites/Default", blue, 0, 0}, {"Sprites/Default", red, 3, 5},
+         Color32{255, 0, 0, 255}},
+        {"opaque depth hides what is behind", {"Unlit/Color", green, 0, 0}, {"Unlit/Color", red, 2, 0},
+         Color32{0, 255, 0, 255}},
+        // Half-transparent red over opaque green: blended, added, or the alpha ignored.
+        {"alpha blends", {"Unlit/Transparent", Color(1, 0, 0, 0.5f), 0, 0}, {"Unlit/Color", green, 2, 0},
+         Color32{128, 128, 0, 255}},
+        {"additive adds", {"Additive", Color(1, 0, 0, 0.5f), 0, 0}, {"Unlit/Color", green, 2, 0},
+         Color32{255, 255, 0, 255}},
+        {"opaque ignores alpha", {"Unlit/Color", Color(1, 0, 0, 0.5f), 0, 0}, {"Unlit/Color", green, 2, 0},
+         Color32{255, 0, 0, 255}},
+        // Lit, with no light but the ambient quarter: a dark red.
+        {"lit shades", {"Lit", red, 0, 0}, {"Unlit/Color", green, 2, 0}, Color32{64, 0, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<GameObject*> made;
+        for (const Item& item : {c.nearItem, c.farItem}) {
+            if (std::string(item.shader) == "Sprites/Default") {
+                made.push_back(AddSprite({0, 0, item.z}, ToColor32(item.color), item.order));
+            } else {
+                auto material = Material::Create(item.shader);
+                // Additive shaders take their colour from the tint, the others from the main colour.
+                material->SetMainColor(item.color);
+                material->SetColor(ShaderProps::TintColor, item.color);
+                made.push_back(AddMesh({0, 0, item.z}, material));
+            }
+        }
+        Frame();
+        // The colour seen; what alpha the screen's target keeps is not.
+        Color32 seen = PixelAt({0, 0, 0});
+        seen.a = 255;
+        EXPECT_TRUE(ColorNear(seen, c.expected));
+        for (GameObject* go : made) DestroyImmediate(go);
+    }
 }
 
 TEST_F(SceneRenderTest, SpritesOfOneTextureAndMaterialDrawInOneBatch) {
@@ -197,24 +306,6 @@ TEST_F(SceneRenderTest, SpritesOfOneTextureAndMaterialDrawInOneBatch) {
     Frame();
     EXPECT_EQ(renderer_->LastFrame().drawCalls, 1);
     EXPECT_TRUE(ColorNear(PixelAt({0, 0, 0}), Color32{255, 255, 255, 255}));
-}
-
-TEST_F(SceneRenderTest, SortingOrderWinsOverDistance) {
-    AddSprite({0, 0, 0}, Color32{0, 0, 255, 255}, 0);
-    AddSprite({0, 0, 3}, Color32{255, 0, 0, 255}, 5);
-    Frame();
-    EXPECT_TRUE(ColorNear(PixelAt({0, 0, 0}), Color32{255, 0, 0, 255}));
-}
-
-TEST_F(SceneRenderTest, OpaqueDepthHidesWhatIsBehind) {
-    auto red = Material::Create("Unlit/Color");
-    red->SetMainColor(Color::Red());
-    auto green = Material::Create("Unlit/Color");
-    green->SetMainColor(Color::Green());
-    AddMesh({0, 0, 2}, red);
-    AddMesh({0, 0, 0}, green);
-    Frame();
-    EXPECT_TRUE(ColorNear(PixelAt({0, 0, 0}), Color32{0, 255, 0, 255}));
 }
 
 TEST_F(SceneRenderTest, CullingMaskAndCameraDepthOrder) {

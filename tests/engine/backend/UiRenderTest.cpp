@@ -4,20 +4,25 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <epoxy/gl.h>
 
 #include "DisplayFixture.h"
+#include "engine/backend/InputBridge.h"
 #include "engine/backend/Renderer.h"
 #include "engine/content/Texture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene3d/Camera.h"
+#include "engine/scene3d/Material.h"
 #include "engine/scene3d/Scene3D.h"
 #include "engine/scene3d/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RtlText.h"
@@ -90,6 +95,101 @@ protected:
     GameObject* canvas_ = nullptr;
 };
 
+// A player types into a field of the real window: SDL's text and key events pass through its
+// queue and the input bridge to the focused field, and the field's caret is drawn where the
+// typing goes on.
+TEST_F(UiRenderTest, TypingInAFieldShowsTheTextAndABlinkingCaret) {
+    InputBridge bridge(*engine_, *window_);
+    std::vector<int> gameKeys;
+    bridge.onKey = [&](const KeyEvent& e) { gameKeys.push_back(e.key); };
+    ui::Image* background = Panel(canvas_, Rect(10, 10, 140, 40), Color(0, 0, 0.5f, 1));
+    auto* field = background->GetGameObject().AddComponent<ui::InputField>();
+    auto* label = Element(&background->GetGameObject(), Rect(0, 0, 140, 40))->AddComponent<ui::Text>();
+    label->SetFontSize(14);
+    label->SetAlignment(ui::TextAnchor::MiddleLeft);
+    label->SetHorizontalOverflow(ui::HorizontalWrapMode::Overflow);
+    label->SetRaycastTarget(false);
+    field->SetTextComponent(label);
+    std::vector<std::string> submitted;
+    field->onSubmit.AddListener([&](std::string text) { submitted.push_back(text); });
+
+    auto push = [](SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); };
+    auto text = [&](const char* utf8) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        e.text.windowID = window_->Id();
+        SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
+        push(e);
+    };
+    auto key = [&](SDL_Keycode code, Uint16 mod = KMOD_NONE) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = window_->Id();
+        e.key.keysym.sym = code;
+        e.key.keysym.mod = mod;
+        push(e);
+        e.type = SDL_KEYUP;
+        push(e);
+    };
+
+    // The click reaches the interface as the runtime hands it on: the bridge's touches feed the
+    // event system.
+    auto* events = GameObject::Create("events")->AddComponent<ui::EventSystem>();
+    canvas_->AddComponent<ui::GraphicRaycaster>();
+    bridge.onPointer = [&](const PointerEvent& e) {
+        events->FeedPointer(e.id, e.position, e.phase == PointerPhase::Began || e.phase == PointerPhase::Moved);
+    };
+    auto click = [&](int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.windowID = window_->Id();
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        push(e);
+        bridge.Pump();
+        Frame();
+        e.type = SDL_MOUSEBUTTONUP;
+        push(e);
+        bridge.Pump();
+        Frame();
+    };
+
+    Frame();
+    EXPECT_FALSE(SDL_IsTextInputActive()) << "no text input without a focused field";
+    // Window (20, H - 30) is screen (20, 30), inside the field.
+    click(20, window_->Height() - 30);
+    ASSERT_TRUE(field->IsFocused());
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    text("Hi ");
+    text("Привет ");
+    text("مرحبا");
+    key(SDLK_BACKSPACE);
+    key(SDLK_HOME);
+    key(SDLK_DELETE);
+    ASSERT_EQ(SDL_SetClipboardText("Oh"), 0);
+    key(SDLK_v, KMOD_LCTRL);
+    bridge.Pump();
+    EXPECT_EQ(field->GetText(), "Ohi Привет مرحب");
+    EXPECT_TRUE(gameKeys.empty()) << "keys that edit the field do not reach the game";
+
+    key(SDLK_END);
+    bridge.Pump();
+    Frame();
+    const Rect bar = label->GetGameObject().GetComponentInChildren<ui::InputCaret>()->Bar();
+    const int x = 10 + static_cast<int>(bar.x + bar.width * 0.5f);
+    const int y = 10 + static_cast<int>(bar.y + bar.height * 0.5f);
+    EXPECT_GT(bar.x, 100.0f) << "the caret stands after the text";
+    EXPECT_TRUE(ColorNear(At(x, y), Color32{255, 255, 255, 255})) << "caret shown";
+    for (int i = 0; i < 40; ++i) Frame();
+    EXPECT_TRUE(ColorNear(At(x, y), Color32{0, 0, 128, 255})) << "caret blinked off";
+
+    key(SDLK_RETURN);
+    bridge.Pump();
+    EXPECT_EQ(submitted, (std::vector<std::string>{field->GetText()}));
+    EXPECT_FALSE(SDL_IsTextInputActive()) << "text input stops with the focus";
+}
+
 TEST_F(UiRenderTest, PanelWithAnImage) {
     ui::Image* panel = Panel(canvas_, Rect(10, 10, 80, 60), Color(0, 0, 1, 1));
     auto texture = Texture::Create(2, 2);
@@ -101,6 +201,55 @@ TEST_F(UiRenderTest, PanelWithAnImage) {
     EXPECT_TRUE(ColorNear(At(40, 40), Color32{255, 0, 0, 255})) << "image inside the panel, at panel + (20, 20)";
     EXPECT_TRUE(ColorNear(At(95, 15), kBackground)) << "outside the panel";
     EXPECT_EQ(renderer_->LastFrame().canvases, 1);
+}
+
+// A canvas graphic whose material has a game program draws with that program, not just its tint.
+TEST_F(UiRenderTest, CanvasMaterialOfAGameShaderDrawsWithItsProgram) {
+    ShaderProgramSource source;
+    source.vertex = R"GLSL(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+void main() {
+    vUv = aUv;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)GLSL";
+    source.fragment = R"GLSL(
+in vec2 vUv;
+uniform vec4 _Low;
+uniform vec4 _High;
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = vUv.y < 0.5 ? _Low : _High; }
+)GLSL";
+    source.blend = ShaderBlend::Alpha;
+    source.depthTest = false;
+    source.depthWrite = false;
+    source.cull = ShaderCull::Off;
+    Shader::RegisterProgram("Test/UiSplit",
+                            {{"_Low", ShaderPropertyType::Color, Vector4(1, 0, 0, 1)},
+                             {"_High", ShaderPropertyType::Color, Vector4(0, 1, 0, 1)}},
+                            RenderQueue::Transparent, source);
+    renderer_ = std::make_unique<Renderer>(GlProfile::Core33);
+    renderer_->SetScreen(screen_.Framebuffer(), kSize, kSize);
+    auto split = Material::Create("Test/UiSplit", "split");
+    split->SetColor("_High", Color(0, 0, 1, 1));
+    split->SetFloat("_Nothing", 1.0f);
+    ui::Image* image = Panel(canvas_, Rect(10, 10, 40, 40), Color(1, 1, 1, 1));
+    image->SetMaterial(split);
+    Panel(canvas_, Rect(60, 10, 20, 20), Color(1, 1, 0, 1));
+
+    LogCapture log;
+    Frame();
+    Frame();
+    EXPECT_TRUE(ColorNear(At(30, 15), Color32{255, 0, 0, 255})) << "the shader's default low colour";
+    EXPECT_TRUE(ColorNear(At(30, 45), Color32{0, 0, 255, 255})) << "the material's high colour";
+    EXPECT_TRUE(ColorNear(At(70, 15), Color32{255, 255, 0, 255})) << "a plain image next to it";
+    int unknown = 0;
+    for (const auto& line : log.Lines()) unknown += line.text.find("split _Nothing (Test/UiSplit") != std::string::npos;
+    EXPECT_EQ(unknown, 1) << "a property the shader lacks is logged once";
 }
 
 TEST_F(UiRenderTest, MaskedScrollViewShowsContentOnlyInsideItsViewport) {

@@ -19,29 +19,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/store/Paths.h"
+#include "tests/support/ExpectedErrors.h"
 
 namespace engine::testing {
 
-// Captures log lines with stderr muted, for tests that expect errors.
-class ExpectedErrors {
-public:
-    ExpectedErrors() { Log::SetDefaultSinkMuted(true); }
-    ~ExpectedErrors() { Log::SetDefaultSinkMuted(false); }
-    ExpectedErrors(const ExpectedErrors&) = delete;
-    ExpectedErrors& operator=(const ExpectedErrors&) = delete;
-
-    bool Contains(std::string_view fragment) const { return capture_.Contains(fragment); }
-    int Errors() const { return capture_.Count(LogChannel::Error); }
-    std::string All() const {
-        std::string out;
-        for (const auto& line : capture_.Lines()) out += line.text + "\n";
-        return out;
-    }
-    void Clear() { capture_.Clear(); }
-
-private:
-    LogCapture capture_;
-};
+using test_support::ExpectedErrors;
 
 class ContentFixture : public ::testing::Test {
 protected:

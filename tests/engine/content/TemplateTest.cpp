@@ -179,6 +179,45 @@ TEST_F(TemplateTest, BadPartsOfATemplateAreLoggedWithFileObjectAndFieldAndTheRes
     EXPECT_EQ(tip->GetGameObject().GetComponent<Wheel>()->spokes, 5);
 }
 
+TEST_F(TemplateTest, NodePathReferencesReachIntoSubtreesAndRemapIntoEachCopy) {
+    Write("Prefabs/Rig.json", R"({
+        "name": "Rig",
+        "components": [{"type": "Wheel", "fields": {
+            "hub": {"ref": "body", "node": "Arm/Tip"},
+            "axle": {"ref": "body", "node": "Arm", "component": "Transform"},
+            "partner": {"ref": "body", "node": "Arm/Tip", "component": "Wheel"}}}],
+        "children": [{"name": "Body", "id": "body", "children": [
+            {"name": "Arm", "children": [{"name": "Tip", "components": [{"type": "Wheel"}]}]}]}]
+    })");
+    auto rig = Resources::Load<Template>("Prefabs/Rig");
+    ASSERT_NE(rig, nullptr);
+    GameObject* a = rig->Instantiate();
+    GameObject* b = rig->Instantiate();
+    for (GameObject* copy : {a, b}) {
+        const Wheel* wheel = copy->GetComponent<Wheel>();
+        Transform* tip = copy->GetTransform().Find("Body/Arm/Tip");
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(wheel->hub.Get(), &tip->GetGameObject());
+        EXPECT_EQ(wheel->axle.Get(), copy->GetTransform().Find("Body/Arm"));
+        EXPECT_EQ(wheel->partner.Get(), tip->GetGameObject().GetComponent<Wheel>());
+    }
+
+    Write("Prefabs/BadRig.json", R"({
+        "name": "BadRig", "model": 3,
+        "components": [{"type": "Wheel", "fields": {"hub": {"ref": "leg", "node": "Foot"}, "axle": {"ref": "leg", "node": 1}}}],
+        "children": [{"name": "Leg", "id": "leg", "model": "Models/Nope"}]
+    })");
+    ExpectedErrors errors;
+    ASSERT_NE(Resources::Load<Template>("Prefabs/BadRig"), nullptr);
+    const char* expected[] = {
+        "[content] bad key: Prefabs/BadRig.json BadRig model (expected a resource path)",
+        "[content] bad model: Prefabs/BadRig.json BadRig/Leg model (Models/Nope: ",
+        "[content] broken reference: Prefabs/BadRig.json BadRig Wheel.hub ('leg' has no node 'Foot')",
+        "[content] broken reference: Prefabs/BadRig.json BadRig Wheel.axle (node is a path of object names)",
+    };
+    for (const char* line : expected) EXPECT_TRUE(errors.Contains(line)) << line << "\n" << errors.All();
+}
+
 TEST_F(TemplateTest, UnreadableTemplateFilesFailTheLoad) {
     struct Case {
         std::string text, expected;

@@ -1,4 +1,5 @@
 #include "engine/core/DateTime.h"
+#include "engine/core/Engine.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -173,13 +175,30 @@ TEST_F(DateTimeZoneTest, LocalConversionsFollowTheProcessZone) {
               DateTime(1969, 12, 31, 18, 59, 59, 998));
 }
 
-TEST(DateTimeTest, NowIsTheLocalWallClock) {
+// An engine whose clock starts at `start` (local wall clock) and moves only with its frames.
+std::unique_ptr<Engine> EngineAt(const DateTime& start) {
+    EngineConfig config;
+    config.clock = std::make_unique<SteppedClock>(start.ToTimePoint());
+    return std::make_unique<Engine>(std::move(config));
+}
+
+TEST(DateTimeTest, NowAndTodayFollowTheEnginesClock) {
+    auto engine = EngineAt(DateTime(2024, 2, 28, 23, 59, 59, 500));
+    EXPECT_EQ(DateTime::Now(), DateTime(2024, 2, 28, 23, 59, 59, 500));
+    EXPECT_EQ(DateTime::Today(), DateTime(2024, 2, 28));
+    // Half a second of frames later it is the leap day.
+    engine->Step(0.25f);
+    engine->Step(0.25f);
+    EXPECT_EQ(DateTime::Now(), DateTime(2024, 2, 29));
+    EXPECT_EQ(DateTime::Today(), DateTime(2024, 2, 29));
+}
+
+TEST(DateTimeTest, NowWithoutAnEngineIsTheSystemsWallClock) {
     const auto before = std::chrono::system_clock::now();
     const DateTime now = DateTime::Now();
     const auto after = std::chrono::system_clock::now();
     EXPECT_LE(DateTime::FromTimePoint(before), now);
     EXPECT_LE(now, DateTime::FromTimePoint(after));
-    EXPECT_EQ(DateTime::Today(), DateTime::FromTimePoint(after).Date());
 }
 
 // ---- Text ----
@@ -248,9 +267,11 @@ TEST(DateTimeTest, EveryStoredTextReadsBackAsItsValue) {
         EXPECT_EQ(back, t.Date());
         t = t.AddSeconds(86400 * 3 + 3671);  // walks through every month and many hours
     }
+    // A time alone is read as today's, by the engine's clock.
+    auto engine = EngineAt(DateTime(2031, 7, 4, 23, 59, 59));
     DateTime time;
     ASSERT_TRUE(DateTime::TryParse(DateTime(2024, 1, 1, 18, 30, 5).ToLongTimeString(), time));
-    EXPECT_EQ(time, DateTime::Today().AddSeconds(18 * 3600 + 30 * 60 + 5));
+    EXPECT_EQ(time, DateTime(2031, 7, 4, 18, 30, 5));
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Task.h"
+#include "engine/core/ThreadPool.h"
 #include "engine/core/TypeImpl.h"
+#include "tests/support/ExpectedErrors.h"
 
 namespace engine {
 namespace {
@@ -71,9 +74,11 @@ TEST_F(LifecycleTest, ComponentLifecycleRunsInOrder) {
     EXPECT_EQ(Calls(), (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
     engine.Step(1.0f / 60);
     engine.Step(1.0f / 60);
+    Ref<Recorder> ref(r);
     Destroy(go);
-    EXPECT_TRUE(r != nullptr);
+    EXPECT_TRUE(ref) << "a destroy waits for the end of the frame";
     engine.Step(1.0f / 60);
+    EXPECT_FALSE(ref);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate",
                                                  "r.Update", "r.LateUpdate", "r.Update", "r.LateUpdate",
                                                  "r.OnDisable", "r.OnDestroy"}));
@@ -118,12 +123,10 @@ TEST_F(LifecycleTest, ObjectMadeDuringUpdateStartsNextFrame) {
 }
 
 TEST_F(LifecycleTest, ExceptionInOneComponentDoesNotStopTheFrame) {
-    LogCapture log;
-    Log::SetDefaultSinkMuted(true);
+    test_support::ExpectedErrors log;
     GameObject::Create("bad")->AddComponent<Thrower>();
     GameObject::Create("good")->AddComponent<Recorder>();
     engine.Step(0.016f);
-    Log::SetDefaultSinkMuted(false);
     EXPECT_TRUE(log.Contains(LogChannel::Error, "'bad'"));
     EXPECT_TRUE(log.Contains("boom"));
     EXPECT_NE(std::find(Calls().begin(), Calls().end(), "r.Update"), Calls().end());
@@ -132,9 +135,15 @@ TEST_F(LifecycleTest, ExceptionInOneComponentDoesNotStopTheFrame) {
 TEST_F(LifecycleTest, AwakeMayDestroyItsObject) {
     GameObject* go = GameObject::Create("doomed");
     Ref<GameObject> ref(go);
+    go->AddComponent<Recorder>();
+    LogCapture log;
     EXPECT_EQ(go->AddComponent<SelfDestroyer>(), nullptr);
     EXPECT_FALSE(ref);
+    // The object went at once: the next frame neither starts nor updates what it held.
+    Calls().clear();
     engine.Step(0.016f);
+    EXPECT_TRUE(Calls().empty()) << ::testing::PrintToString(Calls());
+    EXPECT_EQ(log.Count(LogChannel::Error), 0);
 }
 
 TEST_F(LifecycleTest, RefsEmptyAfterDestroy) {
@@ -150,9 +159,14 @@ TEST_F(LifecycleTest, RefsEmptyAfterDestroy) {
     EXPECT_FALSE(childRef);
     EXPECT_FALSE(recorder);
     EXPECT_EQ(GameObject::Find("child"), nullptr);
-    // A second destroy of a gone object is harmless.
+    // A second destroy of a gone object is harmless: nothing runs again and nothing is logged.
+    LogCapture log;
+    Calls().clear();
     Destroy(parentRef.Get());
     DestroyImmediate(childRef.Get());
+    engine.Step(0.016f);
+    EXPECT_TRUE(Calls().empty()) << ::testing::PrintToString(Calls());
+    EXPECT_EQ(log.Count(LogChannel::Error), 0);
 }
 
 TEST_F(LifecycleTest, DestroyAfterDelayFollowsScaledTime) {
@@ -171,6 +185,104 @@ TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {
     EXPECT_FALSE(r);
     EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
     EXPECT_EQ(Calls().back(), "r.OnDestroy");
+}
+
+// ---- One frame, slot by slot ----
+
+// Writes what ran and the slot the engine said it was in, as "what@Slot".
+void Mark(const std::string& what) {
+    const Engine* engine = Engine::Instance();
+    Calls().push_back(what + "@" + FrameSlotName(engine != nullptr ? engine->CurrentSlot() : FrameSlot::None));
+}
+
+class SlotRecorder : public Component {
+    ENGINE_COMPONENT(SlotRecorder)
+public:
+    std::string label;
+    void Start() override { Mark(label + ".Start"); }
+    void FixedUpdate() override { Mark(label + ".FixedUpdate"); }
+    void Update() override { Mark(label + ".Update"); }
+    void LateUpdate() override { Mark(label + ".LateUpdate"); }
+    void OnGUI() override { Mark(label + ".OnGUI"); }
+};
+ENGINE_DEFINE_COMPONENT(SlotRecorder, Component)
+
+class DestroyRecorder : public Component {
+    ENGINE_COMPONENT(DestroyRecorder)
+public:
+    void OnDestroy() override { Mark("OnDestroy"); }
+};
+ENGINE_DEFINE_COMPONENT(DestroyRecorder, Component)
+
+Task MarkAfterSeconds() {
+    co_await WaitForSeconds(0.0f);
+    Mark("task");
+}
+
+Task MarkAtEndOfFrame() {
+    co_await WaitForEndOfFrame();
+    Mark("end-of-frame task");
+}
+
+TEST_F(LifecycleTest, OneFrameRunsTheSlotsInTheWrittenOrder) {
+    for (int i = 0; i < static_cast<int>(FrameSlot::Count); ++i) {
+        const auto slot = static_cast<FrameSlot>(i);
+        engine.AddSystem(slot, FrameSlotName(slot), [name = std::string(FrameSlotName(slot))] { Mark("system " + name); });
+    }
+    // A component started in an earlier frame takes part in every pass; one added since only starts.
+    auto* started = GameObject::Create("started")->AddComponent<SlotRecorder>();
+    started->label = "started";
+    GameObject* doomed = GameObject::Create("doomed");
+    doomed->AddComponent<DestroyRecorder>();
+    engine.Step(Time::FixedDeltaTime());
+    Calls().clear();
+
+    GameObject::Create("fresh")->AddComponent<SlotRecorder>()->label = "fresh";
+    Destroy(doomed);
+    started->Invoke("invoke", [] { Mark("invoke"); }, 0.0f);
+    started->StartTask(MarkAfterSeconds());
+    started->StartTask(MarkAtEndOfFrame());
+    MainThread::Post([] { Mark("posted work"); });
+    EXPECT_EQ(engine.CurrentSlot(), FrameSlot::None);
+
+    // Exactly one fixed step.
+    engine.Step(Time::FixedDeltaTime());
+
+    EXPECT_EQ(Calls(), (std::vector<std::string>{
+                           "system Time@Time",
+                           "system Input@Input",
+                           "system EventDispatch@EventDispatch",
+                           "posted work@MainThreadQueue",
+                           "system MainThreadQueue@MainThreadQueue",
+                           "system WebPolling@WebPolling",
+                           "started.FixedUpdate@FixedUpdate",
+                           "system FixedUpdate@FixedUpdate",
+                           "fresh.Start@Update",
+                           "started.Update@Update",
+                           "fresh.Update@Update",
+                           "system Update@Update",
+                           "invoke@Invokes",
+                           "system Invokes@Invokes",
+                           "task@Tasks",
+                           "system Tasks@Tasks",
+                           "system Tweens@Tweens",
+                           "system Animators@Animators",
+                           "system Particles@Particles",
+                           "started.LateUpdate@LateUpdate",
+                           "fresh.LateUpdate@LateUpdate",
+                           "system LateUpdate@LateUpdate",
+                           "system CameraBrain@CameraBrain",
+                           "system Layout@Layout",
+                           "OnDestroy@DelayedDestroys",
+                           "system DelayedDestroys@DelayedDestroys",
+                           "system Render@Render",
+                           "started.OnGUI@Render",
+                           "fresh.OnGUI@Render",
+                           "end-of-frame task@EndOfFrame",
+                           "system EndOfFrame@EndOfFrame",
+                           "system PrefsFlush@PrefsFlush",
+                       }));
+    EXPECT_EQ(engine.CurrentSlot(), FrameSlot::None);
 }
 
 }  // namespace

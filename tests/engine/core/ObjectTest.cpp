@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeImpl.h"
+#include "tests/support/ExpectedErrors.h"
 
 namespace engine {
 namespace {
@@ -97,10 +98,8 @@ TEST_F(ObjectTest, HierarchyTransformsAndFinds) {
     EXPECT_EQ(GameObject::Find("Parent/Child"), child);
 
     // A cycle is refused.
-    LogCapture log;
-    Log::SetDefaultSinkMuted(true);
+    test_support::ExpectedErrors log;
     parent->GetTransform().SetParent(&child->GetTransform());
-    Log::SetDefaultSinkMuted(false);
     EXPECT_EQ(parent->GetTransform().Parent(), nullptr);
     EXPECT_TRUE(log.Contains(LogChannel::Error, "SetParent"));
 }

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeImpl.h"
+#include "tests/support/ExpectedErrors.h"
 
 namespace engine {
 namespace {
@@ -155,8 +156,7 @@ TEST_F(TaskTest, PredicateOperationOtherTaskAndEndOfFrameWaits) {
 }
 
 TEST_F(TaskTest, ExceptionEndsOnlyThatTask) {
-    LogCapture log;
-    Log::SetDefaultSinkMuted(true);
+    test_support::ExpectedErrors log;
     auto bad = []() -> Task {
         co_await NextFrame();
         throw std::runtime_error("task failed");
@@ -164,7 +164,6 @@ TEST_F(TaskTest, ExceptionEndsOnlyThatTask) {
     TaskHandle b = host->StartTask(bad());
     TaskHandle good = host->StartTask(Counter(marks));
     Frames(2);
-    Log::SetDefaultSinkMuted(false);
     EXPECT_FALSE(b.IsRunning());
     EXPECT_TRUE(good.IsRunning());
     EXPECT_TRUE(log.Contains("task failed"));
@@ -172,11 +171,9 @@ TEST_F(TaskTest, ExceptionEndsOnlyThatTask) {
 }
 
 TEST_F(TaskTest, StartTaskOnInactiveObjectIsRefused) {
-    LogCapture log;
-    Log::SetDefaultSinkMuted(true);
+    test_support::ExpectedErrors log;
     host->GetGameObject().SetActive(false);
     EXPECT_FALSE(host->StartTask(Counter(marks)));
-    Log::SetDefaultSinkMuted(false);
     EXPECT_TRUE(marks.empty());
     EXPECT_TRUE(log.Contains(LogChannel::Error, "inactive"));
 }

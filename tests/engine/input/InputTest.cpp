@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "tests/support/ExpectedErrors.h"
 
 namespace engine {
 namespace {
@@ -180,14 +181,12 @@ TEST_F(InputTest, SingleTouchModeReportsOnlyTheFirstFinger) {
     ASSERT_EQ(Input::TouchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).fingerId, 0);
     {
-        LogCapture log;
-        Log::SetDefaultSinkMuted(true);
+        test_support::ExpectedErrors log;
         Input::InjectTouch(1, TouchAction::Move, {3, 3});
         Input::InjectTouch(1, TouchAction::Up, {3, 3});
         Input::InjectTouch(0, TouchAction::Up, {1, 1});
         Frame();
         Frame();
-        Log::SetDefaultSinkMuted(false);
         EXPECT_TRUE(log.Lines().empty()) << "an ignored finger is not an error";
     }
     EXPECT_EQ(Input::TouchCount(), 0);
@@ -218,25 +217,21 @@ TEST_F(InputTest, AxesFollowTheirKeys) {
     Frame();
     EXPECT_EQ(Input::GetAxis("Throttle"), -1.0f);
 
-    LogCapture log;
-    Log::SetDefaultSinkMuted(true);
+    test_support::ExpectedErrors log;
     EXPECT_EQ(Input::GetAxis("Steer"), 0.0f);
     EXPECT_EQ(Input::GetAxis("Steer"), 0.0f);
-    Log::SetDefaultSinkMuted(false);
     EXPECT_EQ(log.Count(LogChannel::Error), 1);
     EXPECT_TRUE(log.Contains("[input] unknown axis: Steer"));
 }
 
 TEST_F(InputTest, BadEventsAreLoggedAndDropped) {
-    LogCapture log;
-    Log::SetDefaultSinkMuted(true);
+    test_support::ExpectedErrors log;
     Input::InjectTouch(9, TouchAction::Move, {1, 1});
     Input::InjectTouch(Input::MouseFingerId, TouchAction::Down, {1, 1});
     Input::InjectKey(KeyCode::None, true);
     Input::InjectMouse({0, 0}, 5, true);
     Frame();
     EXPECT_EQ(Input::GetTouch(0).fingerId, 0);  // out of range: a default touch
-    Log::SetDefaultSinkMuted(false);
     EXPECT_EQ(Input::TouchCount(), 0);
     EXPECT_TRUE(log.Contains(LogChannel::Warning, "[input] touch event without a finger down: finger 9 (Move)"));
     EXPECT_TRUE(log.Contains(LogChannel::Error, "[input] finger id is reserved for the mouse"));

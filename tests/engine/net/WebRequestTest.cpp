@@ -20,6 +20,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/core/Workers.h"
 #include "tests/support/TestHttpServer.h"
 
 namespace engine {
@@ -37,8 +38,9 @@ using engine::WebRequests;
 using test_support::TestHttpServer;
 using Clock = std::chrono::steady_clock;
 
-// Drives the module the way the engine does, once per "frame", for at most `seconds`.
-bool PollUntilDone(const std::shared_ptr<WebRequest>& request, double seconds = 5.0) {
+// Drives the module the way the engine does, once per "frame"; `seconds` only guards against a
+// hang (generous for slow machines), it is never what a test checks.
+bool PollUntilDone(const std::shared_ptr<WebRequest>& request, double seconds = 20.0) {
     const auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
     for (int frame = 0; frame < 20000 && !request->IsDone() && Clock::now() < deadline; ++frame) {
         WebRequests::Poll();
@@ -119,6 +121,16 @@ protected:
         request->Send();
         EXPECT_TRUE(PollUntilDone(request)) << url;
         return request;
+    }
+
+    // Polls until the server has seen a request for `path` (guarded against a hang as above).
+    bool PollUntilServerSaw(const std::string& path) {
+        const auto deadline = Clock::now() + std::chrono::seconds(20);
+        while (server.RequestCount(path) == 0 && Clock::now() < deadline) {
+            WebRequests::Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return server.RequestCount(path) > 0;
     }
 
     std::filesystem::path WriteFile(const std::string& name, const std::string& bytes) {
@@ -268,29 +280,20 @@ TEST_F(WebRequestTest, FailuresAreReportedWithTheirKindAndLogged) {
     }
 }
 
-TEST_F(WebRequestTest, StalledAnswerEndsAtTheTimeoutWithoutBlockingPoll) {
+// How long Poll takes and how soon the request gives up are measured in bench/engine/net.
+TEST_F(WebRequestTest, StalledAnswerEndsAtTheTimeout) {
     server.AddStall("/stall", 5.0);
 
     auto request = WebRequest::Get(server.Url("/stall"));
     request->SetTimeout(0.3);
     request->Send();
-    const auto start = Clock::now();
-    Clock::duration longestPoll{};
-    for (int frame = 0; frame < 5000 && !request->IsDone() && Clock::now() - start < std::chrono::seconds(4); ++frame) {
-        const auto before = Clock::now();
-        WebRequests::Poll();
-        longestPoll = std::max(longestPoll, Clock::now() - before);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    // The server would stall for 5 s: a request still running then ignored its timeout.
+    ASSERT_TRUE(PollUntilDone(request));
 
-    ASSERT_TRUE(request->IsDone());
     EXPECT_EQ(request->Result(), WebRequestResult::ConnectionError);
     EXPECT_NE(request->ErrorText().find("timed out"), std::string::npos) << request->ErrorText();
     EXPECT_EQ(request->ResponseCode(), 200);
-    // The server would have stalled for 5 s; the request gave up long before.
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(3));
-    // Poll must only step the transfer, never wait on the socket (generous bound for slow machines).
-    EXPECT_LT(longestPoll, std::chrono::milliseconds(200));
+    EXPECT_TRUE(log.Contains(LogChannel::Error, "[net] request failed: " + server.Url("/stall")));
 }
 
 TEST_F(WebRequestTest, HandlerThatStopsEndsTheTransfer) {
@@ -324,6 +327,33 @@ TEST_F(WebRequestTest, HandlerThatStopsEndsTheTransfer) {
     }
 }
 
+// An in-memory body stops at its limit, also when the server never stops sending.
+TEST_F(WebRequestTest, AnInMemoryBodyPastItsLimitFailsTheRequest) {
+    server.AddFile("/exact.bin", Pattern(1000));
+    server.AddTrickle("/endless.bin", Pattern(8 * 1024 * 1024), 64 * 1024, 0.001);
+    struct Case {
+        const char* path;
+        std::uint64_t limit;
+        bool succeeds;
+    };
+    for (const Case& c : {Case{"/exact.bin", 1000, true}, Case{"/exact.bin", 999, false},
+                          Case{"/endless.bin", 256 * 1024, false}}) {
+        SCOPED_TRACE(std::string(c.path) + " " + std::to_string(c.limit));
+        auto request = WebRequest::Get(server.Url(c.path));
+        request->SetDownloadHandler(std::make_shared<engine::BufferDownloadHandler>(c.limit));
+        request->Send();
+        ASSERT_TRUE(PollUntilDone(request));
+        if (c.succeeds) {
+            EXPECT_EQ(request->Result(), WebRequestResult::Success) << request->ErrorText();
+            EXPECT_EQ(request->Bytes().size(), 1000u);
+        } else {
+            EXPECT_EQ(request->Result(), WebRequestResult::DataProcessingError);
+            EXPECT_EQ(request->ErrorText(), "body larger than " + std::to_string(c.limit) + " bytes");
+            EXPECT_LE(request->Bytes().size(), c.limit);
+        }
+    }
+}
+
 TEST_F(WebRequestTest, AbortIsReportedAsAbortedAndCompletesInPoll) {
     server.AddStall("/stall", 5.0);
     server.AddFile("/big.bin", Pattern(4 * 1024 * 1024));
@@ -332,10 +362,7 @@ TEST_F(WebRequestTest, AbortIsReportedAsAbortedAndCompletesInPoll) {
     auto stalled = WebRequest::Get(server.Url("/stall"));
     std::vector<engine::AsyncStatus> seen;
     stalled->Send()->OnCompleted([&](engine::AsyncOperation& op) { seen.push_back(op.Status()); });
-    for (int frame = 0; frame < 2000 && server.RequestCount("/stall") == 0; ++frame) {
-        WebRequests::Poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    ASSERT_TRUE(PollUntilServerSaw("/stall"));
     stalled->Abort();
     EXPECT_EQ(stalled->Result(), WebRequestResult::Aborted);
     EXPECT_TRUE(seen.empty()) << "callbacks run only inside Poll";
@@ -396,7 +423,9 @@ TEST_F(WebRequestTest, FileAddressesReadLocalFiles) {
     auto failed = Fetch(FileUrl(missing));
     EXPECT_EQ(failed->Result(), WebRequestResult::ConnectionError);
     EXPECT_NE(failed->ErrorText().find("absent.txt"), std::string::npos) << failed->ErrorText();
-    EXPECT_TRUE(log.Contains(LogChannel::Error, "[net] request failed: " + FileUrl(missing)));
+    EXPECT_EQ(failed->ErrorText().find(folder.string()), std::string::npos) << failed->ErrorText();
+    EXPECT_TRUE(log.Contains(LogChannel::Error, "[net] request failed: file://.../absent.txt"));
+    EXPECT_FALSE(log.Contains(folder.string()));
 }
 
 TEST_F(WebRequestTest, ProgressRisesWithTheBodyAndEndsAtOne) {
@@ -449,10 +478,7 @@ TEST_F(WebRequestTest, ShutdownAbortsEverythingAndLaterRequestsStillWork) {
     server.AddFile("/after.txt", "after");
 
     auto running = WebRequest::Get(server.Url("/stall"))->Send();
-    for (int frame = 0; frame < 2000 && server.RequestCount("/stall") == 0; ++frame) {
-        WebRequests::Poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    ASSERT_TRUE(PollUntilServerSaw("/stall"));
     auto queued = WebRequest::Get(server.Url("/stall"))->Send();
     int completions = 0;
     running->OnCompleted([&](engine::AsyncOperation&) { ++completions; });
@@ -509,7 +535,12 @@ TEST_F(WebRequestTest, LocalMp3DecodesIntoAClip) {
         SCOPED_TRACE(url);
         auto request = WebRequest::GetAudioClip(url);
         request->Send();
-        ASSERT_TRUE(PollUntilDone(request));
+        // A headless run waits for the decode instead of polling against the wall clock: the
+        // first Poll starts it, and once the workers are idle the next one completes it.
+        WebRequests::Poll();
+        engine::Workers::WaitIdle(engine::Workers::kAudioDecode);
+        WebRequests::Poll();
+        ASSERT_TRUE(request->IsDone());
 
         ASSERT_EQ(request->Result(), WebRequestResult::Success) << request->ErrorText();
         ASSERT_NE(request->AudioClip(), nullptr);
@@ -542,8 +573,12 @@ TEST_F(WebRequestTest, AudioRequestsThatCannotLoadFail) {
         EXPECT_EQ(request->Result(), c.result);
         EXPECT_EQ(request->AudioClip(), nullptr);
         EXPECT_NE(request->ErrorText().find(c.errorFragment), std::string::npos) << request->ErrorText();
-        EXPECT_TRUE(log.Contains(LogChannel::Error, "[net] request failed: " + c.url));
+        EXPECT_TRUE(log.Contains(LogChannel::Error, "[net] request failed: "));
     }
+    // The folders are the player's: neither the log nor the error texts show them.
+    EXPECT_FALSE(log.Contains(folder.string()));
+    EXPECT_FALSE(log.Contains(folder.filename().string()));
+    EXPECT_TRUE(log.Contains(LogChannel::Error, "[net] request failed: file://.../not audio.mp3"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
+#include "tests/support/ExpectedErrors.h"
 
 namespace engine {
 namespace {
@@ -160,12 +161,10 @@ TEST_F(MeshColliderTest, BadTriangleListsAreRefusedWithTheirName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        LogCapture log;
-        Log::SetDefaultSinkMuted(true);
+        test_support::ExpectedErrors log;
         EXPECT_EQ(CollisionMesh::Create(c.vertices, c.indices, "rings/7"), nullptr);
         EXPECT_TRUE(log.Contains(LogChannel::Error, "[physics] bad collision mesh: rings/7"));
         EXPECT_TRUE(log.Contains(c.log));
-        Log::SetDefaultSinkMuted(false);
     }
     // An empty mesh is valid and hit by nothing.
     GameObject::Create("empty")->AddComponent<MeshCollider>()->sharedMesh = CollisionMesh::Create({}, {});

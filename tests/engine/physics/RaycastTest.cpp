@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "tests/support/ExpectedErrors.h"
 
 namespace engine {
 namespace {
@@ -184,8 +185,7 @@ TEST_F(RaycastTest, DestroyedCollidersLeaveTheQueries) {
 
 TEST_F(RaycastTest, BadRaysAreLoggedAndHitNothing) {
     MakeBox("box", {0, 0, 3});
-    LogCapture log;
-    Log::SetDefaultSinkMuted(true);
+    test_support::ExpectedErrors log;
     RaycastHit hit;
     EXPECT_FALSE(Physics::Raycast(Vector3(0.0f), Vector3(0.0f), hit));
     EXPECT_TRUE(log.Contains(LogChannel::Error, "[physics] ray cast ignored: direction"));
@@ -193,7 +193,6 @@ TEST_F(RaycastTest, BadRaysAreLoggedAndHitNothing) {
     EXPECT_TRUE(log.Contains(LogChannel::Error, "[physics] ray cast ignored: origin"));
     EXPECT_FALSE(Physics::Raycast(Vector3(0.0f), vec3::Forward, hit, 0.0f));
     EXPECT_EQ(hit.collider, nullptr);
-    Log::SetDefaultSinkMuted(false);
 }
 
 }  // namespace

@@ -105,6 +105,46 @@ TEST_F(AdsTest, RewardedAdvertLoadsShowsPaysRewardsAndCloses) {
     EXPECT_EQ(ads->Showing(), "");
 }
 
+TEST_F(AdsTest, OutcomeControlsChangeTheNextShowOrLoadOnly) {
+    AdLog log;
+    log.Attach(Platform::Ads().Events(AdFormat::Rewarded));
+    struct Case {
+        const char* name;
+        void (DesktopAdMediation::*control)(const std::string&, float);
+        float seconds;
+        bool closedAfterAThirdOfASecond;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"closed early", &DesktopAdMediation::CloseNextShowEarly, 0.3f, true,
+         {"Displayed(u)", "RevenuePaid(u)", "Hidden(u)"}},
+        {"late reward", &DesktopAdMediation::RewardNextShowLate, 0.5f, false,
+         {"Displayed(u)", "RevenuePaid(u)", "Hidden(u)", "RewardReceived1(u)"}},
+        {"as usual", nullptr, 0.0f, false, {"Displayed(u)", "RevenuePaid(u)", "RewardReceived1(u)", "Hidden(u)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Platform::Ads().Load(AdFormat::Rewarded, "u");
+        Run(0.6f);
+        log.lines.clear();
+        if (c.control != nullptr) (ads->*c.control)("u", c.seconds);
+        Platform::Ads().Show(AdFormat::Rewarded, "u");
+        Run(0.36f);
+        EXPECT_EQ(ads->Showing().empty(), c.closedAfterAThirdOfASecond);
+        Run(2.0f);
+        EXPECT_EQ(log.lines, c.lines);
+    }
+
+    log.lines.clear();
+    ads->HangNextLoad("u");
+    Platform::Ads().Load(AdFormat::Rewarded, "u");
+    Run(5.0f);
+    Platform::Ads().Load(AdFormat::Rewarded, "u");
+    Run(1.0f);
+    EXPECT_TRUE(log.lines.empty()) << "a hung load never answers, and the unit stays loading";
+    EXPECT_FALSE(Platform::Ads().IsReady(AdFormat::Rewarded, "u"));
+}
+
 TEST_F(AdsTest, ShowsThatCannotHappenReportDisplayFailures) {
     AdLog log;
     log.Attach(Platform::Ads().Events(AdFormat::Interstitial));

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -141,6 +144,84 @@ TEST_F(PlatformTest, CrashReportCarriesBreadcrumbsKeysAndUser) {
     EXPECT_EQ(report["keys"]["song"], "42");
     ASSERT_EQ(report["breadcrumbs"].size(), 64u);
     EXPECT_EQ(report["breadcrumbs"][0], "step 6");
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The events file is written at the end of each frame: a process killed in the middle of a frame
+// loses that frame's lines and no others, and leaves no half line behind.
+TEST_F(PlatformTest, AKilledRunLosesAtMostTheLinesOfItsLastFrame) {
+    constexpr int kFrames = 5;
+    constexpr int kPerFrame = 3;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        for (int frame = 0; frame < kFrames; ++frame) {
+            for (int i = 0; i < kPerFrame; ++i) Platform::EventAnalytics().LogEvent("tap_" + std::to_string(frame));
+            engine.Step(0.02f);
+        }
+        Platform::EventAnalytics().LogEvent("lost_with_the_frame");
+        raise(SIGKILL);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    std::ifstream in(dir / "platform" / "events.jsonl");
+    std::vector<std::string> names;
+    for (std::string line; std::getline(in, line);) {
+        const nlohmann::json doc = nlohmann::json::parse(line, nullptr, false);
+        ASSERT_FALSE(doc.is_discarded()) << line;
+        names.push_back(doc["name"].get<std::string>());
+    }
+    ASSERT_EQ(names.size(), static_cast<std::size_t>(kFrames * kPerFrame));
+    EXPECT_EQ(names.front(), "tap_0");
+    EXPECT_EQ(names.back(), "tap_" + std::to_string(kFrames - 1));
+}
+
+// Lines are written without the JSON library's document: every text and number still reads back
+// as it was given.
+TEST_F(PlatformTest, EventLinesReadBackAsGiven) {
+    const std::vector<std::string> names = {"plain", "quote \" and \\ slash", "line\nbreak\ttab\x01",
+                                            "Привет", "مرحبا", "emoji \xF0\x9F\x8E\xB5"};
+    for (const std::string& name : names) {
+        Platform::EventAnalytics().LogEvent(name, {{"text", name}, {"int", std::int64_t{-42}}, {"real", 0.1},
+                                                   {"whole", 2.0}});
+    }
+    Platform::EventAnalytics().LogEvent("bad \xC3 byte");
+    const auto lines = EventLines();
+    ASSERT_EQ(lines.size(), names.size() + 1);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(lines[i]["name"], names[i]);
+        EXPECT_EQ(lines[i]["params"]["text"], names[i]);
+        EXPECT_EQ(lines[i]["params"]["int"].get<std::int64_t>(), -42);
+        EXPECT_EQ(lines[i]["params"]["real"].get<double>(), 0.1);
+        EXPECT_TRUE(lines[i]["params"]["whole"].is_number_float());
+    }
+    EXPECT_EQ(lines.back()["name"], "bad \xEF\xBF\xBD byte") << "a byte that is not UTF-8 is replaced";
+}
+
+// Pause and quit write the lines of the frame in progress at once.
+TEST_F(PlatformTest, PauseAndQuitWriteTheWaitingLines) {
+    auto lines = [&] {
+        std::ifstream in(dir / "platform" / "events.jsonl");
+        int n = 0;
+        for (std::string line; std::getline(in, line);) ++n;
+        return n;
+    };
+    Platform::EventAnalytics().LogEvent("before_pause");
+    EXPECT_EQ(lines(), 0) << "a line waits for the end of its frame";
+    engine.SetPaused(true);
+    EXPECT_EQ(lines(), 1);
+    engine.SetPaused(false);
+    Platform::EventAnalytics().LogEvent("before_quit");
+    engine.Quit();
+    EXPECT_EQ(lines(), 2);
 }
 
 }  // namespace

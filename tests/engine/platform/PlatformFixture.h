@@ -66,6 +66,7 @@ protected:
 
     std::vector<nlohmann::json> EventLines() const {
         std::vector<nlohmann::json> lines;
+        Platform::FlushEvents();
         std::ifstream in(dir / "platform" / "events.jsonl");
         for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
         return lines;

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/content/Texture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeImpl.h"
+#include "engine/core/Workers.h"
 #include "PlatformFixture.h"
 
 namespace engine {
@@ -70,7 +72,10 @@ TEST_F(PlatformTest, NativeAdvertPluginAnswersWithStarJoinedTexts) {
     EXPECT_FALSE(Platform::NativeAds().Call(INativeAdPlugin::kShow, {std::string("native-3")}));
     EXPECT_TRUE(log.Contains(LogChannel::Error, "[platform] the native advert plug-in has no method: fly"));
     EXPECT_TRUE(log.Contains(LogChannel::Error, "[platform] bad arguments for the native advert plug-in: showAd"));
+    // The debug switch arrives by name with a number; anything else is refused and changes nothing.
     EXPECT_TRUE(Platform::NativeAds().Call(INativeAdPlugin::kSetDebug, {1}));
+    EXPECT_EQ(plugin.DebugLevel(), 1);
+    EXPECT_FALSE(Platform::NativeAds().Call(INativeAdPlugin::kSetDebug, {std::string("loud")}));
     EXPECT_EQ(plugin.DebugLevel(), 1);
 }
 
@@ -84,6 +89,57 @@ TEST_F(PlatformTest, RewardedInterstitialReportsToItsReceiver) {
     Run(1.1f);
     EXPECT_EQ(handlers->calls, (std::vector<std::string>{"InterShowFailed", "InterLoaded", "InterShowed", "InterReward",
                                                          "InterDismissed"}));
+}
+
+TEST_F(PlatformTest, NativeAdvertOutcomesForTests) {
+    auto* handlers = GameObject::Create("Receiver")->AddComponent<NativeHandlers>();
+    auto& inter = Use<DesktopRewardedInterstitial>(Platform::SetRewardedInterstitial);
+    auto& plugin = Use<DesktopNativeAdPlugin>(Platform::SetNativeAds);
+    Platform::RewardedInterstitial().SetReceiver("Receiver");
+    Platform::NativeAds().SetReceiver("Receiver");
+    Platform::NativeAds().Call(INativeAdPlugin::kInitialize);
+
+    struct Case {
+        const char* name;
+        std::function<void()> control;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases = {
+        {"closed early", [&] { inter.CloseNextShowWithoutReward(0.3f); }, {"InterShowed", "InterDismissed"}},
+        {"late reward", [&] { inter.RewardNextShowLate(0.5f); }, {"InterShowed", "InterDismissed", "InterReward"}},
+        {"as usual", [] {}, {"InterShowed", "InterReward", "InterDismissed"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Platform::RewardedInterstitial().Load();
+        Run(0.6f);
+        handlers->calls.clear();
+        c.control();
+        Platform::RewardedInterstitial().Show();
+        Run(2.0f);
+        EXPECT_EQ(handlers->calls, c.calls);
+    }
+
+    handlers->calls.clear();
+    inter.HangNextLoad();
+    Platform::RewardedInterstitial().Load();
+    Platform::NativeAds().Call(INativeAdPlugin::kLoad, {std::string("native-1")});
+    plugin.HangNextLoad("native-2");
+    Platform::NativeAds().Call(INativeAdPlugin::kLoad, {std::string("native-2")});
+    Run(5.0f);
+    Platform::RewardedInterstitial().Load();
+    Platform::NativeAds().Call(INativeAdPlugin::kLoad, {std::string("native-2")});
+    Run(1.0f);
+    EXPECT_EQ(handlers->calls, (std::vector<std::string>{"Loaded:0.01*DesktopNative*native-1"}))
+        << "hung loads never answer, and loads after them are ignored";
+    EXPECT_FALSE(inter.Loaded());
+
+    handlers->calls.clear();
+    plugin.CloseNextShowEarly("native-1");
+    Platform::NativeAds().Call(INativeAdPlugin::kShow, {std::string("native-1"), 3});
+    Run(0.1f);
+    EXPECT_EQ(handlers->calls, (std::vector<std::string>{"Shown:0.01*DesktopNative*native-1",
+                                                         "Closed:0*native-1*DesktopNative"}));
 }
 
 TEST_F(PlatformTest, LeaderboardReadsTheWeeklyBestOnlyWhenSignedIn) {
@@ -194,7 +250,10 @@ TEST_F(PlatformTest, MediaScanListsAudioFilesOfItsFolder) {
     auto& media = Use<DesktopMediaLibrary>(Platform::SetMedia);
     const auto music = dir / "Music";
     std::filesystem::create_directories(music / "album");
-    for (const char* name : {"b.mp3", "a.WAV", "album/c.ogg", "notes.txt", "cover.png"}) std::ofstream(music / name) << "x";
+    // .m4a and .aac are audio too, but the decoder cannot read them: they are not listed.
+    for (const char* name : {"b.mp3", "a.WAV", "album/c.ogg", "notes.txt", "cover.png", "d.m4a", "album/e.AAC"}) {
+        std::ofstream(music / name) << "x";
+    }
     media.SetFolder(music);
     EXPECT_EQ(Platform::Media().ScanAudioFiles(), 3);
     EXPECT_EQ(Platform::Media().AudioFilePath(0), (music / "a.WAV").string());
@@ -207,6 +266,44 @@ TEST_F(PlatformTest, MediaScanListsAudioFilesOfItsFolder) {
     Platform::Media().RequestStoragePermission();
     Run(0.4f);
     EXPECT_EQ(Platform::Media().StoragePermissionState(), IMediaLibrary::kGranted);
+}
+
+TEST_F(PlatformTest, MediaScanRunsOffTheMainThreadAndReportsOnIt) {
+    auto& media = Use<DesktopMediaLibrary>(Platform::SetMedia);
+    const auto music = dir / "Music";
+    std::filesystem::create_directories(music / "album");
+    for (const char* name : {"b.mp3", "album/c.flac", "d.m4a"}) std::ofstream(music / name) << "x";
+    media.SetFolder(music);
+    LogCapture log;
+
+    auto scan = Platform::Media().ScanAudioFilesAsync();
+    EXPECT_EQ(Platform::Media().ScanAudioFilesAsync(), scan) << "one scan at a time";
+    Workers::WaitIdle(Workers::kMediaScan);
+    EXPECT_FALSE(scan->IsDone()) << "the answer waits for the main thread's poll";
+    EXPECT_EQ(Platform::Media().AudioFileCount(), 0);
+    engine.Step(0.02f);
+    ASSERT_TRUE(scan->Succeeded());
+    EXPECT_EQ(scan->Value(), 2);
+    EXPECT_EQ(Platform::Media().AudioFilePath(0), (music / "album" / "c.flac").string());
+
+    // A synchronous scan meanwhile wins; the pending one is cancelled.
+    auto pending = Platform::Media().ScanAudioFilesAsync();
+    std::ofstream(music / "e.ogg") << "x";
+    EXPECT_EQ(Platform::Media().ScanAudioFiles(), 3);
+    EXPECT_TRUE(pending->Cancelled());
+    Workers::WaitIdle(Workers::kMediaScan);
+    engine.Step(0.02f);
+    EXPECT_EQ(Platform::Media().AudioFileCount(), 3);
+
+    // A missing folder is named by its role: the path is the player's.
+    media.SetFolder(music / "gone");
+    auto none = Platform::Media().ScanAudioFilesAsync();
+    Workers::WaitIdle(Workers::kMediaScan);
+    engine.Step(0.02f);
+    ASSERT_TRUE(none->Succeeded());
+    EXPECT_EQ(none->Value(), 0);
+    EXPECT_TRUE(log.Contains(LogChannel::Warning, "[platform] the music folder is not there"));
+    EXPECT_FALSE(log.Contains(dir.string()));
 }
 
 TEST_F(PlatformTest, RemoteStoreGivesAddressesOfItsFilesOnly) {
@@ -268,9 +365,14 @@ TEST_F(PlatformTest, VibrationAndScreenRecordWhatTheyAreAsked) {
     EXPECT_EQ(log.Count(LogChannel::Error), 2);
 
     auto& screen = Use<DesktopScreen>(Platform::SetScreen);
+    // A sleep timeout that means nothing is refused, keeping the one asked for before.
     Platform::Screen().SetSleepTimeout(IScreen::NeverSleep);
-    Platform::Screen().SetTargetFrameRate(60);
+    log.Clear();
+    Platform::Screen().SetSleepTimeout(-7);
     EXPECT_EQ(Platform::Screen().SleepTimeout(), IScreen::NeverSleep);
+    EXPECT_TRUE(log.Contains(LogChannel::Error, "[platform] sleep timeout ignored: SetSleepTimeout (-7)"));
+    // The frame rate asked of the screen is the one the engine's frame loop aims at.
+    Platform::Screen().SetTargetFrameRate(60);
     EXPECT_EQ(Time::TargetFrameRate(), 60);
     // Portrait lock: the game stays upright when the phone turns.
     Platform::Screen().SetAutorotation(true, false, false, false);

@@ -93,10 +93,17 @@ TEST_F(CameraTest, ObliqueNearPlaneClipsAtThePlane) {
         const Vector4 clip = oblique * Vector4(q, 1.0f);
         EXPECT_NEAR(clip.z / clip.w, -1.0f, 1e-4f);
     }
-    camera->SetProjectionMatrix(oblique);
-    EXPECT_EQ(camera->ProjectionMatrix(), oblique);
+    // A projection set by hand is what points are projected with, whatever the field of view,
+    // until it is reset: then the field of view counts again.
+    const Matrix4x4 wide = glm::perspective(glm::radians(90.0f), camera->Aspect(), 0.3f, 1000.0f);
+    camera->SetProjectionMatrix(wide);
+    camera->SetFieldOfView(30.0f);
+    ExpectNear(camera->WorldToViewportPoint({0, 10, 10}), {0.5f, 1.0f, 10}, 1e-4f);
     camera->ResetProjectionMatrix();
-    EXPECT_NE(camera->ProjectionMatrix(), oblique);
+    camera->SetFieldOfView(90.0f);
+    ExpectNear(camera->WorldToViewportPoint({0, 5, 10}), {0.5f, 0.75f, 10}, 1e-4f);
+    camera->SetFieldOfView(60.0f);
+    EXPECT_GT(camera->WorldToViewportPoint({0, 5, 10}).y, 0.75f);
 }
 
 TEST_F(CameraTest, MainIsTheEnabledCameraTaggedMainCamera) {
@@ -115,9 +122,9 @@ TEST_F(CameraTest, MainIsTheEnabledCameraTaggedMainCamera) {
     EXPECT_EQ(all.front(), other);
 }
 
-TEST_F(CameraTest, ScreenSizeAndSafeAreaAreSettable) {
+TEST_F(CameraTest, SafeAreaAndPixelRectFollowTheScreen) {
+    // Until one is set, the safe area is the whole screen; a set one outlives a resize.
     Screen::SetResolution(720, 1280);
-    EXPECT_EQ(Screen::Width(), 720);
     EXPECT_EQ(Screen::SafeArea(), Rect(0, 0, 720, 1280));
     Screen::SetSafeArea({0, 40, 720, 1200});
     Screen::SetResolution(800, 1400);

@@ -47,8 +47,6 @@ TEST(LineRendererTest, LocalPointsFollowTheObjectAndBakeAStrip) {
     EXPECT_EQ(line->GetBounds().center, Vector3(2, 0, 0));
     line->SetUseWorldSpace(false);
     EXPECT_EQ(line->GetBounds().center, Vector3(2, 5, 0));
-    EXPECT_FLOAT_EQ(line->StartWidth(), 1.0f);
-    EXPECT_FLOAT_EQ(line->EndColor().a, 0.0f);
 
     GameObject* camObject = GameObject::Create("cam");
     camObject->GetTransform().SetPosition({2, 5, -10});
@@ -60,6 +58,12 @@ TEST(LineRendererTest, LocalPointsFollowTheObjectAndBakeAStrip) {
     // Width 1 at the start, across the view (y here), 0 at the end.
     EXPECT_NEAR(std::abs(strip->Vertices()[0].y - strip->Vertices()[1].y), 1.0f, 1e-5f);
     EXPECT_NEAR(strip->Vertices()[2].y, strip->Vertices()[3].y, 1e-5f);
+    // The colours run from opaque white at the start to clear at the end.
+    ASSERT_EQ(strip->Colors().size(), 4u);
+    EXPECT_EQ(strip->Colors()[0], Color::White());
+    EXPECT_EQ(strip->Colors()[1], Color::White());
+    EXPECT_FLOAT_EQ(strip->Colors()[2].a, 0.0f);
+    EXPECT_FLOAT_EQ(strip->Colors()[3].a, 0.0f);
 }
 
 }  // namespace

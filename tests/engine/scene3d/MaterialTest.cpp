@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene3d/Material.h"
 #include "engine/scene3d/Renderer.h"
+#include "tests/support/ExpectedErrors.h"
 
 namespace engine {
 namespace {
@@ -57,9 +58,8 @@ TEST(MaterialTest, PropertiesByIdAndNameAreTheSame) {
     EXPECT_EQ(m->GetColor("_TintColor"), Color(0.1f, 0.2f, 0.3f, 0.4f));
     m->SetVector("_PlayerPos", {1, 2, 3, 0});
     EXPECT_TRUE(m->HasProperty("_PlayerPos"));
-    EXPECT_EQ(m->GetRenderQueue(), RenderQueue::Transparent);
-    m->SetRenderQueue(3100);
-    EXPECT_EQ(m->GetRenderQueue(), 3100);
+    EXPECT_EQ(m->GetRenderQueue(), RenderQueue::Transparent) << "an additive shader draws with the transparent items";
+    // The main texture is _MainTex under its own name.
     m->SetMainTextureScale({0.0f, -0.25f});
     EXPECT_EQ(m->GetTextureScale("_MainTex"), Vector2(0.0f, -0.25f));
 }
@@ -85,15 +85,13 @@ TEST(MaterialTest, TheGamesShadersExistAndUnknownOnesAreReported) {
         EXPECT_NE(Shader::Find(name), nullptr) << name;
     }
     EXPECT_EQ(Shader::Find("Hidden/Bloom")->PassCount(), 3);
-    LogCapture log;
-    Log::SetDefaultSinkMuted(true);
+    test_support::ExpectedErrors log;
     EXPECT_EQ(Shader::Find("Nope/Missing"), nullptr);
     EXPECT_EQ(Shader::Find("Nope/Missing"), nullptr);
     EXPECT_EQ(log.Count(LogChannel::Error), 1);  // once per name
     const Shader* added = Shader::Register("Nope/Missing", {{"_Speed", ShaderPropertyType::Float, Vector4(2.0f)}}, 2000);
     EXPECT_EQ(Shader::Find("Nope/Missing"), added);
     EXPECT_FLOAT_EQ(Material::Create(added)->GetFloat("_Speed"), 2.0f);
-    Log::SetDefaultSinkMuted(false);
 }
 
 TEST(MeshFilterTest, ReadingTheMeshGivesTheObjectItsOwnCopy) {

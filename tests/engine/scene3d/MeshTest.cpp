@@ -3,6 +3,7 @@
 #include "engine/content/Texture.h"
 #include "engine/core/Log.h"
 #include "engine/scene3d/Mesh.h"
+#include "tests/support/ExpectedErrors.h"
 
 namespace engine {
 namespace {
@@ -69,8 +70,7 @@ TEST(MeshTest, CombiningSkinnedMeshesKeepsEachMeshOnItsOwnBones) {
 }
 
 TEST(MeshTest, BadArraysAreRefusedWithALogLine) {
-    LogCapture log;
-    Log::SetDefaultSinkMuted(true);
+    test_support::ExpectedErrors log;
     auto m = Cube();
     m->SetNormals(std::vector<Vector3>(3));
     EXPECT_TRUE(m->Normals().empty());
@@ -82,7 +82,6 @@ TEST(MeshTest, BadArraysAreRefusedWithALogLine) {
     EXPECT_TRUE(m->Uv().empty());
     EXPECT_EQ(log.Count(LogChannel::Error), 3);
     EXPECT_TRUE(log.Contains("[scene3d] mesh"));
-    Log::SetDefaultSinkMuted(false);
 }
 
 TEST(MeshTest, RecalculateNormalsFacesAwayFromWinding) {

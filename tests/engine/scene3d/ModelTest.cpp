@@ -13,6 +13,7 @@
 #include "engine/scene3d/Mesh.h"
 #include "engine/scene3d/Model.h"
 #include "engine/scene3d/Renderer.h"
+#include "tests/support/ExpectedErrors.h"
 
 namespace engine {
 namespace {
@@ -111,14 +112,12 @@ TEST(ModelTest, SkinnedGltfLoadsAndItsBonesMoveTheSkin) {
 }
 
 TEST(ModelTest, BadModelFilesAreLoggedAndGiveNull) {
-    LogCapture log;
-    Log::SetDefaultSinkMuted(true);
+    test_support::ExpectedErrors log;
     EXPECT_EQ(Model::Load("/nonexistent/model.gltf"), nullptr);
     const std::string junk = R"({"asset": {"version": "2.0"}, "meshes": [{"primitives": "nope"}]})";
     EXPECT_EQ(Model::LoadFromMemory(junk.data(), junk.size(), "gltf", "Models/junk.gltf"), nullptr);
     EXPECT_TRUE(log.Contains(LogChannel::Error, "[scene3d] cannot load model: /nonexistent/model.gltf"));
     EXPECT_TRUE(log.Contains(LogChannel::Error, "[scene3d] cannot load model: Models/junk.gltf"));
-    Log::SetDefaultSinkMuted(false);
 }
 
 }  // namespace

@@ -18,14 +18,22 @@ TEST(ScreenCaptureTest, HeadlessCaptureWritesAScreenSizedPicture) {
     EXPECT_EQ(picture->Width(), 48);
     EXPECT_EQ(picture->Height(), 32);
 
+    // An installed capturer takes over: it gets the path, its answer is the call's, and the
+    // headless writer stays out of it until the capturer is taken away again.
+    std::filesystem::remove(path);
     std::string asked;
     ScreenCapture::SetCapturer([&](const std::string& p) {
         asked = p;
-        return true;
+        return false;
     });
-    EXPECT_TRUE(ScreenCapture::CaptureScreenshot("shot.png"));
-    EXPECT_EQ(asked, "shot.png");
+    EXPECT_FALSE(ScreenCapture::CaptureScreenshot(path.string()));
+    EXPECT_EQ(asked, path.string());
+    EXPECT_FALSE(std::filesystem::exists(path));
     ScreenCapture::SetCapturer(nullptr);
+    asked.clear();
+    EXPECT_TRUE(ScreenCapture::CaptureScreenshot(path.string()));
+    EXPECT_TRUE(asked.empty());
+    EXPECT_TRUE(std::filesystem::exists(path));
     std::filesystem::remove(path);
     Screen::Reset();
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "tests/support/ExpectedErrors.h"
 
 namespace engine {
 namespace {
@@ -123,10 +124,8 @@ TEST_F(PathsTest, UncreatableRootIsLoggedAndStillReturned) {
     fs::path blocker = dir_ / "file";
     { std::ofstream(blocker) << "x"; }
     setenv("GAME_PERSISTENT_DIR", (blocker / "sub").c_str(), 1);
-    Log::SetDefaultSinkMuted(true);
-    LogCapture log;
+    test_support::ExpectedErrors log;
     EXPECT_EQ(Paths::PersistentDataPath(), blocker / "sub");
-    Log::SetDefaultSinkMuted(false);
     EXPECT_TRUE(
         log.Contains(LogChannel::Error, "[store] cannot create persistent data folder: " + (blocker / "sub").string()));
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/RtlText.h"
 #include "engine/ui/Text.h"
+#include "tests/support/ExpectedErrors.h"
 
 namespace engine::ui {
 namespace {
@@ -35,8 +36,10 @@ TEST(RtlText, ArabicTakesJoinedFormsInVisualOrder) {
     // meem reh hah beh alef: initial meem, final reh, initial hah, medial beh, final alef,
     // shown right to left, so drawn left to right from the alef.
     EXPECT_EQ(Cps(RtlText::Fix("مرحبا")), (std::u32string{0xFE8E, 0xFE92, 0xFEA3, 0xFEAE, 0xFEE3}));
-    // Lam followed by alef becomes one ligature.
+    // Lam followed by alef becomes one ligature: isolated alone, final after a joining letter
+    // (seen lam alef meem: meem, final lam-alef, initial seen), with no filler left behind.
     EXPECT_EQ(Cps(RtlText::Fix("لا")), (std::u32string{0xFEFB}));
+    EXPECT_EQ(Cps(RtlText::Fix("سلام")), (std::u32string{0xFEE1, 0xFEFC, 0xFEB3}));
     // Digits become Arabic-Indic, placeholders stay as they are, tashkeel is dropped by default.
     const std::u32string fixed = Cps(RtlText::Fix("لديك 12 {0} نقطةً"));
     EXPECT_NE(fixed.find(U"{0}"), std::u32string::npos);
@@ -68,12 +71,24 @@ TEST_F(TextTest, ArabicLineIsShapedAndDrawnInTheGivenOrder) {
         ++letters;
     }
     EXPECT_EQ(letters, static_cast<int>(n) - 1);  // all but the space
-    // Contextual forms are distinct glyphs: the initial and final hah of two texts differ.
-    Font* font = t->ActiveFont();
-    ASSERT_NE(font, nullptr);
-    bool anyArabicFont = font->HasGlyph(0xFEA3);
-    for (const auto& fb : font->Fallbacks()) anyArabicFont = anyArabicFont || fb->HasGlyph(0xFEA3);
-    EXPECT_TRUE(anyArabicFont);
+
+    // Contextual forms are distinct glyphs: the initial hah of "hah beh" and the final hah of
+    // "beh hah" are drawn from different places of the atlas, in quads of their own shape.
+    const std::string initialHah = RtlText::Fix("حب");
+    const std::string finalHah = RtlText::Fix("بح");
+    ASSERT_EQ(Cps(initialHah), (std::u32string{0xFE90, 0xFEA3}));
+    ASSERT_EQ(Cps(finalHah), (std::u32string{0xFEA2, 0xFE91}));
+    Text* first = MakeText(initialHah, {600, 100});
+    Text* second = MakeText(finalHah, {600, 100});
+    Frame();
+    ASSERT_EQ(first->Mesh().CurrentVertCount(), 8);
+    ASSERT_EQ(second->Mesh().CurrentVertCount(), 8);
+    const UIVertex* initial = &first->Mesh().Vertices()[4];
+    const UIVertex* final = &second->Mesh().Vertices()[0];
+    EXPECT_FALSE(EmptyQuad(first->Mesh(), 1));
+    EXPECT_FALSE(EmptyQuad(second->Mesh(), 0));
+    EXPECT_NE(initial[0].uv0, final[0].uv0) << "both forms drew the same glyph";
+    EXPECT_NE(initial[1].position.x - initial[0].position.x, final[1].position.x - final[0].position.x);
 }
 
 TEST_F(TextTest, EveryCharacterOwnsFourVerticesMarkupIncluded) {
@@ -126,22 +141,26 @@ TEST_F(TextTest, MalformedTagsDrawAsPlainText) {
 }
 
 TEST_F(TextTest, LinkIsFoundUnderThePointer) {
-    Text* t = MakeText("Read the <link=terms>terms of use</link> now", {400, 200}, 30);
+    Text* t = MakeText("Read the <link=terms>terms of use</link> now", {250, 200}, 30);
     Frame();
     ASSERT_EQ(t->Links().size(), 1u);
     const TextLink& link = t->Links()[0];
     EXPECT_EQ(link.id, "terms");
-    // Wrapped at 400 units the link spans two lines: two boxes.
-    ASSERT_GE(link.boxes.size(), 1u);
+    // Wrapped at 250 units the link spans two lines: two boxes, the second below the first.
+    ASSERT_GE(t->Lines().size(), 2u);
+    ASSERT_EQ(link.boxes.size(), 2u);
+    EXPECT_LT(link.boxes[1].YMax(), link.boxes[0].Center().y);
+    // Local space to screen: the canvas centre is (500, 1000), no scaling.
+    const Vector2 toScreen(500, 1000);
     for (const Rect& box : link.boxes) {
-        // Local space to screen: the canvas centre is (500, 1000), no scaling.
-        const Vector2 screen = box.Center() + Vector2(500, 1000);
-        const TextLink* hit = t->FindLinkAt(screen, nullptr);
+        const TextLink* hit = t->FindLinkAt(box.Center() + toScreen, nullptr);
         ASSERT_NE(hit, nullptr);
         EXPECT_EQ(hit->id, "terms");
     }
-    const Rect first = t->Lines()[0].width > 0 ? Rect(-200, t->Lines()[0].baseline, 10, 10) : Rect{};
-    EXPECT_EQ(t->FindLinkAt(first.Center() + Vector2(500, 1000), nullptr), nullptr);
+    // "Read the" before the link on its first line, and below the text, are no link.
+    const Rect& first = link.boxes[0];
+    EXPECT_EQ(t->FindLinkAt(Vector2(first.x - 20, first.Center().y) + toScreen, nullptr), nullptr);
+    EXPECT_EQ(t->FindLinkAt(Vector2(first.Center().x, -150) + toScreen, nullptr), nullptr);
 }
 
 TEST_F(TextTest, WrappingTruncationAndBestFit) {
@@ -168,7 +187,7 @@ TEST_F(TextTest, WrappingTruncationAndBestFit) {
 TEST_F(TextTest, MissingGlyphFallsBackThenDrawsABoxLoggedOnce) {
     auto font = Font::LoadFromFile(std::string(GAME_SOURCE_DIR) + "/resources/Fonts/DejaVuSans.ttf");
     ASSERT_TRUE(font);
-    LogCapture log;
+    test_support::ExpectedErrors log;
     Text* t = MakeText("a\u6F22\u5B57", {400, 100});
     t->SetFont(font);
     Frame();

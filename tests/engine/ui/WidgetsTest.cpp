@@ -16,6 +16,16 @@ using test::UITest;
 
 class WidgetsTest : public UITest {
 protected:
+    // A field with a background and a label as large as itself.
+    std::pair<InputField*, Text*> MakeField(const std::string& name, Vector2 size) {
+        RectTransform& rt = Make(name, size);
+        rt.GetGameObject().AddComponent<Image>();
+        auto* field = rt.GetGameObject().AddComponent<InputField>();
+        auto* label = Make("Label", size, {0, 0}, &rt).GetGameObject().AddComponent<Text>();
+        label->SetRaycastTarget(false);
+        field->SetTextComponent(label);
+        return {field, label};
+    }
     Toggle* MakeToggle(ToggleGroup* group, Vector2 position, std::vector<std::pair<int, bool>>& log, int id) {
         RectTransform& rt = Make("Toggle", {100, 100}, position);
         rt.GetGameObject().AddComponent<Image>();
@@ -98,13 +108,7 @@ TEST_F(WidgetsTest, SliderValueAndVisuals) {
 }
 
 TEST_F(WidgetsTest, InputFieldEditsFiltersAndFocuses) {
-    RectTransform& rt = Make("Search", {400, 60});
-    rt.GetGameObject().AddComponent<Image>();
-    auto* field = rt.GetGameObject().AddComponent<InputField>();
-    RectTransform& labelRt = Make("Label", {400, 60}, {0, 0}, &rt);
-    auto* label = labelRt.GetGameObject().AddComponent<Text>();
-    label->SetRaycastTarget(false);
-    field->SetTextComponent(label);
+    auto [field, label] = MakeField("Search", {400, 60});
     int opened = 0;
     InputField::SetKeyboardBridge({[&](const InputField::KeyboardRequest&) { ++opened; }, [] {}});
     std::vector<std::string> changes, ends;
@@ -131,6 +135,94 @@ TEST_F(WidgetsTest, InputFieldEditsFiltersAndFocuses) {
     EXPECT_EQ(field->GetText(), "1234");
     EXPECT_EQ(label->GetText(), "****");
     InputField::SetKeyboardBridge({});
+}
+
+TEST_F(WidgetsTest, InputFieldEditsWhereItsCaretStands) {
+    auto [field, label] = MakeField("Name", {600, 60});
+    label->SetFontSize(24);
+    int changes = 0;
+    field->onValueChanged.AddListener([&](std::string) { ++changes; });
+
+    field->ActivateInputField();
+    EXPECT_EQ(InputField::Focused(), field);
+    field->ProcessTextInput("Hello");
+    for (auto key : {InputField::Key::Left, InputField::Key::Left}) field->ProcessKey(key);
+    field->ProcessTextInput("X");
+    EXPECT_EQ(field->GetText(), "HelXlo");
+    EXPECT_EQ(field->CaretPosition(), 4);
+    field->ProcessKey(InputField::Key::Delete);
+    field->ProcessKey(InputField::Key::Backspace);
+    EXPECT_EQ(field->GetText(), "Helo");
+    field->ProcessKey(InputField::Key::Home);
+    field->ProcessKey(InputField::Key::Backspace);  // nothing before the caret
+    field->ProcessKey(InputField::Key::End);
+    field->ProcessKey(InputField::Key::Delete);  // nothing after it
+    field->ProcessTextInput(" Привет مرحبا");
+    EXPECT_EQ(field->GetText(), "Helo Привет مرحبا");
+    EXPECT_EQ(field->CaretPosition(), 17);
+    EXPECT_EQ(changes, 5);
+
+    // Text being composed shows at the caret without changing the text, until it is committed.
+    field->ProcessKey(InputField::Key::Home);
+    field->ProcessComposition("e");
+    EXPECT_EQ(label->GetText(), "eHelo Привет مرحبا");
+    EXPECT_EQ(changes, 5);
+    field->ProcessTextInput("é");
+    EXPECT_EQ(field->GetText(), "éHelo Привет مرحبا");
+    EXPECT_EQ(field->Composition(), "");
+
+    // The caret is drawn at the insertion point and blinks on unscaled time.
+    Frame();
+    auto* caret = label->GetGameObject().GetComponentInChildren<InputCaret>();
+    ASSERT_NE(caret, nullptr);
+    EXPECT_EQ(caret->Mesh().CurrentVertCount(), 4);
+    const float afterFirst = caret->Bar().x;
+    field->ProcessKey(InputField::Key::End);
+    Frame();
+    EXPECT_GT(caret->Bar().x, afterFirst + 100.0f);
+    EXPECT_EQ(caret->Bar().height, label->Lines()[0].height);
+    EXPECT_TRUE(field->CaretVisible());
+    for (int i = 0; i < 36; ++i) Frame();
+    EXPECT_FALSE(field->CaretVisible());
+    EXPECT_EQ(caret->RendererAlpha(), 0.0f);
+    for (int i = 0; i < 32; ++i) Frame();
+    EXPECT_TRUE(field->CaretVisible());
+
+    field->ProcessKey(InputField::Key::Escape);
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_EQ(InputField::Focused(), nullptr);
+    EXPECT_FALSE(caret->GetGameObject().ActiveSelf());
+}
+
+TEST_F(WidgetsTest, InputFieldContentTypeAndLimitFilterEachTypedCharacter) {
+    InputField* field = MakeField("Amount", {400, 60}).first;
+    struct Case {
+        InputField::ContentType type;
+        int limit;
+        std::string start;
+        int caret;
+        std::string typed;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {InputField::ContentType::IntegerNumber, 0, "12", 0, "-", "-12"},
+        {InputField::ContentType::IntegerNumber, 0, "12", 2, "-3a4", "1234"},
+        {InputField::ContentType::DecimalNumber, 0, "1.5", 1, ".2", "12.5"},
+        {InputField::ContentType::Standard, 5, "abcd", 1, "XYZ", "aXbcd"},
+        {InputField::ContentType::Standard, 0, "one", 3, "\ntwo", "onetwo"},
+        {InputField::ContentType::Pin, 4, "", 0, "12a3456", "1234"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start + " + " + c.typed);
+        field->SetContentType(c.type);
+        field->SetCharacterLimit(c.limit);
+        field->SetText(c.start);
+        field->ActivateInputField();
+        field->SetCaretPosition(c.caret);
+        field->ProcessTextInput(c.typed);
+        EXPECT_EQ(field->GetText(), c.text);
+        field->DeactivateInputField();
+    }
 }
 
 TEST_F(WidgetsTest, ButtonListenersAndInteractable) {

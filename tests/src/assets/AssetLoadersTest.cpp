@@ -186,6 +186,7 @@ TEST_F(AssetLoadersTest, AnOwnSongsAudioIsDecodedOnceAndAFailureDropsItsNotes) {
     WriteFile(song, MakeWav(400));
     int finished = 0;
     int failed = 0;
+    engine::LogCapture log;
     audio.PreLoadDIY(song.string(), [&] { ++finished; }, [&] { ++failed; });
     ASSERT_TRUE(StepUntil([&] { return finished + failed > 0; }));
     ASSERT_EQ(finished, 1);
@@ -195,12 +196,14 @@ TEST_F(AssetLoadersTest, AnOwnSongsAudioIsDecodedOnceAndAFailureDropsItsNotes) {
 
     WriteFile(NoteAssetLoader::DIYNoteFolder() / "Broken.txt", "notes");
     WriteFile(root / "songs/Broken.mp3", "not audio");
-    engine::LogCapture log;
     audio.PreLoadDIY((root / "songs/Broken.mp3").string(), [&] { ++finished; }, [&] { ++failed; });
     ASSERT_TRUE(StepUntil([&] { return failed > 0; }));
     EXPECT_EQ(audio.LoadDIY(), nullptr);
     EXPECT_EQ(audio.DIYAudioPath(), "");
     EXPECT_FALSE(fs::exists(NoteAssetLoader::DIYNoteFolder() / "Broken.txt"));
+    // The player's folders stay out of the log; the files are named by their own names.
+    EXPECT_TRUE(log.Contains("Broken.mp3"));
+    EXPECT_FALSE(log.Contains((root / "songs").string()));
 }
 
 }  // namespace

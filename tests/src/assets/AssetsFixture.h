@@ -123,7 +123,8 @@ protected:
     std::string RemotePattern() const { return server.Url("/{0}"); }
 
     // Steps frames of `dt` (running the loader's step each frame) until `done` holds; false when
-    // `maxFrames` frames or `maxSeconds` of real time pass first.
+    // `maxFrames` frames or `maxSeconds` of real time pass first. The real-time bound only turns a
+    // hang into a failure (generous for slow machines); tests check frames and results, never it.
     bool StepUntil(const std::function<bool()>& done, float dt = 0.005f, int maxFrames = 4000, double maxSeconds = 10.0,
                    int sleepMs = 1) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);

@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <optional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -188,6 +194,46 @@ TEST_F(DownloadTest, ATrickleThatKeepsComingIsNeverCutOff) {
     ASSERT_TRUE(result->Succeeded()) << result->Error();
     EXPECT_GT(frameTime, 5.0f);
     EXPECT_EQ(server.RequestCount("/main/a.bin"), 1);
+}
+
+// A process killed mid-download (no chance to close its file) leaves what it flushed; the next
+// process asks for the rest with a range and ends with the whole file.
+TEST_F(DownloadTest, ADownloadKilledMidwayResumesFromWhatReachedTheDisk) {
+    // 200 KB at 8 KB a tenth of a second: longer than a flush interval, shorter than a buffer.
+    const std::string big = Pattern(200 * 1000, 5);
+    server.AddTrickle("/main/a.bin", big, 8000, 0.1);
+    const fs::path childFolder = root / "persistent";
+    const std::string size = std::to_string(big.size());
+    const std::string hash = Hash(big);
+    const std::string pattern = RemotePattern();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::execl(DOWNLOAD_CHILD, DOWNLOAD_CHILD, childFolder.c_str(), pattern.c_str(), "main/a.bin", size.c_str(),
+                hash.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::error_code ec;
+    while (std::chrono::steady_clock::now() < deadline && (!fs::exists(Temp(), ec) || fs::file_size(Temp(), ec) == 0)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended before it was killed";
+    ASSERT_TRUE(fs::exists(Temp()));
+    const std::uintmax_t kept = fs::file_size(Temp());
+    ASSERT_GT(kept, 0u) << "nothing of the download reached the disk";
+    ASSERT_LT(kept, big.size());
+    EXPECT_EQ(ReadFile(Temp()), big.substr(0, kept));
+
+    server.AddFile("/main/a.bin", big);
+    Download(big);
+    ASSERT_TRUE(Finish());
+    ASSERT_TRUE(result->Succeeded()) << result->Error();
+    EXPECT_EQ(server.LastRange("/main/a.bin"), "bytes=" + std::to_string(kept) + "-");
+    EXPECT_EQ(ReadFile(Final()), big);
 }
 
 TEST_F(DownloadTest, ADownloadWithoutAnExpectationOrWithAnUnsafePathIsRefusedAtOnce) {

@@ -79,9 +79,10 @@ TEST_F(ResourceFileInfoTest, AFailedDownloadIsReportedAndChangesNothing) {
     server.AddStatus("/main/a.txt", 500, "busy");
     std::optional<std::string> error;
     a->Download([&](const auto&, const std::string& e) { error = e; }, nullptr, true);
-    // Saved while the download runs: the mark goes with it.
+    // Saved while the download runs: the mark goes with it, with what the download must match.
     ASSERT_TRUE(Loader().verLocal().SaveGroup("main"));
-    EXPECT_NE(ReadFile(Cache() / "main.txt").find("a.txt|" + Hash("shipped a") + "|9|17\n"), std::string::npos);
+    const std::string saved = "a.txt|" + Hash("shipped a") + "|9|17|" + Hash("shipped a") + "|9\n";
+    EXPECT_NE(ReadFile(Cache() / "main.txt").find(saved), std::string::npos) << ReadFile(Cache() / "main.txt");
     ASSERT_TRUE(StepUntil([&] { return error.has_value(); }));
     EXPECT_NE(error->find("HTTP 500"), std::string::npos);
     EXPECT_EQ(a->state, ResState::ResState_UseLocal);

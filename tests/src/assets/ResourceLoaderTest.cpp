@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,49 @@ TEST_F(ResourceLoaderTest, RemoteAddressesArePercentEncodedAndLowerCasedWithoutA
     EXPECT_EQ(Loader().RemoteUrl("extra/Audio/My Song"), server.Url("/extra/audio/my%20song"));
     EXPECT_EQ(Loader().RemoteUrl("main/data/Songs #1.txt"), server.Url("/main/data/Songs%20%231.txt"));
     EXPECT_EQ(Loader().RemoteUrl("../escape.txt"), "");
+}
+
+}  // namespace
+}  // namespace assets_test
+
+namespace assets_test {
+namespace {
+
+// An answer that does not end, by size or by time, fails its request with what was passed; the
+// request's slot is free again.
+TEST_F(ResourceLoaderTest, AnInMemoryAnswerPastItsLimitsFails) {
+    server.AddTrickle("/huge.txt", Pattern(6 * 1024 * 1024), 256 * 1024, 0.001);
+    server.AddTrickle("/slow.txt", Pattern(4096), 16, 0.05);
+    struct Case {
+        const char* path;
+        assets::RequestLimits limits;
+        const char* error;
+    };
+    for (const Case& c : {Case{"huge.txt", assets::RequestLimits::List(), "body larger than 4194304 bytes"},
+                          Case{"slow.txt", assets::RequestLimits{1024 * 1024, 0.5}, "timed out"}}) {
+        SCOPED_TRACE(c.path);
+        std::optional<DownloadResult> result;
+        Loader().RequestRemote(
+            c.path, c.path, [&](const DownloadResult& r, const std::string&) { result = r; }, nullptr, false, {},
+            c.limits);
+        ASSERT_TRUE(StepUntil([&] { return result.has_value(); }));
+        EXPECT_FALSE(result->Succeeded());
+        EXPECT_NE(result->Error().find(c.error), std::string::npos) << result->Error();
+        EXPECT_TRUE(result->Bytes().empty());
+        EXPECT_EQ(Loader().runnerCount(), 0);
+    }
+}
+
+// The start-up's own list requests carry the list limits: an endless version list ends the
+// comparison with an error, and the local lists stand.
+TEST_F(ResourceLoaderTest, AnEndlessVersionListEndsTheComparison) {
+    WriteResourceFolder(Shipped(), 1, {{"main", {{"a.txt", "a"}}}});
+    server.AddTrickle("/" + core::AppConst::FILE_VERSION(), "#VER2\n" + Pattern(8 * 1024 * 1024), 256 * 1024, 0.001);
+    std::vector<std::string> errors;
+    Loader().BeginInit(RemotePattern(), [&](const std::string& e) { errors.push_back(e); }, {"main"}, 5, true);
+    ASSERT_TRUE(StepUntil([&] { return !errors.empty(); }));
+    EXPECT_NE(errors[0].find("body larger than 4194304 bytes"), std::string::npos) << errors[0];
+    EXPECT_EQ(Loader().GetResInfo("main", "a.txt")->state, assets::ResState::ResState_UseLocal);
 }
 
 }  // namespace

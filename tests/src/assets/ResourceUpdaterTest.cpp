@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,9 +41,9 @@ protected:
 
     // Starts an update as the start-up does; frame time until it handed over (the start-up
     // component's initialisation has loaded the tables), or -1.
-    float RunUpdate(float dt = 0.005f, int maxFrames = 4000, int sleepMs = 1) {
+    float RunUpdate(float dt = 0.005f, int maxFrames = 4000, int sleepMs = 1, bool checkUpdate = true) {
         app::MainScript::isTableInited = false;
-        assets::ResourceUpdater::Instance()->BeginUpdate(RemotePattern(), {"main", "extra"}, 5, true);
+        assets::ResourceUpdater::Instance()->BeginUpdate(RemotePattern(), {"main", "extra"}, 5, checkUpdate);
         float frameTime = 0.0f;
         const bool done = StepUntil(
             [&] {
@@ -52,6 +53,17 @@ protected:
             },
             dt, maxFrames, 10.0, sleepMs);
         return done ? frameTime : -1.0f;
+    }
+    // The next start of the game, the server's log emptied.
+    void RestartLoader() {
+        server.ClearRequests();
+        Restart();
+    }
+    // A new run on the same folders.
+    void Restart() {
+        assets::ResourceLoader::Reset();
+        Loader().SetLocalurl(Shipped().string());
+        Loader().SetCacheUrl(Cache().string());
     }
     // Lets background downloads finish.
     void Settle() { StepUntil([] { return Loader().taskFinished(); }); }
@@ -104,18 +116,19 @@ TEST_F(ResourceUpdaterTest, ANewerServerUpdatesTheMainGroupAndMarksTheSecond) {
     EXPECT_NE(main.find("data/news.txt|" + Hash("news v2") + "|7|2\n"), std::string::npos) << main;
     EXPECT_NE(main.find("data/keep.txt|" + Hash("keep") + "|4|1\n"), std::string::npos) << main;
     const std::string extra = ReadFile(Cache() / "extra.txt");
-    EXPECT_NE(extra.find("notes/demo.txt|" + Hash("notes v1") + "|8|17\n"), std::string::npos) << extra;
+    EXPECT_NE(extra.find("notes/demo.txt|" + Hash("notes v1") + "|8|17|" + Hash("notes v2") + "|8\n"), std::string::npos)
+        << extra;
     EXPECT_NE(extra.find("audio/new.bin|" + Hash("new audio") + "|9|19\n"), std::string::npos) << extra;
 
     EXPECT_EQ(FileRequests(), (std::vector<std::string>{"/main/data/events.txt", "/main/data/news.txt"}));
 
-    // The same start again finds everything current.
+    // The same start again finds everything current, and says so.
     server.ClearRequests();
-    assets::ResourceLoader::Reset();
-    Loader().SetLocalurl(Shipped().string());
-    Loader().SetCacheUrl(Cache().string());
+    Restart();
+    engine::LogCapture log;
     ASSERT_GE(RunUpdate(), 0.0f);
     Settle();
+    EXPECT_FALSE(log.Contains(engine::LogChannel::Plain, "not compared"));
     EXPECT_TRUE(FileRequests().empty());
     ASSERT_EQ(server.Requests().size(), 1u);
     EXPECT_EQ(server.Requests()[0].path, "/" + core::AppConst::FILE_VERSION());
@@ -133,16 +146,68 @@ TEST_F(ResourceUpdaterTest, WithoutAServerTheStartPlaysFromTheShippedCopies) {
     EXPECT_EQ(text, "news v1");
 }
 
-TEST_F(ResourceUpdaterTest, AServerThatNeverAnswersStillHandsOverWithinFiveSeconds) {
-    ServeVersion2();
-    server.AddHang("/" + core::AppConst::FILE_VERSION(), 30.0);
-    const float handOver = RunUpdate(1.0f, 20, 5);
-    ASSERT_GE(handOver, 0.0f);
-    // Five seconds of frame time, noticed in the frame after; the tables count as in two frames
-    // later, after the start-up's data initialisation.
-    EXPECT_LE(handOver, 8.0f);
-    EXPECT_EQ(File("main", "data/news.txt").state, ResState::ResState_UseLocal);
-    EXPECT_TRUE(FileRequests().empty());
+// With updates off nothing waits for the network: the hand-over follows the reading of the local
+// lists at once.
+TEST_F(ResourceUpdaterTest, WithUpdatesOffTheHandOverFollowsTheLocalLists) {
+    engine::LogCapture log;
+    app::MainScript::isTableInited = false;
+    assets::ResourceUpdater::Instance()->BeginUpdate(RemotePattern(), {"main", "extra"}, 5, false);
+    int listsRead = -1;
+    int handOver = -1;
+    for (int frame = 0; frame < 200 && handOver < 0; ++frame) {
+        if (listsRead < 0 && log.Contains(std::string(assets::str::kLogLocalListReady))) listsRead = frame;
+        if (app::MainScript::isTableInited) handOver = frame;
+        Step(0.005f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_GE(listsRead, 0);
+    ASSERT_GE(handOver, 0);
+    // The tables count as in two frames after the hand-over (the start-up's data initialisation).
+    EXPECT_LE(handOver - listsRead, 3) << "local lists read at frame " << listsRead << ", hand-over at " << handOver;
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+// The hand-over waits for the server's answer and the main group's downloads, but never longer
+// than five seconds of frame time.
+TEST_F(ResourceUpdaterTest, HandOverWaitsForTheAnswerUpToFiveSeconds) {
+    struct Case {
+        const char* what;
+        float dt;
+        int maxFrames;
+        float earliest;  // frame time
+        float latest;
+        bool downloaded;  // the main group's new files are there at the hand-over
+    };
+    const Case cases[] = {
+        // About 0.2 s of real time for the version list, in frames of 1 ms; what it brought is there.
+        {"slow answer", 0.001f, 20000, 0.0f, 4.99f, true},
+        // Five seconds of frame time, noticed in the frame after; the tables count as in two
+        // frames after the hand-over, at the end of the start-up's data initialisation.
+        {"no answer", 1.0f, 20, 5.0f, 8.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Cache());
+        RestartLoader();
+        ServeVersion2();
+        const std::string list = "/" + core::AppConst::FILE_VERSION();
+        if (c.downloaded) {
+            server.AddTrickle(list, ReadFile(Remote() / core::AppConst::FILE_VERSION()), 16, 0.05);
+        } else {
+            server.AddHang(list, 30.0);
+        }
+
+        const float handOver = RunUpdate(c.dt, c.maxFrames, c.downloaded ? 1 : 5);
+
+        ASSERT_GE(handOver, 0.0f) << "no hand-over";
+        EXPECT_GE(handOver, c.earliest);
+        EXPECT_LE(handOver, c.latest);
+        EXPECT_EQ(ReadFile(Cache() / "main/data/news.txt"), c.downloaded ? "news v2" : "");
+        EXPECT_EQ(File("main", "data/news.txt").state,
+                  c.downloaded ? ResState::ResState_UseDownloaded : ResState::ResState_UseLocal);
+        // Transfers still running belong to this case only.
+        engine::WebRequests::Shutdown();
+    }
 }
 
 TEST_F(ResourceUpdaterTest, GroupFileEntriesThatLeaveTheCacheAreSkipped) {
@@ -202,6 +267,7 @@ TEST_F(ResourceUpdaterTest, AGroupFileThatDoesNotCountIsNotTakenAndAskedAgain) {
         ASSERT_GE(RunUpdate(), 0.0f);
         Settle();
         EXPECT_EQ(Loader().verLocal().FindGroup("main")->listverid, 1);
+        EXPECT_EQ(ReadFile(Cache() / std::string(assets::str::kSavedListFileName)).rfind("#VER1\n", 0), 0u);
         EXPECT_FALSE(File("main", "data/news.txt").needupdate);
         EXPECT_FALSE(fs::exists(Cache() / "main/data/news.txt"));
         EXPECT_EQ(Loader().verLocal().FindGroup("extra")->listverid, 2);
@@ -216,26 +282,52 @@ TEST_F(ResourceUpdaterTest, AGroupFileThatDoesNotCountIsNotTakenAndAskedAgain) {
     }
 }
 
-// A download that failed leaves its mark; the next start reads the group file again to check the
-// download against, even though the versions already agree.
-TEST_F(ResourceUpdaterTest, AFailedDownloadIsFetchedAndVerifiedAtTheNextStart) {
-    ServeVersion2();
-    server.AddStatus("/main/data/news.txt", 500, "busy");
-    ASSERT_GE(RunUpdate(), 0.0f);
-    Settle();
-    EXPECT_TRUE(File("main", "data/news.txt").needupdate);
-    EXPECT_NE(ReadFile(Cache() / "main.txt").find("data/news.txt|" + Hash("news v1") + "|7|17\n"), std::string::npos);
+// A download that failed leaves its mark, saved with the size and SHA-1 the server's group file
+// gave; a later start fetches and checks the file without that group file: with the versions
+// agreeing, and with updates off.
+TEST_F(ResourceUpdaterTest, AFailedDownloadIsFetchedAndVerifiedAtALaterStart) {
+    for (const bool checkUpdate : {true, false}) {
+        SCOPED_TRACE(checkUpdate ? "versions agree" : "updates off");
+        fs::remove_all(Cache());
+        ServeVersion2();
+        server.AddStatus("/main/data/news.txt", 500, "busy");
+        ASSERT_GE(RunUpdate(), 0.0f);
+        Settle();
+        EXPECT_TRUE(File("main", "data/news.txt").needupdate);
+        const std::string mark = "data/news.txt|" + Hash("news v1") + "|7|17|" + Hash("news v2") + "|7\n";
+        EXPECT_NE(ReadFile(Cache() / "main.txt").find(mark), std::string::npos) << ReadFile(Cache() / "main.txt");
 
-    server.AddFile("/main/data/news.txt", "news v2");
-    server.ClearRequests();
-    assets::ResourceLoader::Reset();
-    Loader().SetLocalurl(Shipped().string());
-    Loader().SetCacheUrl(Cache().string());
+        server.AddFile("/main/data/news.txt", "news v2");
+        server.ClearRequests();
+        Restart();
+        ASSERT_GE(RunUpdate(0.005f, 4000, 1, checkUpdate), 0.0f);
+        Settle();
+        EXPECT_EQ(server.RequestCount("/main.txt"), 0);
+        EXPECT_EQ(server.RequestCount("/" + core::AppConst::FILE_VERSION()), checkUpdate ? 1 : 0);
+        EXPECT_EQ(server.RequestCount("/main/data/news.txt"), 1);
+        EXPECT_EQ(File("main", "data/news.txt").state, ResState::ResState_UseDownloaded);
+        EXPECT_FALSE(File("main", "data/news.txt").needupdate);
+        EXPECT_EQ(ReadFile(Cache() / "main/data/news.txt"), "news v2");
+        Restart();
+    }
+}
+
+// A changed file of the second group is marked at one start and fetched on demand at a later one,
+// checked against what the server's group file said of it then.
+TEST_F(ResourceUpdaterTest, AMarkedFileOfTheSecondGroupIsFetchedOnDemandLater) {
+    ServeVersion2();
     ASSERT_GE(RunUpdate(), 0.0f);
     Settle();
-    EXPECT_EQ(server.RequestCount("/main.txt"), 1);
-    EXPECT_EQ(File("main", "data/news.txt").state, ResState::ResState_UseDownloaded);
-    EXPECT_EQ(ReadFile(Cache() / "main/data/news.txt"), "news v2");
+    server.ClearRequests();
+    Restart();
+    ASSERT_GE(RunUpdate(0.005f, 4000, 1, false), 0.0f);
+    ASSERT_TRUE(File("extra", "notes/demo.txt").needupdate);
+    std::optional<std::string> error;
+    Loader().DownloadResource("extra", "notes/demo.txt", [&](const auto&, const std::string& e) { error = e; }, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return error.has_value(); }));
+    EXPECT_EQ(*error, "");
+    EXPECT_EQ(ReadFile(Cache() / "extra/notes/demo.txt"), "notes v2");
+    EXPECT_EQ(server.RequestCount("/extra.txt"), 0);
 }
 
 // The game's own sample: the shipped groups in resources/ and what scripts/serve-resources serves.

@@ -90,16 +90,19 @@ TEST_F(ResourceVersionListTest, TheNewerCopyWinsFilesOfTheSameName) {
         int shipped;
         const char* expectedHash;
         int expectedListVersion;
+        // A second header after the records: the last one counts.
+        int laterSaved = -1;
     };
-    for (const Case& c : {Case{3, 5, "shippedHash", 5}, Case{5, 3, "savedHash", 5}}) {
-        SCOPED_TRACE(std::to_string(c.saved) + " vs " + std::to_string(c.shipped));
+    for (const Case& c : {Case{3, 5, "shippedHash", 5}, Case{5, 3, "savedHash", 5}, Case{3, 5, "savedHash", 6, 6},
+                          Case{6, 5, "shippedHash", 5, 3}}) {
+        SCOPED_TRACE(std::to_string(c.saved) + " vs " + std::to_string(c.shipped) + " then " + std::to_string(c.laterSaved));
         fs::remove_all(Cache());
         fs::remove_all(Shipped());
         const std::string group = "#VER" + std::to_string(c.shipped) + ":2\nsame.txt|shippedHash|5\nshippedOnly.txt|s|6\n";
         WriteFile(Shipped() / "main.txt", group);
         WriteFile(Shipped() / core::AppConst::FILE_VERSION(), "#VER9\nmain|" + Hash(group) + "|2\n");
-        WriteFile(Cache() / "main.txt",
-                  "#VER" + std::to_string(c.saved) + ":2\nsame.txt|savedHash|5|2\nsavedOnly.txt|o|7|2\n");
+        WriteFile(Cache() / "main.txt", "#VER" + std::to_string(c.saved) + ":2\nsame.txt|savedHash|5|2\nsavedOnly.txt|o|7|2\n" +
+                                            (c.laterSaved < 0 ? "" : "#VER" + std::to_string(c.laterSaved) + ":2\n"));
         WriteFile(Cache() / std::string(assets::str::kSavedListFileName), "#VER7\nmain|savedGroupHash|2\n");
         ASSERT_TRUE(InitLocal({"main"}));
         EXPECT_EQ(Loader().verLocal().ver(), 9);
@@ -109,6 +112,39 @@ TEST_F(ResourceVersionListTest, TheNewerCopyWinsFilesOfTheSameName) {
         EXPECT_TRUE(Group("main").listfiles.Contains("shippedOnly.txt"));
         EXPECT_EQ(Group("main").groupfilecount, 3);
         EXPECT_EQ(Group("main").grouphash, "savedGroupHash");
+    }
+}
+
+// An older saved group: its files keep their order, every shipped one replaces its namesake and
+// the shipped-only ones follow, whatever order the saved file has.
+TEST_F(ResourceVersionListTest, AnOlderSavedGroupKeepsItsOrderAndTakesTheShippedFiles) {
+    struct Case {
+        std::vector<std::string> saved;
+        std::vector<std::string> expected;
+    };
+    for (const Case& c : {Case{{"a", "b"}, {"a", "b", "c"}}, Case{{"b", "a"}, {"b", "a", "c"}},
+                          Case{{"a", "x"}, {"a", "x", "b", "c"}}, Case{{"a", "b", "c"}, {"a", "b", "c"}}}) {
+        SCOPED_TRACE(c.expected.size());
+        fs::remove_all(Cache());
+        const std::string group = "#VER5:3\na|sa|1\nb|sb|1\nc|sc|1\n";
+        WriteFile(Shipped() / "main.txt", group);
+        WriteFile(Shipped() / core::AppConst::FILE_VERSION(), "#VER5\nmain|" + Hash(group) + "|3\n");
+        std::string saved = "#VER4:" + std::to_string(c.saved.size()) + "\n";
+        for (const std::string& name : c.saved) saved += name + "|old|1|2\n";
+        WriteFile(Cache() / "main.txt", saved);
+        WriteFile(Cache() / std::string(assets::str::kSavedListFileName), "#VER5\nmain|h|" + std::to_string(c.saved.size()) + "\n");
+        assets::ResourceLoader::Reset();
+        Loader().SetLocalurl(Shipped().string());
+        Loader().SetCacheUrl(Cache().string());
+        ASSERT_TRUE(InitLocal({"main"}));
+        std::vector<std::string> names;
+        for (const auto& [name, file] : Group("main").listfiles) {
+            names.push_back(name);
+            EXPECT_EQ(file->hash, name == "x" ? "old" : "s" + name) << name;
+        }
+        EXPECT_EQ(names, c.expected);
+        EXPECT_EQ(Group("main").groupfilecount, static_cast<int>(c.expected.size()));
+        EXPECT_EQ(Group("main").listverid, 5);
     }
 }
 
@@ -148,8 +184,8 @@ TEST_F(ResourceVersionListTest, GetResInfoListMatchesWholeFolderNames) {
 
 TEST_F(ResourceVersionListTest, PathListAcceptsBothSeparators) {
     ResourceFileInfo file("main", "a\\b/c.txt", "h", 1);
-    EXPECT_EQ(file.PathList, (std::vector<std::string>{"a", "b", "c.txt"}));
-    EXPECT_EQ(file.FileName, "c.txt");
+    EXPECT_EQ(file.PathList(), (std::vector<std::string>{"a", "b", "c.txt"}));
+    EXPECT_EQ(file.FileName(), "c.txt");
     EXPECT_EQ(file.ResourcePath(), "main/a\\b/c.txt");
 }
 

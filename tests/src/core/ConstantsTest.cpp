@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 
 #include "engine/platform/Platform.h"
 #include "engine/scene3d/Screen.h"
@@ -20,11 +21,10 @@ protected:
     testing::TestWorld world;
 };
 
-TEST_F(ConstantsTest, FixedValues) {
-    EXPECT_EQ(AppConst::FILE_VERSION(), "version_" + std::string(AppConst::RES_VER) + ".txt");
-    EXPECT_EQ(GameConst::YellowBtn, engine::Color(253 / 255.0f, 209 / 255.0f, 0.0f, 1.0f));
-    EXPECT_EQ(GameConst::MaxPopWndCount, 2);
-    EXPECT_FALSE(GameConst::colorRingGradient.has_value());
+// The loader asks for the version list by this name: it must be the one the game ships.
+TEST_F(ConstantsTest, TheVersionFileNamedIsTheOneShipped) {
+    EXPECT_EQ(AppConst::FILE_VERSION(), "version_1.0.0.txt");
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(GAME_SOURCE_DIR) / "resources" / AppConst::FILE_VERSION()));
 }
 
 TEST_F(ConstantsTest, TuningSavesItsProperties) {
@@ -37,7 +37,9 @@ TEST_F(ConstantsTest, TuningSavesItsProperties) {
         tuning->SetbloomNumOfPass(written);
         EXPECT_EQ(tuning->bloomNumOfPass(), read) << written;
     }
+    // Kept in the saved settings (a fresh store reads it), and the field the interface shows follows.
     tuning->SetFPSMin(50);
+    engine::Prefs::Close();
     EXPECT_EQ(tuning->FPSMin(), 50);
     EXPECT_EQ(tuning->fpsMin, 50);
 

@@ -237,7 +237,11 @@ TEST_F(HelpersTest, NestedCanvasTakesItsParentsSorting) {
         world.Step();
         if (own != nullptr) {
             EXPECT_EQ(own->SortingOrder(), c.order);
+        } else {
+            // With no canvas of its own there is nothing to sort: none is made, the parent keeps its order.
+            EXPECT_EQ(nested->GetComponent<engine::ui::Canvas>(), nullptr);
         }
+        EXPECT_EQ(topCanvas->SortingOrder(), 7);
         engine::DestroyImmediate(middle);
     }
     // Without a canvas above (and without a parent) nothing changes.

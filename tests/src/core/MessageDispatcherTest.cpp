@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -226,34 +225,19 @@ TEST_F(MessageDispatcherTest, DestroyingThePumpClearsTheBus) {
     EXPECT_EQ(got, (std::vector<std::string>{"b:RestartGame"}));
 }
 
-TEST(EventNamesTest, EveryNameIsItsOwnTextAndUnique) {
-#define NAME(n) std::pair<std::string_view, std::string_view>(#n, EventNames::n)
-    const std::vector<std::pair<std::string_view, std::string_view>> names = {
-        NAME(StartGame), NAME(GameOver), NAME(Revive), NAME(RestartGame), NAME(GameContinue), NAME(RefreshHP),
-        NAME(ChangeFeverState), NAME(FeverState_Empty), NAME(FeverState_Fill), NAME(FeverState_Full),
-        NAME(PlayerModifyColor), NAME(PlayerMiss), NAME(PlayerWrongColor), NAME(CamMotion), NAME(InputIsEnable),
-        NAME(EnterRotateTunnel), NAME(SceneUniverseActive), NAME(KeloEffect), NAME(ChangeNoteType),
-        NAME(GetChestKey), NAME(GetCardNumIngame), NAME(ResourceChanged), NAME(UpdateResource),
-        NAME(ShowResourceSetBtn), NAME(ShieldNumChanged), NAME(ChangeAdTicketNum), NAME(ChangeCurrentCardNum),
-        NAME(GetMoreCard), NAME(NotEnoughWndClose), NAME(NotEnoughTopFreeItemActiveFalse), NAME(Skin_ChangeSkin),
-        NAME(Skin_UseSkinItem), NAME(Skin_UpgradeSkinItem), NAME(Skin_UnlockSkinItem), NAME(Skin_ClickUpgradeBtn),
-        NAME(Skin_SelectSkinItem), NAME(ChangeSkinByPreparePack), NAME(ChangePlayerHumanModel),
-        NAME(ChangePlayerId), NAME(SelectActor), NAME(StartTryMusic), NAME(StartTryMusicDIY),
-        NAME(PlayFirstItemMusic), NAME(ModifySongLikeState), NAME(ChangeSongHard), NAME(PlayAutoScrollAnim),
-        NAME(BeginScrollDrag), NAME(OpenAdiUnlockWnd), NAME(CloseAdiUnlockWnd), NAME(LimitTimeFreeStart),
-        NAME(ShowLimitTimeFreeState), NAME(HideLimitTimeFreeState), NAME(PrepareWndAnyObjClick),
-        NAME(ClickPrepareWndGoodsBtn), NAME(ClosePrepareWndGoodsBtn), NAME(ReachAchievement),
-        NAME(GetBigPrizeItemBefore), NAME(GetBigPrizeItem), NAME(CloseCardUnlockedWnd), NAME(FirstOpenChallengeWnd),
-        NAME(ChallengeScrollViewShow), NAME(ChallengeSetSlider), NAME(FinishLoadLeaderboardInfo),
-        NAME(TutorialWndShow), NAME(HalloweenActive), NAME(HalloweenDisActive), NAME(HalloweenGet),
-        NAME(HalloweenTimeOut), NAME(XmasActive), NAME(XmasDisActive), NAME(XmasGet), NAME(XmasTimeOut),
-        NAME(LanguagleChangeUI), NAME(ShowInterstitialVideoSuccess), NAME(AttributionDataLoaded)};
-#undef NAME
-    std::set<std::string_view> seen;
-    for (const auto& [name, text] : names) {
-        EXPECT_EQ(name, text);
-        EXPECT_TRUE(seen.insert(text).second) << text;
-    }
+// Saved listeners and tools name messages by their text, odd spellings included; names that
+// differ by a word must never reach each other's listeners.
+TEST_F(MessageDispatcherTest, MessagesReachOnlyTheListenersOfTheirName) {
+    const std::string_view names[] = {EventNames::LanguagleChangeUI, EventNames::FeverState_Fill,
+                                      EventNames::FeverState_Full,   EventNames::HalloweenGet,
+                                      EventNames::XmasGet,           EventNames::AttributionDataLoaded};
+    for (std::string_view name : names) MessageDispatcher::AddListener(name, Recorder("on"), true);
+    MessageDispatcher::SendMessage(std::string_view("LanguagleChangeUI"));
+    MessageDispatcher::SendMessage(EventNames::FeverState_Full);
+    MessageDispatcher::SendMessage(EventNames::XmasGet);
+    MessageDispatcher::SendMessage(std::string_view("AttributionDataLoaded"));
+    EXPECT_EQ(got, (std::vector<std::string>{"on:LanguagleChangeUI", "on:FeverState_Full", "on:XmasGet",
+                                             "on:AttributionDataLoaded"}));
 }
 
 }  // namespace

@@ -69,8 +69,16 @@ TEST_F(SceneBehavioursTest, LifecycleRelayCallsWhenSet) {
     EXPECT_EQ(calls, (std::vector<std::string>{"awake"}));
     world.Step(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"awake", "start"}));
-    engine::GameObject::Create("empty")->AddComponent<LifecycleRelay>();  // nothing set: nothing called
+    world.Step(2);
+    EXPECT_EQ(calls.size(), 2u) << "each runs once";
+
+    // Nothing set: the relay's own awake and start pass quietly.
+    engine::LogCapture log;
+    engine::Ref<LifecycleRelay> empty(engine::GameObject::Create("empty")->AddComponent<LifecycleRelay>());
     world.Step();
+    EXPECT_TRUE(empty);
+    EXPECT_EQ(log.Count(engine::LogChannel::Error), 0);
+    EXPECT_EQ(calls.size(), 2u);
 }
 
 TEST_F(SceneBehavioursTest, IdlePoseGoesToTheWeaponHolder) {

@@ -7,8 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
+#include "engine/core/DateTime.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/store/Paths.h"
 #include "engine/store/Prefs.h"
@@ -26,6 +29,13 @@ inline fs::path MakeTempDir(const char* name) {
 inline void WriteFile(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
+}
+
+// An engine whose stepped clock reads the given local date and time.
+inline std::unique_ptr<engine::Engine> MakeEngine(const engine::DateTime& now) {
+    engine::EngineConfig config;
+    config.clock = std::make_unique<engine::SteppedClock>(now.ToTimePoint());
+    return std::make_unique<engine::Engine>(std::move(config));
 }
 
 class DataTest : public ::testing::Test {

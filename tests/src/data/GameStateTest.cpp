@@ -25,11 +25,9 @@ using engine::DateTime;
 using engine::LogCapture;
 using engine::LogChannel;
 
-// An engine whose clock reads the given local date and time.
+// An engine whose clock reads the given local date and time, with the modules' systems.
 std::unique_ptr<engine::Engine> MakeEngine(const DateTime& now) {
-    engine::EngineConfig config;
-    config.clock = std::make_unique<engine::SteppedClock>(now.ToTimePoint());
-    auto made = std::make_unique<engine::Engine>(std::move(config));
+    auto made = test::MakeEngine(now);
     engine::Runtime::Install(*made);
     return made;
 }

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DataTestSupport.h"
-#include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/ui/RtlText.h"
 #include "src/core/EventNames.h"
 #include "src/core/MessageDispatcher.h"
 #include "src/data/GameState.h"
@@ -36,9 +34,10 @@ TEST_F(LanguageManagerTest, SwitchingLanguageReloadsTextsAndTellsListeners) {
     EXPECT_EQ(languages.Name("btn_play"), "Играть");
     EXPECT_EQ(languages.Name("result_score", 1250), "Очки: 1250");
     languages.Initialize(languages.TableName(), "Arabic");
-    EXPECT_EQ(languages.Name("tutorial_drag"), engine::ui::RtlText::Fix("اسحب للدوران\nوملاقاة كل حلقة"))
-        << "the table's line-break escape, in display form";
-    EXPECT_EQ(languages.Name("level_up", 7), engine::Format(engine::ui::RtlText::Fix("وصلت إلى المستوى {0}!"), 7));
+    // In display form: joined letters, each line right to left; the table's line-break escape
+    // splits the text, and the placeholder is filled after the shaping.
+    EXPECT_EQ(languages.Name("tutorial_drag"), "ﻥﺍﺭﻭﺪﻠﻟ ﺐﺤﺳﺍ\nﺔﻘﻠﺣ ﻞﻛ ﺓﺎﻗﻼﻣﻭ");
+    EXPECT_EQ(languages.Name("level_up", 7), "!7 ﻯﻮﺘﺴﻤﻟﺍ ﻰﻟﺇ ﺖﻠﺻﻭ");
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(messages, 2);
 

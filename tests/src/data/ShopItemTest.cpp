@@ -26,12 +26,7 @@ namespace {
 using engine::DateTime;
 using engine::LogCapture;
 using engine::LogChannel;
-
-std::unique_ptr<engine::Engine> MakeEngine(const DateTime& now) {
-    engine::EngineConfig config;
-    config.clock = std::make_unique<engine::SteppedClock>(now.ToTimePoint());
-    return std::make_unique<engine::Engine>(std::move(config));
-}
+using test::MakeEngine;
 
 // A cloth set up as its table would set it up.
 std::shared_ptr<ClothData> MakeCloth(int id, std::string lockType, std::string lockNum, std::string grade = "A") {

@@ -32,12 +32,7 @@ namespace {
 using engine::DateTime;
 using engine::LogCapture;
 using engine::LogChannel;
-
-std::unique_ptr<engine::Engine> MakeEngine(const DateTime& now) {
-    engine::EngineConfig config;
-    config.clock = std::make_unique<engine::SteppedClock>(now.ToTimePoint());
-    return std::make_unique<engine::Engine>(std::move(config));
-}
+using test::MakeEngine;
 
 // The UTC wall clock of `utc` as a local date-time, for a stepped clock.
 DateTime LocalOf(const DateTime& utc) { return DateTime::FromUnixSeconds(utc.ToUnixSecondsUtc()); }
@@ -95,12 +90,20 @@ TEST_F(SmallTablesTest, DefaultSceneIsUnlockedOnTheWay) {
 
 TEST_F(SmallTablesTest, AdvertSwitchesReadTheirRecords) {
     AdConfigTable& adverts = AdConfigTable::Instance();
-    EXPECT_FLOAT_EQ(GameState::PerfectAreaRatio(), adverts.Slot(7021).ShowTime * 0.01f);
-    EXPECT_EQ(GameState::FeverSwitch(), adverts.Slot(7020).CanOpenAd == 1);
-    EXPECT_EQ(adverts.AdiCDSettlement(), adverts.Slot(7003).cd);
+    const auto root = UseFixtureResources();
+    // Fever (7020) on, shown 8 s, full at 4; perfect area (7021) 35 %; settlement advert (7003) every 45 s.
+    test::WriteFile(root / "Tables/AdConfigChosen.txt",
+                    "x\nId\tCanOpenAd\tcd\tShowTime\n7020\t1\t4\t8\n7021\t0\t0\t35\n7003\t1\t45\t0\n");
+    adverts.Reload("AdConfigChosen");
+    EXPECT_TRUE(GameState::FeverSwitch());
+    EXPECT_FLOAT_EQ(GameState::FeverTime(), 8.0f);
+    EXPECT_FLOAT_EQ(GameState::PerfectAreaRatio(), 0.35f);
+    EXPECT_FALSE(GameState::UseRingSwitch());
+    EXPECT_EQ(adverts.AdiCDSettlement(), 45);
+    GameState::SetcurFeverCount(3);
+    EXPECT_FLOAT_EQ(GameState::FeverProgress(), 0.75f);
 
     // A table without a positive fever count gives no fever progress rather than a division by 0.
-    const auto root = UseFixtureResources();
     test::WriteFile(root / "Tables/AdConfigNoFever.txt", "x\nId\tCanOpenAd\tcd\tShowTime\n7020\t1\t0\t8\n");
     adverts.Reload("AdConfigNoFever");
     GameState::SetcurFeverCount(5);
@@ -186,7 +189,13 @@ TEST_F(SmallTablesTest, AchievementsAreReachedOncePerSongAndMode) {
     const int counted = engine::Prefs::GetInt(str::kKeyTwoStarPlays, 0);
     achievements.CheckAchievementReach(1002, song);
     EXPECT_EQ(engine::Prefs::GetInt(str::kKeyTwoStarPlays, 0), counted) << "a reached achievement counts no more";
-    achievements.CheckAchievementReach(4242, song);  // not in the table: nothing happens
+
+    // An id not in the table changes nothing and is no error.
+    LogCapture log;
+    achievements.CheckAchievementReach(4242, song);
+    EXPECT_EQ(achievements.GetItem(4242), nullptr);
+    EXPECT_EQ(engine::Prefs::GetInt(str::kKeyTwoStarPlays, 0), counted);
+    EXPECT_EQ(log.Count(LogChannel::Error), 0);
 }
 
 TEST_F(SmallTablesTest, HolidaysOpenFromTheirTime) {

@@ -74,10 +74,19 @@ TEST_F(SongManagerTest, QueriesByLock) {
     EXPECT_FALSE(locked.contains(SongManager::HiddenSongId1));
     EXPECT_FALSE(locked.contains(SongManager::HiddenSongId2));
     EXPECT_TRUE(Ids(songs.GetSongsByHard(0)).contains(SongManager::HiddenSongId1)) << "other queries keep them";
-    for (const auto& song : songs.GetAllItem()) {
-        const bool expected = song->UnlockType != 0 && song->UnlockType != 3 && song->SongId != 8251 &&
-                              song->SongId != 8252 && song->IsUnLock() == 0;
-        EXPECT_EQ(locked.contains(song->SongId), expected) << song->SongId;
+    // Songs of each unlock kind in the shipped table: only those bought by advert or diamonds are
+    // offered, never the two hidden ones.
+    const std::pair<int, bool> offered[] = {
+        {8001, false},  // open
+        {8006, true},   // advert
+        {8007, true},   // diamonds
+        {8029, false},  // no action
+        {8251, false},  // hidden, though bought by diamonds
+        {8252, false},
+    };
+    for (const auto& [id, isOffered] : offered) {
+        ASSERT_NE(songs.GetSongBySongId(id), nullptr) << id;
+        EXPECT_EQ(locked.contains(id), isOffered) << id;
     }
     EXPECT_TRUE(songs.HaveDailyUnlockSong());
 

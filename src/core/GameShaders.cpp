@@ -1,0 +1,237 @@
+#include "src/core/GameShaders.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/scene3d/Material.h"
+#include "src/core/Strings.h"
+
+namespace core {
+namespace {
+
+using engine::Color;
+using engine::ShaderBlend;
+using engine::ShaderCull;
+using engine::ShaderProperty;
+using engine::ShaderPropertyType;
+using engine::Vector4;
+
+// ---- Shared stages --------------------------------------------------------------------------
+
+// World geometry: uv, vertex colour and the world position for the fragment stage.
+constexpr const char* kWorldVertex = R"GLSL(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vWorld;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vUv = aUv;
+    vColor = aColor;
+    vWorld = world.xyz;
+    gl_Position = uViewProjection * world;
+}
+)GLSL";
+
+// Interface graphics: as above, plus the clip rect of rect masks.
+constexpr const char* kUiVertex = R"GLSL(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 4) in vec4 aClip;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vClip;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vClip = aClip;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)GLSL";
+
+// ---- Fragment stages ------------------------------------------------------------------------
+// Each body below follows the inputs of its kind: World() and Ui() put them in front.
+
+// World bodies sample their main texture, tiled, with MainTexel().
+constexpr const char* kWorldInputs = R"GLSL(
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vWorld;
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_ST;
+layout(location = 0) out vec4 fragColor;
+vec4 MainTexel() { return texture(_MainTex, vUv * _MainTex_ST.xy + _MainTex_ST.zw); }
+)GLSL";
+
+// Interface bodies call ClipToRect() first, so rect masks cut them like every graphic.
+constexpr const char* kUiInputs = R"GLSL(
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vClip;
+layout(location = 0) out vec4 fragColor;
+void ClipToRect() {
+    vec2 p = gl_FragCoord.xy;
+    if (p.x < vClip.x || p.y < vClip.y || p.x >= vClip.z || p.y >= vClip.w) discard;
+}
+)GLSL";
+
+// Tunnel and scenery: a vertical blend of two colours, `_Height` shaping where it turns.
+constexpr const char* kSceneryFragment = R"GLSL(
+uniform vec4 _TopColor;
+uniform vec4 _BottomColor;
+uniform float _Height;
+void main() {
+    float t = pow(clamp(vUv.y, 0.0, 1.0), max(_Height, 0.001));
+    fragColor = mix(_BottomColor, _TopColor, t) * vColor;
+}
+)GLSL";
+
+// The surface strip lights up around the player: `_PlayerPos` xyz is the player's world position,
+// w the radius of the glow.
+constexpr const char* kSurfaceFragment = R"GLSL(
+uniform vec4 _Color;
+uniform vec4 _PlayerPos;
+void main() {
+    vec4 c = MainTexel() * _Color * vColor;
+    float glow = clamp(1.0 - distance(vWorld.xz, _PlayerPos.xz) / max(_PlayerPos.w, 0.001), 0.0, 1.0);
+    fragColor = vec4(mix(c.rgb, vec3(1.0), glow * 0.5), c.a);
+}
+)GLSL";
+
+// Scrolls its texture by `_Speed` (uv per second, xy).
+constexpr const char* kUvMoverFragment = R"GLSL(
+uniform vec4 _Color;
+uniform vec4 _Speed;
+uniform float uTime;
+void main() {
+    vec2 uv = vUv * _MainTex_ST.xy + _MainTex_ST.zw + _Speed.xy * uTime;
+    fragColor = texture(_MainTex, fract(uv)) * _Color * vColor;
+}
+)GLSL";
+
+// The colour fader's shader: the texture tinted by a blend of two palette colours.
+constexpr const char* kPaletteTintFragment = R"GLSL(
+uniform vec4 _FromColor;
+uniform vec4 _ToColor;
+uniform float _Blend;
+void main() {
+    vec4 tint = mix(_FromColor, _ToColor, clamp(_Blend, 0.0, 1.0));
+    fragColor = MainTexel() * tint * vColor;
+}
+)GLSL";
+
+// Swords: the skin's texture times its colour, plus a glow colour.
+constexpr const char* kSwordTintFragment = R"GLSL(
+uniform vec4 _Color;
+uniform vec4 _EmissionColor;
+void main() {
+    vec4 c = MainTexel() * _Color * vColor;
+    fragColor = vec4(c.rgb + _EmissionColor.rgb, c.a);
+}
+)GLSL";
+
+// Interface background: bottom, middle and top colours over the graphic's height.
+constexpr const char* kUiGradientFragment = R"GLSL(
+uniform sampler2D _MainTex;
+uniform vec4 _ColorTop;
+uniform vec4 _ColorMiddle;
+uniform vec4 _ColorBottom;
+void main() {
+    ClipToRect();
+    float y = clamp(vUv.y, 0.0, 1.0);
+    vec4 g = y < 0.5 ? mix(_ColorBottom, _ColorMiddle, y * 2.0) : mix(_ColorMiddle, _ColorTop, y * 2.0 - 1.0);
+    fragColor = texture(_MainTex, vUv) * g * vColor;
+}
+)GLSL";
+
+// Disabled interface graphics: the image in grey, keeping its alpha.
+constexpr const char* kUiGreyFragment = R"GLSL(
+uniform sampler2D _MainTex;
+void main() {
+    ClipToRect();
+    vec4 c = texture(_MainTex, vUv) * vColor;
+    float grey = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+    fragColor = vec4(vec3(grey), c.a);
+}
+)GLSL";
+
+// The loading bar: `_BlendTex` slides over the image by `_Offset` (GameUtils::LoadingTexture
+// moves it), mirrored while `_Flip` is 1.
+constexpr const char* kLoadingBlendFragment = R"GLSL(
+uniform sampler2D _MainTex;
+uniform sampler2D _BlendTex;
+uniform float _Offset;
+uniform int _Flip;
+void main() {
+    ClipToRect();
+    vec4 c = texture(_MainTex, vUv) * vColor;
+    float x = _Flip != 0 ? 1.0 - vUv.x : vUv.x;
+    vec4 b = texture(_BlendTex, vec2(x - _Offset, vUv.y));
+    float inside = step(0.0, x - _Offset) * step(x - _Offset, 1.0);
+    fragColor = vec4(mix(c.rgb, b.rgb, b.a * inside), c.a);
+}
+)GLSL";
+
+// ---- Records --------------------------------------------------------------------------------
+
+ShaderProperty Prop(std::string_view name, ShaderPropertyType type, Vector4 value = Vector4(0.0f)) {
+    return {std::string(name), type, value};
+}
+ShaderProperty Tex(std::string_view name) { return Prop(name, ShaderPropertyType::Texture); }
+ShaderProperty Col(std::string_view name, Color c = Color::White()) {
+    return Prop(name, ShaderPropertyType::Color, c.ToVector());
+}
+ShaderProperty Flt(std::string_view name, float v) {
+    return Prop(name, ShaderPropertyType::Float, Vector4(v, 0.0f, 0.0f, 0.0f));
+}
+
+// World programs draw opaque with depth, the interface's blend without depth or culling.
+engine::ShaderProgramSource World(const char* fragment, ShaderBlend blend = ShaderBlend::Opaque) {
+    const bool opaque = blend == ShaderBlend::Opaque;
+    return {kWorldVertex, std::string(kWorldInputs) + fragment, blend, true, opaque,
+            opaque ? ShaderCull::Back : ShaderCull::Off};
+}
+engine::ShaderProgramSource Ui(const char* fragment) {
+    return {kUiVertex, std::string(kUiInputs) + fragment, ShaderBlend::Alpha, false, false, ShaderCull::Off};
+}
+
+void Add(std::string_view name, std::vector<ShaderProperty> properties, int queue, engine::ShaderProgramSource source) {
+    engine::Shader::RegisterProgram(std::string(name), std::move(properties), queue, std::move(source));
+}
+
+}  // namespace
+
+void GameShaders::Register() {
+    namespace q = engine::RenderQueue;
+    using T = ShaderPropertyType;
+    Add(str::kShaderScenery,
+        {Col(str::kPropTopColor), Col(str::kPropBottomColor, Color::Black()), Flt(str::kPropHeight, 1.0f)},
+        q::Geometry, World(kSceneryFragment));
+    Add(str::kShaderSurface,
+        {Tex(str::kPropMainTex), Col(str::kPropColor), Prop(str::kPropPlayerPos, T::Vector, Vector4(0, 0, 0, 5))},
+        q::Transparent, World(kSurfaceFragment, ShaderBlend::Alpha));
+    Add(str::kShaderUvMover, {Tex(str::kPropMainTex), Col(str::kPropColor), Prop(str::kPropSpeed, T::Vector)},
+        q::Transparent, World(kUvMoverFragment, ShaderBlend::Alpha));
+    Add(str::kShaderPaletteTint,
+        {Tex(str::kPropMainTex), Col(str::kPropFromColor), Col(str::kPropToColor), Flt(str::kPropBlend, 0.0f)},
+        q::Geometry, World(kPaletteTintFragment));
+    Add(str::kShaderSwordTint,
+        {Tex(str::kPropMainTex), Col(str::kPropColor), Col(str::kPropEmissionColor, Color::Black())}, q::Geometry,
+        World(kSwordTintFragment));
+    Add(str::kShaderUiGradient,
+        {Tex(str::kPropMainTex), Col(str::kPropColorTop), Col(str::kPropColorMiddle), Col(str::kPropColorBottom)},
+        q::Transparent, Ui(kUiGradientFragment));
+    Add(str::kShaderUiGrey, {Tex(str::kPropMainTex)}, q::Transparent, Ui(kUiGreyFragment));
+    Add(str::kShaderLoadingBlend,
+        {Tex(str::kPropMainTex), Tex(str::kPropBlendTex), Flt(str::kLoadingOffsetProperty, -0.3f),
+         Prop(str::kLoadingFlipProperty, T::Int)},
+        q::Transparent, Ui(kLoadingBlendFragment));
+}
+
+}  // namespace core
