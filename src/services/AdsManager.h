@@ -27,6 +27,8 @@ public:
     int interstitialShows = 0;
     bool adLoadChecked = false;
     bool OpenAdColdStartShowed = false;
+    // Set by the interface root 0.1 s after an advert closed.
+    bool CanShowOpenNativeAd = false;
     std::string reportKeywords;
 
 private:

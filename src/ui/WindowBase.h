@@ -31,6 +31,7 @@
 #include "src/ui/UIRoot.h"
 #include "src/ui/WindowRegistry.h"
 #include "src/ui/internal/Fader.h"
+#include "src/ui/internal/FindChild.h"
 
 namespace ui {
 
@@ -53,9 +54,14 @@ public:
     }
 
     WindowOptions& WinStyle() final { return winStyle_; }
-    // The layer object the window object lives under, or null.
+    // The interface root's layer object for the window's layer; under a root without layers the
+    // object the window lives under; null without a window object.
     engine::GameObject* OwnCanvas() const override {
         if (!wndObject_) return nullptr;
+        if (UIRoot* root = engine::FindObjectOfType<UIRoot>(true)) {
+            const auto& layers = root->AllUICanvas();
+            if (auto it = layers.find(this->CanvasLayer()); it != layers.end()) return it->second;
+        }
         engine::Transform* parent = wndObject_->GetTransform().Parent();
         return parent != nullptr ? &parent->GetGameObject() : nullptr;
     }
@@ -68,7 +74,7 @@ public:
     // The first child of the window object with that name, or null.
     engine::GameObject* Control(const std::string& name, bool includeInactive = true) const {
         if (!wndObject_) return nullptr;
-        return FindChild(wndObject_->GetTransform(), name, includeInactive);
+        return internal::FindChild(wndObject_->GetTransform(), name, includeInactive);
     }
     // Activate or deactivate the window object, switching the active window when it changed.
     void Show() override {
@@ -118,8 +124,7 @@ public:
             engine::Log::Error(std::string(core::str::kErrWindowTemplate) + path);
             return;
         }
-        UIRoot* root = UIRoot::Instance();
-        engine::GameObject* made = prefab_->Instantiate(root ? &root->GetTransform() : nullptr, false);
+        engine::GameObject* made = prefab_->Instantiate(LayerParent(), false);
         if (made == nullptr) return;
         made->SetName(path);
         wndObject_ = made;
@@ -164,6 +169,15 @@ protected:
     virtual void OnShow() {}
 
 private:
+    // Where a new window object goes: the safe area of its layer, or the layer's root with
+    // InRootLayer; the root object itself when the root has no such layer.
+    engine::Transform* LayerParent() {
+        UIRoot* root = UIRoot::Instance();
+        if (root == nullptr) return nullptr;
+        if (!root->AllUICanvas().contains(this->CanvasLayer())) return &root->GetTransform();
+        return winStyle_.Contains(WindowOptions::InRootLayer) ? root->RootLayer(this->CanvasLayer())
+                                                              : root->SafeLayer(this->CanvasLayer());
+    }
     // When the active window changed from `before`, the old one is deactivated and the new one
     // activated. `before` must be null when it has just been closed.
     static void SwitchActive(IWindow* before) {
@@ -171,16 +185,6 @@ private:
         if (after == before) return;
         if (before != nullptr) before->Deactive();
         if (after != nullptr) after->Active();
-    }
-    static engine::GameObject* FindChild(engine::Transform& parent, const std::string& name, bool includeInactive) {
-        for (int i = 0; i < parent.ChildCount(); ++i) {
-            engine::Transform* child = parent.GetChild(i);
-            engine::GameObject& go = child->GetGameObject();
-            if (!includeInactive && !go.ActiveInHierarchy()) continue;
-            if (go.Name() == name) return &go;
-            if (engine::GameObject* found = FindChild(*child, name, includeInactive)) return found;
-        }
-        return nullptr;
     }
 
     WindowOptions winStyle_;
