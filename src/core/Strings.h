@@ -214,6 +214,7 @@ inline constexpr std::string_view kLogLoadScene = "[scene] load: ";
 inline constexpr std::string_view kLogStartUpdate = "[startup] resource update starts after {0} ms";
 inline constexpr std::string_view kLogUpdateFinish = "[startup] resource update finished after {0} ms";
 inline constexpr std::string_view kStartUpSceneName = "StartUp";
+inline constexpr std::string_view kHomeSceneName = "Home";
 inline constexpr std::string_view kErrWindowTemplate = "[ui] window template missing: ";
 inline constexpr std::string_view kPrefabSearchWnd = "Prefabs/UI/SearchWnd";
 inline constexpr std::string_view kPrefabLoadingWnd = "Prefabs/UI/LoadingWnd";
