@@ -12,6 +12,9 @@ inline constexpr std::string_view kStartUpObjectTemplate = "Prefabs/App/StartUpO
 inline constexpr std::string_view kAllTablesResource = "Config/AllTables";
 inline constexpr std::string_view kLocalFilesResource = "Config/LocalFiles";
 
+// ---- Scenes ---------------------------------------------------------------------------------
+inline constexpr std::string_view kEntrySceneName = "Entry";
+
 // ---- Analytics --------------------------------------------------------------------------------
 inline constexpr std::string_view kParamFirstPlay = "first_play";
 inline constexpr std::string_view kAdKeywordsInfo = "startup";
@@ -29,6 +32,7 @@ inline constexpr std::string_view kLogTablesDone = "[app] tables ready at {0} ms
 inline constexpr std::string_view kLogDataInit = "[app] data initialised at {0} ms";
 inline constexpr std::string_view kLogRootReady = "[app] interface root ready at {0} ms";
 inline constexpr std::string_view kLogReady = "[app] start-up ready";
+inline constexpr std::string_view kLogSceneLoaded = "[app] scene {0} loaded in {1} ms";
 inline constexpr std::string_view kLogPausing = "[app] pause override: pausing";
 inline constexpr std::string_view kLogResuming = "[app] pause override: resuming";
 

@@ -10,7 +10,9 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/Prefs.h"
+#include "src/app/LoadingWnd.h"
 #include "src/app/StartUpWndMono.h"
+#include "src/ui/UIRoot.h"
 #include "src/assets/ResourceLoader.h"
 #include "src/core/GameLog.h"
 #include "src/diy/DiySongPrefsRecord.h"
@@ -59,6 +61,16 @@ void GameHelper::LoadScene(std::string_view name) {
         engine::SceneManager::LoadSceneAsync(scene, engine::LoadSceneMode::Additive);
     } else {
         engine::SceneManager::LoadSceneAsync(scene, engine::LoadSceneMode::Single);
+    }
+}
+
+void GameHelper::ShowLoading(bool show) {
+    isLoadingShown_ = show;
+    if (show) {
+        OpenWnd<LoadingWnd>();
+    } else if (LoadingWnd::Exist()) {
+        // On the interface root, so that the scene change does not stop it.
+        if (ui::UIRoot* root = ui::UIRoot::Instance()) root->StartTask(LoadingWnd::Instance().HideRoutine());
     }
 }
 

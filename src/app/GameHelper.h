@@ -50,6 +50,11 @@ public:
         if (onLoad) onLoad();
     }
 
+    // Shows (opening when needed) or starts hiding the loading window; a hide ends without
+    // hiding when the window is shown again within its first second.
+    static void ShowLoading(bool show);
+    static bool IsLoadingShown() { return isLoadingShown_; }
+
     // Starts loading the scene in `mode`; the load completes in a later frame (the caller waits
     // on the operation). Null when the engine does not know the scene.
     static std::shared_ptr<engine::SceneLoadOperation> LoadScene(std::string_view name, engine::LoadSceneMode mode);
@@ -117,6 +122,7 @@ private:
     static constexpr std::string_view kLogOpenWndTook = "[app] open {0}: took {1} s";
 
     static inline engine::Ref<engine::ui::EventSystem> savedEventSystem_;
+    static inline bool isLoadingShown_ = true;
     static inline std::string countryCode_;
     static inline bool channelHandedOver_ = false;
     static inline int currentTheme_ = -1;

@@ -18,6 +18,8 @@
 #include "src/app/AppStrings.h"
 #include "src/app/GameHelper.h"
 #include "src/app/LoadingWnd.h"
+#include "src/app/SceneBase.h"
+#include "src/app/StartUpWndMono.h"
 #include "src/assets/AssetStrings.h"
 #include "src/assets/DataFileLoader.h"
 #include "src/assets/ResourceUpdater.h"
@@ -211,6 +213,25 @@ engine::Task MainScript::WaitForReady() {
     MainScript* script = Instance();
     engine::Ref<MainScript> ref = script;
     while (!ref || !ref->Ready()) co_await engine::NextFrame();
+}
+
+// ---- Scenes -------------------------------------------------------------------------------------
+
+void MainScript::LevelLoadFinish(SceneBase* scene) { StartTask(EnteredSceneTask(scene)); }
+
+engine::Task MainScript::EnteredSceneTask(engine::Ref<SceneBase> scene) {
+    co_await engine::WaitForSeconds(0.1f);
+    if (!ready_) co_await engine::NextFrame();
+    if (scene) OnEnterLevel(*scene);
+}
+
+void MainScript::OnEnterLevel(const SceneBase& scene) {
+    const std::string name = scene.SceneName();
+    if (name == core::str::kHomeSceneName) {
+        if (StartUpWndMono::Instance() == nullptr) GameHelper::ShowLoading(true);
+    } else if (name == core::str::kGameSceneName) {
+        GameHelper::ShowLoading(false);
+    }
 }
 
 // ---- Days ---------------------------------------------------------------------------------------

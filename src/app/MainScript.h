@@ -37,6 +37,8 @@
 
 namespace app {
 
+class SceneBase;
+
 class MainScript : public core::BehaviourSingleton<MainScript> {
     ENGINE_COMPONENT(MainScript)
 public:
@@ -64,6 +66,13 @@ public:
     bool Ready() const { return ready_; }
     // Whether the resource update has handed over (UpdateFinish was called).
     bool UpdateFinished() const { return updateFinished_; }
+
+    // ---- Scenes -------------------------------------------------------------------------------
+    // A scene controller's scene has loaded: 0.1 s later (a frame more while not Ready) the
+    // loading window is shown for the home scene (not during a cold start) or hidden for the level.
+    void LevelLoadFinish(SceneBase* scene);
+    // Shows or hides the loading window for the entered scene controller.
+    static void OnEnterLevel(const SceneBase& scene);
 
     // ---- Days ---------------------------------------------------------------------------------
     // On a new day stamp (year * 1000 + day of the year) runs the daily reset and saves the stamp;
@@ -109,6 +118,7 @@ public:
 
 private:
     engine::Task InitSequence();
+    engine::Task EnteredSceneTask(engine::Ref<SceneBase> scene);
     engine::Task DataInitTask();
     engine::Task RootTask();
     static engine::Task DailyTableResetTask();
