@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Json.h"
 #include "src/assets/AssetStrings.h"
 #include "src/assets/CachePath.h"
 #include "src/assets/Sha1Hasher.h"
@@ -47,9 +48,10 @@ bool FillCatalogue(const std::filesystem::path& root, std::string& error) {
         error = "cannot read " + file.string();
         return false;
     }
-    auto doc = nlohmann::json::parse(text, nullptr, false);
+    std::string why = "not a JSON object";
+    nlohmann::json doc = engine::ParseJson(text, &why).value_or(nlohmann::json());
     if (!doc.is_object()) {
-        error = file.string() + " is not a JSON object";
+        error = file.string() + " (" + why + ")";
         return false;
     }
     assets::Sha1Hasher sha1;

@@ -30,10 +30,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Workers.h"
 #include "engine/runtime/Runtime.h"
+#include "src/GameTypes.h"
 #include "src/app/MainScript.h"
 #include "src/core/GameShaders.h"
 #include "src/gameplay/Autoplay.h"
-#include "src/gameplay/RegisterComponents.h"
 
 namespace {
 
@@ -216,9 +216,10 @@ bool HaveDisplay() {
 }
 
 // The first scene comes from resources/Scenes; without it the run still goes on, on an empty one.
-// Its materials may name the game's shaders, so those are registered first.
+// Its objects may carry any of the game's component types and its materials may name the game's
+// shaders, so both are registered first.
 void BuildFirstScene() {
-    gameplay::RegisterComponents();
+    game::RegisterComponentTypes();
     core::GameShaders::Register();
     if (engine::SceneManager::LoadScene("Start", engine::LoadSceneMode::Single) == nullptr) {
         engine::Log::Error("[game] first scene missing: Scenes/Start; running an empty one");
@@ -264,7 +265,7 @@ int RunAutoplay(const std::string& file) {
     text << in.rdbuf();
     engine::Engine engine;
     engine::Runtime::Install(engine);
-    gameplay::RegisterComponents();
+    game::RegisterComponentTypes();
     core::GameShaders::Register();
     const gameplay::AutoplayResult result = gameplay::Autoplay::Play(
         text.str(), std::filesystem::path(file).stem().string(), 1.0f / 60.0f, 1);

@@ -6,6 +6,7 @@
 
 #include "engine/anim/internal/Rig.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -172,12 +173,13 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& j, 
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::LoadFromJson(const std::string& text, const std::string& what) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded()) {
-        Fail(what, "not valid JSON");
+    std::string error;
+    const std::optional<nlohmann::json> j = ParseJson(text, &error);
+    if (!j) {
+        Fail(what, error);
         return nullptr;
     }
-    auto clip = FromJson(j, what);
+    auto clip = FromJson(*j, what);
     if (clip) clip->SetPath(what);
     return clip;
 }

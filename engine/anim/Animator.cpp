@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/internal/Rig.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeImpl.h"
@@ -78,9 +79,11 @@ AnimatorConditionMode ConditionMode(const std::string& s, const std::string& whe
 
 std::shared_ptr<AnimatorController> AnimatorController::LoadFromJson(const std::string& text, const std::string& what,
                                                                      const ClipResolver& resolver) {
-    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        Log::Error("[anim] bad animator controller: " + what + " (not a JSON object)");
+    std::string error;
+    const nlohmann::json j = ParseJson(text, &error).value_or(nlohmann::json());
+    if (!j.is_object()) {
+        Log::Error("[anim] bad animator controller: " + what + " (not a JSON object" + (error.empty() ? "" : ": " + error) +
+                   ")");
         return nullptr;
     }
     auto c = std::make_shared<AnimatorController>();
@@ -438,7 +441,7 @@ bool Animator::IsInTransition(int layer) const {
     return layer >= 0 && layer < LayerCount() && layers_[static_cast<std::size_t>(layer)].next >= 0;
 }
 
-void Animator::Update(float rawDt) {
+void Animator::Advance(float rawDt) {
     if (!controller_) return;
     // A controller set through a template field arrives without its layer states.
     if (layers_.size() != controller_->layers.size()) ResetToDefaults();
@@ -571,7 +574,7 @@ void Animator::UpdateAll() {
     const auto animators = AnimatorList();
     for (Animator* a : animators) {
         if (a->IsDestroyed() || !a->IsActiveAndEnabled()) continue;
-        a->Update(a->updateMode == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled);
+        a->Advance(a->updateMode == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled);
     }
 }
 

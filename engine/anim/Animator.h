@@ -15,7 +15,7 @@
 // every active, enabled animator by the scaled frame time times Speed() (unscaled time with
 // AnimatorUpdateMode::UnscaledTime). A disabled animator does not advance; re-enabling it
 // restarts every layer in its default state with the parameters at their defaults. Play and
-// CrossFade take effect at the next update; Update(0) right after them shows the new pose at once.
+// CrossFade take effect at the next update; Advance(0) right after them shows the new pose at once.
 // Main thread only.
 //
 // Controller JSON:
@@ -186,8 +186,9 @@ public:
     float GetLayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
 
-    // Advances by `dt` seconds (times Speed()) and poses the tree; works while disabled too.
-    void Update(float dt);
+    // Advances by `dt` seconds (times Speed()) and poses the tree; works while disabled too. Not
+    // named Update: that would hide the per-frame hook (the Animators slot calls this instead).
+    void Advance(float dt);
     // Re-binds the clips' curves (after the tree changed).
     void Rebind();
     // Every active, enabled animator (the Animators slot calls it).

@@ -4,6 +4,7 @@
 
 #include "engine/content/internal/ContentState.h"
 #include "engine/content/internal/TreeReader.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeImpl.h"
@@ -38,13 +39,15 @@ bool ReadSceneFile(const std::string& name, json& document, std::string& error) 
         Log::Error("[content] scene not found: " + file + " (no such file under the resources folder)");
         return false;
     }
-    try {
-        document = json::parse(bytes.begin(), bytes.end());
-    } catch (const json::exception& e) {
-        error = std::string("cannot parse scene: ") + e.what();
-        Log::Error("[content] cannot parse scene: " + file + " (" + e.what() + ")");
+    std::string why;
+    std::optional<json> parsed =
+        ParseJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &why);
+    if (!parsed) {
+        error = "cannot parse scene: " + why;
+        Log::Error("[content] cannot parse scene: " + file + " (" + why + ")");
         return false;
     }
+    document = std::move(*parsed);
     const char* problem = nullptr;
     if (!document.is_object()) {
         problem = "the top level is not an object";

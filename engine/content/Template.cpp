@@ -4,6 +4,7 @@
 
 #include "engine/content/internal/ContentState.h"
 #include "engine/content/internal/TreeReader.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -14,13 +15,13 @@ std::shared_ptr<Template> Template::FromJson(std::string_view text, const std::s
         Log::Error("[content] cannot build template: " + where + " (no Engine exists)");
         return nullptr;
     }
-    nlohmann::json description;
-    try {
-        description = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        Log::Error("[content] cannot parse template: " + where + " (" + e.what() + ")");
+    std::string error;
+    std::optional<nlohmann::json> parsed = ParseJson(text, &error);
+    if (!parsed) {
+        Log::Error("[content] cannot parse template: " + where + " (" + error + ")");
         return nullptr;
     }
+    nlohmann::json description = std::move(*parsed);
     if (!description.is_object()) {
         Log::Error("[content] cannot parse template: " + where + " (the top level is not an object)");
         return nullptr;

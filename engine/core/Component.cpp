@@ -79,15 +79,12 @@ TaskHandle Component::StartTask(Task task) {
         return {};
     }
     auto& s = EngineAccess::S();
-    auto state = std::make_unique<detail::TaskState>();
-    detail::TaskState* t = state.get();
-    t->id = s.nextTaskId++;
+    detail::TaskState* t = &EngineAccess::AddTaskRecord(s.nextTaskId++);
     if (s.nextTaskId == 0) s.nextTaskId = 1;
     t->host = this;
     t->root = task.Release();
     t->root.promise().state = t;
     t->leaf = t->root;
-    s.tasksById.emplace(t->id, std::move(state));
     s.tasks.push_back(t);
     tasks_.push_back(t->id);
     const TaskHandle handle(t->id);

@@ -1,10 +1,102 @@
 #include "engine/core/Task.h"
 
 #include <algorithm>
+#include <mutex>
+#include <new>
 
 #include "engine/core/internal/EngineState.h"
 
+// Under AddressSanitizer frames come straight from the heap, so a use after the end is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+#define ENGINE_POOL_TASK_FRAMES 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_POOL_TASK_FRAMES 1
+#endif
+#endif
+#ifndef ENGINE_POOL_TASK_FRAMES
+#define ENGINE_POOL_TASK_FRAMES 1
+#endif
+
 namespace engine {
+
+namespace {
+
+// Coroutine frames by size class (64-byte steps up to 2 KiB; larger ones come from the heap every
+// time). A freed frame waits in its class for the next task of about that size. Tasks may be made
+// on any thread, hence the lock.
+class FramePool {
+public:
+    static constexpr std::size_t kStep = 64;
+    static constexpr std::size_t kClasses = 32;
+    // Frames kept per class; more are given back to the heap.
+    static constexpr std::size_t kKeep = 1024;
+
+    void* Take(std::size_t size) {
+        const std::size_t c = ClassOf(size);
+        if (c >= kClasses) return ::operator new(size);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (Block* b = free_[c]) {
+                free_[c] = b->next;
+                --count_[c];
+                return b;
+            }
+        }
+        return ::operator new((c + 1) * kStep);
+    }
+
+    void Give(void* frame, std::size_t size) noexcept {
+        const std::size_t c = ClassOf(size);
+        if (c < kClasses) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (count_[c] < kKeep) {
+                free_[c] = new (frame) Block{free_[c]};
+                ++count_[c];
+                return;
+            }
+        }
+        ::operator delete(frame);
+    }
+
+private:
+    struct Block {
+        Block* next;
+    };
+    static std::size_t ClassOf(std::size_t size) { return size == 0 ? 0 : (size - 1) / kStep; }
+
+    std::mutex mutex_;
+    Block* free_[kClasses] = {};
+    std::size_t count_[kClasses] = {};
+};
+
+// Never destroyed: a task's frame may end after static destructors have run.
+FramePool& Frames() {
+    static FramePool* pool = new FramePool;
+    return *pool;
+}
+
+// Spare task records kept for reuse; the rest are freed.
+constexpr std::size_t kSpareTaskRecords = 1024;
+
+}  // namespace
+
+void* Task::promise_type::operator new(std::size_t size) {
+#if ENGINE_POOL_TASK_FRAMES
+    return Frames().Take(size);
+#else
+    return ::operator new(size);
+#endif
+}
+
+void Task::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+#if ENGINE_POOL_TASK_FRAMES
+    Frames().Give(frame, size);
+#else
+    (void)size;
+    ::operator delete(frame);
+#endif
+}
 
 std::coroutine_handle<> Task::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
     promise_type& p = h.promise();
@@ -60,6 +152,21 @@ void TaskHandle::Stop() const {
     if (t == nullptr || t->stopped || t->finished) return;
     t->stopped = true;
     if (!t->running) EngineAccess::FinishTask(*t);
+}
+
+detail::TaskState& EngineAccess::AddTaskRecord(std::uint32_t id) {
+    auto& s = S();
+    if (s.spareTasks.empty()) {
+        auto& record = s.tasksById[id];
+        record = std::make_unique<detail::TaskState>();
+        record->id = id;
+        return *record;
+    }
+    auto node = std::move(s.spareTasks.back());
+    s.spareTasks.pop_back();
+    node.key() = id;
+    node.mapped()->id = id;
+    return *s.tasksById.insert(std::move(node)).position->second;
 }
 
 void EngineAccess::StopTasksOf(Component& c) {
@@ -145,7 +252,12 @@ void EngineAccess::RunTasks(bool endOfFrame) {
     if (s.tasksDirty) {
         std::erase_if(s.tasks, [&](detail::TaskState* t) {
             if (!t->finished) return false;
-            s.tasksById.erase(t->id);
+            auto node = s.tasksById.extract(t->id);
+            if (!node.empty() && s.spareTasks.size() < kSpareTaskRecords) {
+                // Emptied now, so a spare holds nothing of the ended task (its predicate's captures).
+                *node.mapped() = detail::TaskState{};
+                s.spareTasks.push_back(std::move(node));
+            }
             return true;
         });
         s.tasksDirty = false;

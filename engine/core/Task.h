@@ -26,8 +26,15 @@
 //   co_await task                  a nested Task
 //   WaitForTask(handle)            a task started elsewhere ends
 //   co_await op                    a std::shared_ptr<AsyncOperation> (or derived) is done
+//
+// GCC 12 destroys a temporary made inside a co_await expression twice. A predicate whose captures
+// own something (a shared_ptr, a string) must therefore be made before the co_await:
+//     const engine::WaitUntil loaded([request] { return request->IsDone(); });
+//     co_await loaded;
+// Captures by reference and the waits above without predicates are safe as temporaries.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -63,6 +70,10 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { exception = std::current_exception(); }
+        // Frames come from a pool, so a task started and ended every frame allocates nothing
+        // once warm.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
     using Handle = std::coroutine_handle<promise_type>;
 

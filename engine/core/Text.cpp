@@ -148,6 +148,23 @@ std::string ToUpperAscii(std::string_view text) {
     return out;
 }
 
+namespace {
+// The small letter of a Latin-1 capital's trail byte (after a C3 lead byte); others unchanged.
+unsigned char FoldLatin1Trail(unsigned char c) {
+    return (c >= 0x80u && c <= 0x9Eu && c != 0x97u) ? static_cast<unsigned char>(c + 0x20u) : c;
+}
+}  // namespace
+
+std::string CaseFoldKey(std::string_view text) {
+    std::string key(text.size(), '\0');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        unsigned char c = LowerAscii(static_cast<unsigned char>(text[i]));
+        if (i > 0 && static_cast<unsigned char>(text[i - 1]) == 0xC3u) c = FoldLatin1Trail(c);
+        key[i] = static_cast<char>(c);
+    }
+    return key;
+}
+
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     // Case folding within ASCII and Latin-1 never changes a letter's byte length, so the texts
     // can be compared byte by byte: a Latin-1 capital is C3 80..9E (C3 97 is the multiplication
@@ -160,17 +177,36 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
         unsigned char y = LowerAscii(static_cast<unsigned char>(b[i]));
         // Equal up to here, so a preceding C3 lead byte is the same in both texts.
         if (i > 0 && static_cast<unsigned char>(a[i - 1]) == 0xC3u) {
-            const auto fold = [](unsigned char c) {
-                return (c >= 0x80u && c <= 0x9Eu && c != 0x97u) ? static_cast<unsigned char>(c + 0x20u) : c;
-            };
-            x = fold(x);
-            y = fold(y);
+            x = FoldLatin1Trail(x);
+            y = FoldLatin1Trail(y);
         }
         if (x != y) {
             return false;
         }
     }
     return true;
+}
+
+// ---- URLs ----
+
+std::string PercentEncodePath(std::string_view path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(path.size());
+    for (char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                                (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' ||
+                                byte == '~' || byte == '/';
+        if (unreserved) {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0x0F];
+        }
+    }
+    return out;
 }
 
 // ---- Pieces ----

@@ -49,6 +49,15 @@ std::string ToUpperAscii(std::string_view text);
 // Equal when the texts match after folding case of ASCII letters and of the Latin-1 letters
 // U+00C0..U+00DE / U+00E0..U+00FE; other scripts must match exactly.
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+// The text with that same folding applied: two texts have equal keys exactly when
+// EqualsIgnoreCase holds, so the key can index a table searched ignoring case.
+std::string CaseFoldKey(std::string_view text);
+
+// ---- [URLs] -------------------------------------------------------------------------------
+
+// The path with every byte but the unreserved ones (A-Z a-z 0-9 - . _ ~) and '/' written as
+// %XX, so it can stand as the path of a URL.
+std::string PercentEncodePath(std::string_view path);
 
 // ---- [Pieces] -----------------------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/platform/internal/StateFile.h"
 
@@ -121,9 +122,11 @@ std::string Platform::Setting(const std::string& key, const std::string& fallbac
     if (!in) return fallback;
     std::stringstream text;
     text << in.rdbuf();
-    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        if (!r.warnedSettingsFile) Log::Error("[platform] malformed settings file: settings.json (not a JSON object)");
+    std::string error = "not a JSON object";
+    const nlohmann::json doc = ParseJson(text.str(), &error).value_or(nlohmann::json());
+    if (!doc.is_object()) {
+        // The settings file sits under the player's home: name it, never its path.
+        if (!r.warnedSettingsFile) Log::Error("[platform] malformed settings file: settings.json (" + error + ")");
         r.warnedSettingsFile = true;
         return fallback;
     }

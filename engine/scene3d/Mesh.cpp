@@ -88,7 +88,7 @@ bool Mesh::CheckLength(std::size_t size, const char* what) const {
     return false;
 }
 
-bool Mesh::CheckIndices(const std::vector<std::uint32_t>& indices) const {
+bool Mesh::CheckIndices(std::span<const std::uint32_t> indices) const {
     const std::size_t n = vertices_.size();
     for (std::uint32_t i : indices) {
         if (i >= n) {
@@ -100,9 +100,26 @@ bool Mesh::CheckIndices(const std::vector<std::uint32_t>& indices) const {
     return true;
 }
 
-void Mesh::SetVertices(std::vector<Vector3> vertices) {
+bool Mesh::CheckTriangleCount(std::size_t count) const {
+    if (count % 3 == 0) return true;
+    Log::Error("[scene3d] mesh triangles refused: " + Name() + " (" + std::to_string(count) +
+               " indices is not a multiple of 3)");
+    return false;
+}
+
+void Mesh::SetVertices(std::vector<Vector3>&& vertices) {
     const bool sameCount = vertices.size() == vertices_.size();
     vertices_ = std::move(vertices);
+    VerticesChanged(sameCount);
+}
+
+void Mesh::SetVertices(std::span<const Vector3> vertices) {
+    const bool sameCount = vertices.size() == vertices_.size();
+    CopyInto(vertices_, vertices);
+    VerticesChanged(sameCount);
+}
+
+void Mesh::VerticesChanged(bool sameCount) {
     if (!sameCount) {
         // Attribute arrays of the old length no longer match; keep only what still fits.
         auto fit = [&](auto& v) {
@@ -127,36 +144,42 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
     MarkChanged();
 }
 
-void Mesh::SetNormals(std::vector<Vector3> normals) { SetChannel(normals_, std::move(normals), "normals"); }
+void Mesh::SetNormals(std::vector<Vector3>&& normals) { SetChannel(normals_, std::move(normals), "normals"); }
+void Mesh::SetNormals(std::span<const Vector3> normals) { SetChannel(normals_, normals, "normals"); }
 
-void Mesh::SetTangents(std::vector<Vector4> tangents) { SetChannel(tangents_, std::move(tangents), "tangents"); }
+void Mesh::SetTangents(std::vector<Vector4>&& tangents) { SetChannel(tangents_, std::move(tangents), "tangents"); }
+void Mesh::SetTangents(std::span<const Vector4> tangents) { SetChannel(tangents_, tangents, "tangents"); }
 
-void Mesh::SetUv(std::vector<Vector2> uv) { SetChannel(uv_, std::move(uv), "uv"); }
+void Mesh::SetUv(std::vector<Vector2>&& uv) { SetChannel(uv_, std::move(uv), "uv"); }
+void Mesh::SetUv(std::span<const Vector2> uv) { SetChannel(uv_, uv, "uv"); }
 
-void Mesh::SetUv2(std::vector<Vector2> uv) { SetChannel(uv2_, std::move(uv), "uv2"); }
+void Mesh::SetUv2(std::vector<Vector2>&& uv) { SetChannel(uv2_, std::move(uv), "uv2"); }
+void Mesh::SetUv2(std::span<const Vector2> uv) { SetChannel(uv2_, uv, "uv2"); }
 
-void Mesh::SetColors(std::vector<Color> colors) { SetChannel(colors_, std::move(colors), "colours"); }
+void Mesh::SetColors(std::vector<Color>&& colors) { SetChannel(colors_, std::move(colors), "colours"); }
+void Mesh::SetColors(std::span<const Color> colors) { SetChannel(colors_, colors, "colours"); }
 
-void Mesh::SetBoneWeights(std::vector<BoneWeight> weights) { SetChannel(boneWeights_, std::move(weights), "bone weights"); }
+void Mesh::SetBoneWeights(std::vector<BoneWeight>&& weights) {
+    SetChannel(boneWeights_, std::move(weights), "bone weights");
+}
+void Mesh::SetBoneWeights(std::span<const BoneWeight> weights) { SetChannel(boneWeights_, weights, "bone weights"); }
 
-void Mesh::SetTriangles(std::vector<std::uint32_t> triangles) {
-    if (triangles.size() % 3 != 0) {
-        Log::Error("[scene3d] mesh triangles refused: " + Name() + " (" + std::to_string(triangles.size()) +
-                   " indices is not a multiple of 3)");
-        return;
-    }
-    if (!CheckIndices(triangles)) return;
+void Mesh::SetTriangles(std::vector<std::uint32_t>&& triangles) {
+    if (!CheckTriangleCount(triangles.size()) || !CheckIndices(triangles)) return;
     indices_ = std::move(triangles);
     subMeshes_.assign(1, SubMeshDescriptor{0, static_cast<int>(indices_.size()), MeshTopology::Triangles});
     MarkChanged();
 }
 
+void Mesh::SetTriangles(std::span<const std::uint32_t> triangles) {
+    if (!CheckTriangleCount(triangles.size()) || !CheckIndices(triangles)) return;
+    CopyInto(indices_, triangles);
+    subMeshes_.assign(1, SubMeshDescriptor{0, static_cast<int>(indices_.size()), MeshTopology::Triangles});
+    MarkChanged();
+}
+
 bool Mesh::SetTriangles(const std::vector<std::uint32_t>& triangles, int subMesh) {
-    if (triangles.size() % 3 != 0) {
-        Log::Error("[scene3d] mesh triangles refused: " + Name() + " (" + std::to_string(triangles.size()) +
-                   " indices is not a multiple of 3)");
-        return false;
-    }
+    if (!CheckTriangleCount(triangles.size())) return false;
     return SetIndices(triangles, MeshTopology::Triangles, subMesh);
 }
 

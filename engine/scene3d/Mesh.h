@@ -8,8 +8,11 @@
 //
 // Sections: Bounds · sub-meshes and skinning data · Mesh · combining · texture packer.
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -93,28 +96,38 @@ public:
     // ---- Vertex arrays ----
     // Setting an attribute array needs one entry per vertex (or none, to remove it): a wrong length
     // is logged and ignored. Setting fewer vertices than the indices use drops the indices (logged).
+    // Each array has two setters: one takes a vector over (one-off builds), the other copies a span
+    // into the mesh's existing storage, so a mesh refilled every frame with the same or fewer
+    // entries allocates nothing. A vector passed by name goes to the copying one.
     const std::vector<Vector3>& Vertices() const { return vertices_; }
-    void SetVertices(std::vector<Vector3> vertices);
+    void SetVertices(std::vector<Vector3>&& vertices);
+    void SetVertices(std::span<const Vector3> vertices);
     int VertexCount() const { return static_cast<int>(vertices_.size()); }
     const std::vector<Vector3>& Normals() const { return normals_; }
-    void SetNormals(std::vector<Vector3> normals);
+    void SetNormals(std::vector<Vector3>&& normals);
+    void SetNormals(std::span<const Vector3> normals);
     // xyz tangent direction, w the bitangent sign (+1 or -1).
     const std::vector<Vector4>& Tangents() const { return tangents_; }
-    void SetTangents(std::vector<Vector4> tangents);
+    void SetTangents(std::vector<Vector4>&& tangents);
+    void SetTangents(std::span<const Vector4> tangents);
     // Texture coordinate sets 0 and 1.
     const std::vector<Vector2>& Uv() const { return uv_; }
-    void SetUv(std::vector<Vector2> uv);
+    void SetUv(std::vector<Vector2>&& uv);
+    void SetUv(std::span<const Vector2> uv);
     const std::vector<Vector2>& Uv2() const { return uv2_; }
-    void SetUv2(std::vector<Vector2> uv);
+    void SetUv2(std::vector<Vector2>&& uv);
+    void SetUv2(std::span<const Vector2> uv);
     const std::vector<Color>& Colors() const { return colors_; }
-    void SetColors(std::vector<Color> colors);
+    void SetColors(std::vector<Color>&& colors);
+    void SetColors(std::span<const Color> colors);
 
     // ---- Indices and sub-meshes ----
     // Every sub-mesh's indices, in sub-mesh order.
     const std::vector<std::uint32_t>& Indices() const { return indices_; }
     // Replaces everything with one triangle sub-mesh; indices beyond the vertices are logged and
     // refused; a count that is not a multiple of 3 is logged and refused. Empty clears the indices.
-    void SetTriangles(std::vector<std::uint32_t> triangles);
+    void SetTriangles(std::vector<std::uint32_t>&& triangles);
+    void SetTriangles(std::span<const std::uint32_t> triangles);
     // Replaces one sub-mesh's indices (sub-meshes after it move); false (logged) when out of range.
     bool SetTriangles(const std::vector<std::uint32_t>& triangles, int subMesh);
     bool SetIndices(const std::vector<std::uint32_t>& indices, MeshTopology topology, int subMesh);
@@ -137,7 +150,8 @@ public:
 
     // ---- Skinning ----
     const std::vector<BoneWeight>& BoneWeights() const { return boneWeights_; }
-    void SetBoneWeights(std::vector<BoneWeight> weights);
+    void SetBoneWeights(std::vector<BoneWeight>&& weights);
+    void SetBoneWeights(std::span<const BoneWeight> weights);
     // Inverse bind matrices: bone space from mesh space at bind time, one per bone.
     const std::vector<Matrix4x4>& Bindposes() const { return bindposes_; }
     void SetBindposes(std::vector<Matrix4x4> bindposes) {
@@ -166,12 +180,34 @@ private:
     bool CheckLength(std::size_t size, const char* what) const;
     // Replaces one per-vertex channel when its length fits the vertices (else logs and keeps it).
     template <typename T>
-    void SetChannel(std::vector<T>& channel, std::vector<T> values, const char* what) {
+    void SetChannel(std::vector<T>& channel, std::vector<T>&& values, const char* what) {
         if (!CheckLength(values.size(), what)) return;
         channel = std::move(values);
         MarkChanged();
     }
-    bool CheckIndices(const std::vector<std::uint32_t>& indices) const;
+    template <typename T>
+    void SetChannel(std::vector<T>& channel, std::span<const T> values, const char* what) {
+        if (!CheckLength(values.size(), what)) return;
+        CopyInto(channel, values);
+        MarkChanged();
+    }
+    // Copies into the existing storage (also from a span of that same storage).
+    template <typename T>
+    static void CopyInto(std::vector<T>& storage, std::span<const T> values) {
+        const T* begin = storage.data();
+        const std::less<const T*> before;  // a total order, also for pointers into other arrays
+        if (!before(values.data(), begin) && before(values.data(), begin + storage.size())) {
+            // A part of itself: move it to the front, then cut the rest.
+            if (values.data() != begin) std::copy(values.begin(), values.end(), storage.begin());
+            storage.resize(values.size());
+            return;
+        }
+        storage.assign(values.begin(), values.end());
+    }
+    // What changes with the vertex count: attribute arrays and indices that no longer fit.
+    void VerticesChanged(bool sameCount);
+    bool CheckIndices(std::span<const std::uint32_t> indices) const;
+    bool CheckTriangleCount(std::size_t count) const;
 
     std::vector<Vector3> vertices_;
     std::vector<Vector3> normals_;

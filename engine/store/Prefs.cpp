@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <ctime>
 #include <functional>
 #include <limits>
@@ -24,6 +25,7 @@
 #include <variant>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/store/Paths.h"
 
 namespace engine {
@@ -117,6 +119,10 @@ struct PrefsStore::Impl {
     std::set<std::string, std::less<>> dirty;
     bool clearPending = false;
     int failedFlushes = 0;
+    // Set when the file could not be opened for writing (a full disk, say): flushes try to open
+    // it again, at most once a second, and keep every change in memory until one succeeds.
+    bool reopenPending = false;
+    std::chrono::steady_clock::time_point nextReopen{};
 
     ~Impl() { CloseDb(); }
 
@@ -141,15 +147,73 @@ struct PrefsStore::Impl {
                        ", starting with defaults");
             if (!setAside.empty() && TryOpen(error)) return;
         }
-        Log::Error("[store] cannot open prefs file: " + path.string() + " (" + error.detail +
-                   "); settings are kept in memory for this run only");
         CloseDb();
         values.clear();
+        reopenPending = true;
+        nextReopen = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        // A file that cannot be written can often still be read: the run goes on with the saved
+        // values rather than defaults, and its changes are written once the file takes them.
+        std::string readError;
+        if (ReadValuesReadOnly(readError)) {
+            Log::Error("[store] cannot open prefs file for writing: " + path.string() + " (" + error.detail + "); " +
+                       std::to_string(values.size()) +
+                       " saved values read, changes kept in memory and saved when the file can be written");
+            return;
+        }
+        Log::Error("[store] cannot open prefs file: " + path.string() + " (" + error.detail +
+                   "); settings are kept in memory until the file can be written");
     }
 
-    bool TryOpen(OpenError& error) {
+    // Reads every value through a read-only connection. One that cannot set up the WAL index
+    // (it needs to write) falls back to reading the main file alone, but only when the WAL holds
+    // nothing that file lacks.
+    bool ReadValuesReadOnly(std::string& detail) {
+        std::error_code ec;
+        fs::path wal = path;
+        wal += "-wal";
+        const bool walEmpty = !fs::exists(wal, ec) || fs::file_size(wal, ec) == 0;
+        for (const bool immutable : {false, true}) {
+            if (immutable && !walEmpty) break;
+            std::string name = path.string();
+            int flags = SQLITE_OPEN_READONLY;
+            if (immutable) {
+                name = "file:" + PercentEncodePath(path.string()) + "?immutable=1";
+                flags |= SQLITE_OPEN_URI;
+            }
+            sqlite3* reader = nullptr;
+            int rc = sqlite3_open_v2(name.c_str(), &reader, flags, nullptr);
+            sqlite3_stmt* raw = nullptr;
+            if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(reader, "SELECT key, value FROM prefs", -1, &raw, nullptr);
+            Stmt select(raw);
+            if (rc == SQLITE_OK) {
+                while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) LoadRow(select.get());
+                if (rc == SQLITE_DONE) rc = SQLITE_OK;
+            }
+            if (rc != SQLITE_OK) detail = ErrorText(reader, rc);
+            select.reset();
+            sqlite3_close(reader);
+            if (rc == SQLITE_OK) return true;
+            values.clear();
+        }
+        return false;
+    }
+
+    // Opens the file for writing again, keeping the values in memory (they are newer than the
+    // file's); false while it still cannot be written.
+    bool Reopen(bool now) {
+        const auto clock = std::chrono::steady_clock::now();
+        if (!now && clock < nextReopen) return false;
+        nextReopen = clock + std::chrono::seconds(1);
+        OpenError error;
+        if (!TryOpen(error, false)) return false;
+        reopenPending = false;
+        Log::Info("[store] prefs file writable again: " + path.string());
+        return true;
+    }
+
+    bool TryOpen(OpenError& error, bool loadValues = true) {
         CloseDb();
-        values.clear();
+        if (loadValues) values.clear();
         auto fail = [&](int rc, bool corrupt, const std::string& what) {
             error.corrupt = corrupt || IsCorruption(rc);
             error.detail = what + ": " + ErrorText(db, rc);
@@ -197,9 +261,11 @@ struct PrefsStore::Impl {
         Stmt select(raw);
         // A prefs table without our columns is not a file of ours.
         if (rc != SQLITE_OK) return fail(rc, true, "read table");
-        while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) LoadRow(select.get());
+        if (loadValues) {
+            while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) LoadRow(select.get());
+            if (rc != SQLITE_DONE) return fail(rc, false, "read values");
+        }
         select.reset();
-        if (rc != SQLITE_DONE) return fail(rc, false, "read values");
 
         bool prepared = Prepare(begin, "BEGIN IMMEDIATE", error) && Prepare(commit, "COMMIT", error) &&
                         Prepare(rollback, "ROLLBACK", error) &&
@@ -291,9 +357,16 @@ struct PrefsStore::Impl {
 
     bool HasPending() const { return clearPending || !dirty.empty(); }
 
-    bool Flush() {
+    // `now`: retry opening the file at once, not at most once a second (an explicit save).
+    bool Flush(bool now = false) {
         if (!HasPending()) return true;
-        if (db == nullptr) return false;  // Already logged at open; the values stay in memory.
+        if (db == nullptr) {
+            // Logged at open; the values stay in memory until the file can be written.
+            if (!reopenPending || !Reopen(now)) {
+                ++failedFlushes;
+                return false;
+            }
+        }
 
         std::string failure;
         if (!WritePending(failure)) {
@@ -383,7 +456,7 @@ PrefsStore::PrefsStore(std::filesystem::path path) : impl_(std::make_unique<Impl
 }
 
 PrefsStore::~PrefsStore() {
-    if (!impl_->Flush()) {
+    if (!impl_->Flush(true)) {
         Log::Error("[store] prefs changes lost at close: " + impl_->path.string() + " (" +
                    std::to_string(impl_->dirty.size()) + " changed keys not saved)");
     }
@@ -427,7 +500,7 @@ void PrefsStore::DeleteAll() {
 }
 
 bool PrefsStore::FlushFrame() { return impl_->Flush(); }
-bool PrefsStore::Save() { return impl_->Flush(); }
+bool PrefsStore::Save() { return impl_->Flush(true); }
 bool PrefsStore::HasPendingChanges() const { return impl_->HasPending(); }
 
 // ---- [SECTION] Prefs facade ---------------------------------------------------------------------

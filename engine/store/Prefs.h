@@ -19,9 +19,11 @@
 // Bad files and failed writes
 //   A file that is not a database, has a bad header or fails the integrity check at open is
 //   logged ("[store] ...": what and where), renamed to <file>.corrupt-<UTC time> (never
-//   deleted), and the store starts empty. A failed write is logged and keeps every pending change
-//   for the next flush. A file that cannot be opened at all leaves the store working in memory
-//   for this run (IsPersistent() is false).
+//   deleted), and the store starts empty. A failed write is logged once and keeps every pending
+//   change for the next flush. A file that cannot be opened for writing (a full disk) is read
+//   through a read-only connection when it can be, so the saved values hold; the store then
+//   works in memory (IsPersistent() is false), each flush retries opening the file at most once a
+//   second (Save() at once), and the first that succeeds writes every change kept meanwhile.
 //
 // Ownership, lifetime, threads
 //   Main thread only. A PrefsStore owns its database connection; destroying it saves pending
@@ -52,7 +54,7 @@ public:
     PrefsStore& operator=(const PrefsStore&) = delete;
 
     const std::filesystem::path& Path() const;  // The file this store was opened over.
-    bool IsPersistent() const;  // False when the file could not be opened: values last this run only.
+    bool IsPersistent() const;  // False while the file cannot be opened for writing: changes wait in memory.
 
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;  // Default unless an int.
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;  // Default unless a float.

@@ -30,11 +30,24 @@ Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
 }
 
 std::uint32_t RectTransform::Validate() const {
+    // Nothing a rectangle depends on changed since this one was validated: no walk to the root,
+    // so validating a tree top-down costs one step a node, and an unchanged tree next to nothing.
     const Transform* transformParent = Parent();
+    std::uint64_t epoch = internal::State().layoutEpoch;
+    if (valid_ && validatedEpoch_ == epoch) {
+        if (transformParent == seenTransformParent_) return version_;
+        // Given a parent without the parent-changed hook (a copy being made): the rectangles
+        // below may depend on this one, so they are looked at again too.
+        internal::MarkLayoutChanged();
+        epoch = internal::State().layoutEpoch;
+    }
     // A parent that is a plain Transform has no rectangle: it counts as a zero rectangle.
     const RectTransform* parent = transformParent == seenTransformParent_ ? seenParent_ : ParentRect();
     const std::uint32_t parentVersion = parent != nullptr ? parent->Validate() : 0;
-    if (valid_ && transformParent == seenTransformParent_ && parentVersion == seenParentVersion_) return version_;
+    if (valid_ && transformParent == seenTransformParent_ && parentVersion == seenParentVersion_) {
+        validatedEpoch_ = epoch;
+        return version_;
+    }
     const Rect parentRect = parent != nullptr ? parent->rect_ : Rect{};
     const Vector2 size = parentRect.Size() * (anchorMax_ - anchorMin_) + sizeDelta_;
     const Rect rect(-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y);
@@ -55,6 +68,9 @@ std::uint32_t RectTransform::Validate() const {
     seenTransformParent_ = transformParent;
     seenParentVersion_ = parentVersion;
     valid_ = true;
+    // The epoch from before this validation: a listener below that changes anything moves the
+    // epoch on, and this rectangle is looked at again.
+    validatedEpoch_ = epoch;
     if (resized && !notifying_ && !IsDestroyed()) {
         notifying_ = true;
         const_cast<RectTransform*>(this)->DimensionsChanged.Invoke();
@@ -66,6 +82,7 @@ std::uint32_t RectTransform::Validate() const {
 void RectTransform::Changed(bool sizeMayChange) {
     const std::uint32_t before = version_;
     valid_ = false;
+    internal::MarkLayoutChanged();
     Validate();
     if (sizeMayChange && version_ != before) LayoutRebuilder::MarkLayoutForRebuild(this);
     internal::MarkUIChanged();
@@ -197,12 +214,14 @@ void RectTransform::OnPlacementChanged() {
         appliedLocal_.z = local.z;
     }
     if (Parent() != seenTransformParent_) valid_ = false;
+    internal::MarkLayoutChanged();
     Validate();
     internal::MarkUIChanged();
 }
 
 void RectTransform::OnTransformParentChanged() {
     valid_ = false;
+    internal::MarkLayoutChanged();
     Validate();
     LayoutRebuilder::MarkLayoutForRebuild(this);
     internal::MarkUIChanged();
@@ -221,6 +240,7 @@ void RectTransform::CopyPlacementFrom(const Transform& other) {
     }
     appliedLocal_ = LocalPosition();
     valid_ = false;
+    internal::MarkLayoutChanged();
 }
 
 const internal::NodeLinks& RectTransform::Links() const {

@@ -153,6 +153,7 @@ private:
     mutable const RectTransform* seenParent_ = nullptr;
     mutable const Transform* seenTransformParent_ = nullptr;
     mutable std::uint32_t seenParentVersion_ = 0;
+    mutable std::uint64_t validatedEpoch_ = 0;  // internal::UIState::layoutEpoch of the last Validate
     mutable Vector3 appliedLocal_{0.0f};
     mutable internal::NodeLinks links_;
     mutable bool valid_ = false;

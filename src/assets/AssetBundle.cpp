@@ -13,6 +13,7 @@
 #include "engine/content/Texture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
+#include "engine/core/Json.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene3d/Mesh.h"
@@ -45,8 +46,12 @@ bool ReadVectors(const nlohmann::json& doc, const char* key, std::vector<V>& out
 }
 
 std::shared_ptr<engine::Asset> DecodeMesh(std::string_view text, const std::string& where) {
-    auto doc = nlohmann::json::parse(text, nullptr, false);
-    if (!doc.is_object()) return nullptr;
+    std::string error;
+    const nlohmann::json doc = engine::ParseJson(text, &error).value_or(nlohmann::json());
+    if (!doc.is_object()) {
+        if (!error.empty()) engine::Log::Error(engine::Format(str::kErrBundleMesh, where, error));
+        return nullptr;
+    }
     std::vector<engine::Vector3> vertices;
     std::vector<engine::Vector3> normals;
     std::vector<engine::Vector2> uv;
@@ -181,9 +186,10 @@ bool AssetBundle::Open() {
         Unload(false);
         return false;
     }
-    auto doc = nlohmann::json::parse(AsText(manifest), nullptr, false);
+    std::string why(str::kWhyNoAssetList);
+    nlohmann::json doc = engine::ParseJson(AsText(manifest), &why).value_or(nlohmann::json());
     if (!doc.is_object() || !doc.contains("assets") || !doc["assets"].is_array()) {
-        engine::Log::Error(engine::Format(str::kErrBundleManifest, where_, str::kWhyNoAssetList));
+        engine::Log::Error(engine::Format(str::kErrBundleManifest, where_, why));
         Unload(false);
         return false;
     }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Format.h"
+#include "engine/core/Json.h"
 #include "src/assets/AssetBundle.h"
 #include "src/assets/AssetStrings.h"
 #include "src/assets/CachePath.h"
@@ -49,11 +50,10 @@ AssetCatalog& AssetCatalog::Instance() {
 void AssetCatalog::Reset() { Slot().reset(); }
 
 std::optional<AssetCatalog::Catalog> AssetCatalog::Parse(std::string_view text, std::string& error) {
-    auto doc = nlohmann::json::parse(text, nullptr, false);
-    if (!doc.is_object()) {
-        error = std::string(str::kWhyNotJsonObject);
-        return std::nullopt;
-    }
+    error = std::string(str::kWhyNotJsonObject);
+    const nlohmann::json doc = engine::ParseJson(text, &error).value_or(nlohmann::json());
+    if (!doc.is_object()) return std::nullopt;
+    error.clear();
     Catalog catalog;
     try {
         catalog.version = doc.value("version", 0);

@@ -4,6 +4,7 @@
 
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
+#include "engine/core/Json.h"
 #include "engine/core/Text.h"
 #include "src/assets/AssetStrings.h"
 #include "src/core/GameLog.h"
@@ -22,12 +23,13 @@ nlohmann::json ReadTable(std::string_view fileName) {
         core::GameLog::Warn(str::kWarnDependencyTable, path, error);
         return nullptr;
     }
-    auto doc = nlohmann::json::parse(text->Text(), nullptr, false);
-    if (doc.is_discarded()) {
-        core::GameLog::Warn(str::kWarnDependencyTable, path, str::kWhyNotJsonObject);
+    std::string why;
+    auto doc = engine::ParseJson(text->Text(), &why);
+    if (!doc) {
+        core::GameLog::Warn(str::kWarnDependencyTable, path, why);
         return nullptr;
     }
-    return doc;
+    return std::move(*doc);
 }
 
 std::vector<std::string> Names(const nlohmann::json& value) {

@@ -235,6 +235,7 @@ inline constexpr std::string_view kLogUpdateDone = "[assets] resource update: no
 // Asset bundles and the catalogue.
 inline constexpr std::string_view kErrBundleOpen = "[assets] not an asset bundle: {0} ({1})";
 inline constexpr std::string_view kErrBundleManifest = "[assets] bad bundle manifest: {0} ({1})";
+inline constexpr std::string_view kErrBundleMesh = "[assets] bad mesh in bundle: {0} ({1})";
 inline constexpr std::string_view kErrBundleMember = "[assets] bad bundle member: {0} {1} ({2})";
 inline constexpr std::string_view kErrBundleDecode = "[assets] cannot decode bundle asset: {0} {1} (as {2})";
 inline constexpr std::string_view kErrNoEngine = "[assets] no engine to load the bundle across frames";

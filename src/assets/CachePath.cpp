@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Text.h"
 #include "src/assets/AssetStrings.h"
 
 namespace assets {
@@ -43,25 +44,7 @@ std::optional<std::filesystem::path> CachePath::Join(const std::filesystem::path
     return joined;
 }
 
-std::string CachePath::EncodeUrlPath(std::string_view path) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(path.size());
-    for (char c : path) {
-        const auto byte = static_cast<unsigned char>(c);
-        const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                                (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' ||
-                                byte == '~' || byte == '/';
-        if (unreserved) {
-            out += c;
-        } else {
-            out += '%';
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0x0F];
-        }
-    }
-    return out;
-}
+std::string CachePath::EncodeUrlPath(std::string_view path) { return engine::PercentEncodePath(path); }
 
 std::string CachePath::FileUrl(const std::filesystem::path& path) {
     return std::string(str::kFileUrlPrefix) + EncodeUrlPath(path.generic_string());

@@ -3,7 +3,7 @@
 //
 // A downloader sends its task's GET at once. Once a frame the loader asks it about stalls: a
 // request that receives no new byte for `retryTime` seconds of frame time is aborted and sent
-// again (a download then continues from its temporary file), `retryCount` attempts in all; after
+// again (a download then continues from its temporary file), `kRetryCount` attempts in all; after
 // the last one it gives up. A download whose range the server refused (416) starts again from
 // byte 0 on the next attempt. Main thread only.
 
@@ -67,7 +67,7 @@ private:
     float retryTimer = kRetryTime;
     int retryLeft = kRetryCount;
     float retryTime = kRetryTime;
-    int retryCount = kRetryCount;
+    [[maybe_unused]] int retryCount = kRetryCount;  // the attempts in all (retryLeft counts them down)
     // Body bytes seen at the last stall check; new bytes set the stall timer back.
     std::uint64_t lastBytes = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "src/core/Strings.h"
 
@@ -13,11 +14,12 @@ const nlohmann::json* ConfigJsonLoader::getConfigJson(std::string_view key) {
 
     const std::string path(str::kConfigJsonPath);
     std::shared_ptr<engine::TextAsset> text = engine::Resources::Load<engine::TextAsset>(path);
-    nlohmann::json document = text ? nlohmann::json::parse(text->Text(), nullptr, false) : nlohmann::json();
+    std::string why;
+    nlohmann::json document = text ? engine::ParseJson(text->Text(), &why).value_or(nlohmann::json()) : nlohmann::json();
     // The text is read for this key only; the engine's cache need not keep it.
     if (text) engine::Resources::Release(text);
-    if (document.is_discarded() || !document.is_object()) {
-        engine::Log::Error(std::string(str::kConfigJsonMissing) + name);
+    if (!document.is_object()) {
+        engine::Log::Error(std::string(str::kConfigJsonMissing) + name + (why.empty() ? "" : " (" + path + ": " + why + ")"));
         return nullptr;
     }
     std::optional<nlohmann::json> node;

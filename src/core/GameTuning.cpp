@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/store/Prefs.h"
+#include "src/core/Developer.h"
 #include "src/core/Strings.h"
 
 namespace core {
@@ -38,9 +39,10 @@ bool GameTuning::bloom() const { return ReadFlag(str::kKeyBloom); }
 void GameTuning::Setbloom(bool value) { WriteFlag(str::kKeyBloom, value); }
 bool GameTuning::showFps() const { return ReadFlag(str::kKeyShowFps); }
 void GameTuning::SetshowFps(bool value) { WriteFlag(str::kKeyShowFps, value); }
-// A run flag, never saved: a stale saved value from older builds is ignored, so a level never
-// starts steering itself unless a test, --autoplay or a developer console asked for it.
-bool GameTuning::isCheatInGame() const { return cheatInGame_; }
-void GameTuning::SetisCheatInGame(bool value) { cheatInGame_ = value; }
+// Cheats are a developer-only path: a saved flag alone (a shipped build, an edited file) is not enough.
+bool GameTuning::isCheatInGame() const {
+    return cheatForRun_ || (DeveloperMode() && ReadFlag(str::kKeyCheatInGame));
+}
+void GameTuning::SetisCheatInGame(bool value) { WriteFlag(str::kKeyCheatInGame, value); }
 
 }  // namespace core

@@ -51,12 +51,15 @@ public:
     void Setbloom(bool value);
     bool showFps() const;
     void SetshowFps(bool value);
-    // The character steers itself to every point; false at start, never saved.
+    // True only in developer mode (core::DeveloperMode) with the saved flag on.
+    // Also true while a run asked for the self-steering character (SetCheatForRun).
     bool isCheatInGame() const;
     void SetisCheatInGame(bool value);
+    // The self-steering character for this run only, never saved: tests and --autoplay use it.
+    void SetCheatForRun(bool value) { cheatForRun_ = value; }
 
 private:
-    bool cheatInGame_ = false;
+    bool cheatForRun_ = false;
 };
 
 }  // namespace core

@@ -1,11 +1,16 @@
 #include "src/core/GameUtils.h"
 
 #include <cmath>
-// GCC 12 warns inside std::regex's own automaton when sanitizers are on (a false positive).
+// GCC 12 warns inside std::regex's own automaton when sanitizers are on (a false positive);
+// clang has no such warning and would reject the unknown name.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <regex>
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"

@@ -1,6 +1,8 @@
 #include "src/core/MessageDispatcher.h"
 
+#include <deque>
 #include <exception>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -18,20 +20,62 @@ ENGINE_DEFINE_COMPONENT(MessageDispatcherStub, engine::Component)
 
 namespace {
 
-// Handlers of one filter. The list is replaced, never changed in place, so a delivery walks the
-// list as it was when the delivery began, whatever its handlers register or remove meanwhile.
-struct FilterEntry {
-    std::string filter;
-    std::shared_ptr<const std::vector<MessageHandler>> handlers;
+constexpr std::uint64_t kNotRemoved = std::numeric_limits<std::uint64_t>::max();
+
+struct HandlerSlot {
+    MessageHandler handler;
+    std::uint64_t removedAt = kNotRemoved;  // the bus's removal count when it was removed
 };
 
-struct TypeEntry {
-    std::vector<FilterEntry> filters;
+// Handlers of one filter, in registration order. A delivery walks the handlers as they were when
+// it reached the filter, whatever its handlers register or remove meanwhile: additions go to the
+// end (a deque keeps the walked slots in place), and a removal during a walk only stamps its slot,
+// which later walks skip and the last walk to finish drops. Adding is amortised O(1).
+struct FilterEntry {
+    std::string filter;
+    std::deque<HandlerSlot> slots;
+    std::size_t live = 0;
+    int walks = 0;
+    bool hasStamped = false;
+
+    void DropStamped() {
+        std::erase_if(slots, [](const HandlerSlot& h) { return h.removedAt != kNotRemoved; });
+        hasStamped = false;
+    }
 };
 
 struct TextHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+// The filters of one type in the order of their first registration, found by their exact text
+// (registration) and by their case-folded text (delivery), so an addressed message looks up the
+// filters it can match instead of comparing every one.
+struct TypeEntry {
+    std::vector<std::shared_ptr<FilterEntry>> filters;
+    std::unordered_map<std::string, std::size_t, TextHash, std::equal_to<>> byText;
+    // Every filter but the everyone filter, by CaseFoldKey, positions ascending.
+    std::unordered_map<std::string, std::vector<std::size_t>, TextHash, std::equal_to<>> byKey;
+    std::size_t everyone = kNone;
+
+    static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
+    void Index(std::size_t at) {
+        const std::string& filter = filters[at]->filter;
+        byText.emplace(filter, at);
+        if (filter == str::kEveryoneFilter) {
+            everyone = at;
+        } else {
+            byKey[engine::CaseFoldKey(filter)].push_back(at);
+        }
+    }
+    void Reindex() {
+        byText.clear();
+        byKey.clear();
+        everyone = kNone;
+        for (std::size_t i = 0; i < filters.size(); ++i) Index(i);
+    }
 };
 
 struct BusState {
@@ -44,6 +88,8 @@ struct BusState {
     std::vector<Message*> free;
     // Set when a filter's handler list became empty; the pump drops such entries.
     bool cleanupDue = false;
+    std::uint64_t removals = 0;
+    int deliveries = 0;  // deliveries in progress (nested ones included)
     engine::Ref<MessageDispatcherStub> stub;
 };
 
@@ -90,82 +136,111 @@ void AddNow(std::string_view type, std::string_view filter, const MessageHandler
     BusState& s = S();
     auto it = s.table.find(type);
     if (it == s.table.end()) it = s.table.emplace(std::string(type), std::make_shared<TypeEntry>()).first;
-    auto& filters = it->second->filters;
-    FilterEntry* entry = nullptr;
-    for (auto& f : filters) {
-        if (f.filter == filter) {
-            entry = &f;
-            break;
-        }
+    TypeEntry& entry = *it->second;
+    auto found = entry.byText.find(filter);
+    if (found == entry.byText.end()) {
+        entry.filters.push_back(std::make_shared<FilterEntry>());
+        entry.filters.back()->filter = std::string(filter);
+        entry.Index(entry.filters.size() - 1);
+        found = entry.byText.find(filter);
     }
-    if (entry == nullptr) {
-        filters.push_back({std::string(filter), nullptr});
-        entry = &filters.back();
-    }
-    auto next = entry->handlers ? std::make_shared<std::vector<MessageHandler>>(*entry->handlers)
-                                : std::make_shared<std::vector<MessageHandler>>();
-    next->push_back(handler);
-    entry->handlers = std::move(next);
+    FilterEntry& f = *entry.filters[found->second];
+    f.slots.push_back({handler});
+    ++f.live;
 }
 
 void RemoveNow(std::string_view type, std::string_view filter, const MessageHandler& handler) {
     BusState& s = S();
     auto it = s.table.find(type);
     if (it == s.table.end()) return;
-    for (auto& f : it->second->filters) {
-        if (f.filter != filter || !f.handlers) continue;
-        const auto& list = *f.handlers;
-        // The latest registration of an equal handler goes, as a delegate removal does.
-        for (std::size_t i = list.size(); i-- > 0;) {
-            if (!(list[i] == handler)) continue;
-            auto next = std::make_shared<std::vector<MessageHandler>>(list);
-            next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-            if (next->empty()) s.cleanupDue = true;
-            f.handlers = std::move(next);
-            return;
+    const auto found = it->second->byText.find(filter);
+    if (found == it->second->byText.end()) return;
+    FilterEntry& f = *it->second->filters[found->second];
+    // The latest registration of an equal handler goes, as a delegate removal does.
+    for (std::size_t i = f.slots.size(); i-- > 0;) {
+        HandlerSlot& slot = f.slots[i];
+        if (slot.removedAt != kNotRemoved || !(slot.handler == handler)) continue;
+        if (--f.live == 0) s.cleanupDue = true;
+        if (f.walks == 0) {
+            f.slots.erase(f.slots.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+            slot.removedAt = ++s.removals;
+            f.hasStamped = true;
         }
         return;
     }
 }
 
-// Drops filters whose handler lists are empty, and types left without filters.
+// Drops filters whose handler lists are empty, and types left without filters. Not while a
+// delivery walks the table (a handler pumping the bus): the next pump does it.
 void Cleanup() {
     BusState& s = S();
-    if (!s.cleanupDue) return;
+    if (!s.cleanupDue || s.deliveries > 0) return;
     s.cleanupDue = false;
     for (auto it = s.table.begin(); it != s.table.end();) {
-        auto& filters = it->second->filters;
-        std::erase_if(filters, [](const FilterEntry& f) { return !f.handlers || f.handlers->empty(); });
-        it = filters.empty() ? s.table.erase(it) : std::next(it);
+        TypeEntry& entry = *it->second;
+        const std::size_t before = entry.filters.size();
+        std::erase_if(entry.filters, [](const std::shared_ptr<FilterEntry>& f) { return f->live == 0; });
+        if (entry.filters.size() != before) entry.Reindex();
+        it = entry.filters.empty() ? s.table.erase(it) : std::next(it);
     }
 }
 
-bool RecipientMatches(const MessageRecipient& recipient, std::string_view filter, int recipientType) {
-    if (!recipient.IsObject()) return engine::EqualsIgnoreCase(filter, recipient.Text());
+// The text a filter must match (folded), or false when only the everyone filter can match.
+bool RecipientKey(const MessageRecipient& recipient, int recipientType, std::string& key) {
+    if (!recipient.IsObject()) {
+        key = engine::CaseFoldKey(recipient.Text());
+        return true;
+    }
     const engine::GameObject* go = recipient.Object();
     if (go == nullptr) return false;
-    if (recipientType == MessageFilterType::NAME) return engine::EqualsIgnoreCase(filter, go->Name());
-    if (recipientType == MessageFilterType::TAG) return engine::EqualsIgnoreCase(filter, go->Tag());
+    if (recipientType == MessageFilterType::NAME) {
+        key = engine::CaseFoldKey(go->Name());
+        return true;
+    }
+    if (recipientType == MessageFilterType::TAG) {
+        key = engine::CaseFoldKey(go->Tag());
+        return true;
+    }
     return false;
 }
 
-void CallHandlers(const std::vector<MessageHandler>& handlers, Message& m, bool contain) {
-    for (const MessageHandler& h : handlers) {
-        if (!contain) {
-            h(m);
-            continue;
+void CallHandler(const MessageHandler& h, Message& m, bool contain) {
+    if (!contain) {
+        h(m);
+        return;
+    }
+    try {
+        h(m);
+    } catch (const std::exception& e) {
+        GameLog::Error(str::kHandlerFailed, m.Type, e.what());
+    } catch (...) {
+        GameLog::Error(str::kHandlerFailed, m.Type, "unknown exception");
+    }
+}
+
+// Calls the handlers the filter had when the walk began; a throw from an immediate send leaves
+// through here, so the walk count is kept by a guard.
+void CallHandlers(const std::shared_ptr<FilterEntry>& filter, Message& m, bool contain) {
+    struct Walk {
+        FilterEntry& f;
+        explicit Walk(FilterEntry& entry) : f(entry) { ++f.walks; }
+        ~Walk() {
+            if (--f.walks == 0 && f.hasStamped) f.DropStamped();
         }
-        try {
-            h(m);
-        } catch (const std::exception& e) {
-            GameLog::Error(str::kHandlerFailed, m.Type, e.what());
-        } catch (...) {
-            GameLog::Error(str::kHandlerFailed, m.Type, "unknown exception");
-        }
+    } walk(*filter);
+    const std::uint64_t since = S().removals;
+    const std::size_t count = filter->slots.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const HandlerSlot& slot = filter->slots[i];
+        if (slot.removedAt <= since) continue;
+        CallHandler(slot.handler, m, contain);
     }
 }
 
 // `contain`: catch and log what a handler throws (the pump) instead of passing it on (a send).
+// The filters that can match are the everyone filter and those whose folded text is the
+// recipient's; they are visited in registration order, filters registered meanwhile included.
 void Deliver(Message& m, bool contain) {
     BusState& s = S();
     auto it = s.table.find(m.Type);
@@ -176,17 +251,43 @@ void Deliver(Message& m, bool contain) {
     }
     // Held, so the entry outlives a ClearListeners from inside a handler.
     const std::shared_ptr<TypeEntry> entry = it->second;
-    for (std::size_t i = 0; i < entry->filters.size(); ++i) {
-        const std::shared_ptr<const std::vector<MessageHandler>> handlers = entry->filters[i].handlers;
-        if (!handlers || handlers->empty()) {
-            s.cleanupDue = true;
-            continue;
+    struct Active {
+        int& n;
+        explicit Active(int& count) : n(count) { ++n; }
+        ~Active() { --n; }
+    } active(s.deliveries);
+    // The recipient's key is made once there is a filter to look up (a type with only the
+    // everyone filter, the common case, needs none); a handler may register the first one.
+    std::string key;
+    bool keyed = false;
+    bool addressed = false;
+    const std::vector<std::size_t>* matching = nullptr;
+    std::size_t next = 0;  // positions below this one are done
+    std::size_t inList = 0;
+    for (;;) {
+        if (!keyed && !entry->byKey.empty()) {
+            addressed = RecipientKey(m.Recipient, s.recipientType, key);
+            keyed = true;
         }
-        const std::string_view filter = entry->filters[i].filter;
-        if (filter == str::kEveryoneFilter || RecipientMatches(m.Recipient, filter, s.recipientType)) {
-            m.IsSent = true;
-            CallHandlers(*handlers, m, contain);
+        if (addressed && matching == nullptr) {
+            if (auto found = entry->byKey.find(key); found != entry->byKey.end()) matching = &found->second;
         }
+        std::size_t at = TypeEntry::kNone;
+        if (matching != nullptr && inList < matching->size()) at = (*matching)[inList];
+        const std::size_t everyone = entry->everyone;
+        const bool takeEveryone = everyone != TypeEntry::kNone && everyone >= next && everyone < at;
+        if (takeEveryone) {
+            at = everyone;
+        } else if (at == TypeEntry::kNone) {
+            break;
+        } else {
+            ++inList;
+        }
+        next = at + 1;
+        const std::shared_ptr<FilterEntry> filter = entry->filters[at];
+        if (filter->live == 0) continue;
+        m.IsSent = true;
+        CallHandlers(filter, m, contain);
     }
 }
 

@@ -37,12 +37,34 @@ void TimedAction::SetExcuteTime(float delayTime) { excuteTime = GameTimeNow() + 
 void TimeEventManager::AddTimeEvent(const std::shared_ptr<TimedAction>& tEvent) {
     if (!tEvent || tEvent->times == 0) return;
     tEvent->SetExcuteTime(tEvent->delay);
-    timedActions_.push_back(tEvent);
+    const std::uint64_t seq = nextSeq_++;
+    timedActions_.push_back({seq, tEvent});
+    listingsOf_[tEvent.get()].push_back(seq);
 }
 
 void TimeEventManager::RemoveTimeEvent(const std::shared_ptr<TimedAction>& tEvent) {
-    const auto it = std::find(timedActions_.begin(), timedActions_.end(), tEvent);
-    if (it != timedActions_.end()) timedActions_.erase(it);
+    const auto it = listingsOf_.find(tEvent.get());
+    if (it == listingsOf_.end()) return;
+    const std::uint64_t seq = it->second.front();
+    const auto at = std::lower_bound(timedActions_.begin(), timedActions_.end(), seq,
+                                     [](const Listing& l, std::uint64_t s) { return l.seq < s; });
+    Unlist(static_cast<std::size_t>(at - timedActions_.begin()));
+    if (!inPass_ && removed_ > timedActions_.size() / 2) Compact();
+}
+
+void TimeEventManager::Unlist(std::size_t index) {
+    Listing& listing = timedActions_[index];
+    const auto it = listingsOf_.find(listing.action.get());
+    std::erase(it->second, listing.seq);
+    if (it->second.empty()) listingsOf_.erase(it);
+    listing.action.reset();
+    ++removed_;
+    if (inPass_ && index < cursor_) ++removedBeforeCursor_;
+}
+
+void TimeEventManager::Compact() {
+    std::erase_if(timedActions_, [](const Listing& l) { return !l.action; });
+    removed_ = 0;
 }
 
 void TimeEventManager::AddDailyRefreshEvent(IDailyRefresh* dailyRefresh) {
@@ -62,35 +84,44 @@ void TimeEventManager::Update() {
     RunDailyRefresh();
 }
 
+// One linear pass. Positions are those of the list without its empty listings, so the rules read
+// as if each removal closed its gap at once: the called record is the one re-armed or dropped,
+// and an action that leaves the list shorter than its own position ends the frame's work.
 bool TimeEventManager::RunTimedActions() {
-    for (std::size_t i = 0; i < timedActions_.size();) {
-        if (GameTimeNow() < timedActions_[i]->excuteTime) {
-            ++i;
+    const double now = GameTimeNow();
+    inPass_ = true;
+    removedBeforeCursor_ = 0;
+    bool finished = true;
+    for (cursor_ = 0; cursor_ < timedActions_.size(); ++cursor_) {
+        if (!timedActions_[cursor_].action) {
+            ++removedBeforeCursor_;
             continue;
         }
-        const std::shared_ptr<TimedAction> called = timedActions_[i];
+        if (now < timedActions_[cursor_].action->excuteTime) continue;
+        const std::shared_ptr<TimedAction> called = timedActions_[cursor_].action;
+        const std::size_t position = cursor_ - removedBeforeCursor_;
         if (called->action) Guarded(str::kTimedActionFailed, [&] { called->action(); });
-        if (timedActions_.size() < i + 1) return false;
-
-        // The action may have removed records before its own; count and re-arm the record that
-        // was called, wherever it stands now, not whatever slid into its place.
-        std::size_t at = i;
-        if (timedActions_[at] != called) {
-            const auto it = std::find(timedActions_.begin(), timedActions_.end(), called);
-            if (it == timedActions_.end()) continue;
-            at = static_cast<std::size_t>(it - timedActions_.begin());
+        if (timedActions_.size() - removed_ < position + 1) {
+            finished = false;
+            break;
+        }
+        // Removed by its own action: nothing to count.
+        if (!timedActions_[cursor_].action) {
+            ++removedBeforeCursor_;
+            continue;
         }
         // A negative count repeats for good; it is left as it is, so it can never wrap to 0.
         if (called->times > 0) --called->times;
         if (called->times != 0) {
-            called->excuteTime = GameTimeNow() + called->interval;
-            i = at + 1;
+            called->excuteTime = now + called->interval;
         } else {
-            timedActions_.erase(timedActions_.begin() + static_cast<std::ptrdiff_t>(at));
-            i = at;
+            Unlist(cursor_);
+            ++removedBeforeCursor_;
         }
     }
-    return true;
+    inPass_ = false;
+    if (removed_ > 0) Compact();
+    return finished;
 }
 
 void TimeEventManager::RunDailyRefresh() {

@@ -15,8 +15,10 @@
 // A refresh item is taken off the list before it is called, so one that adds itself again from
 // its OnDailyRefresh stays listed for the next day.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/DateTime.h"
@@ -53,7 +55,7 @@ public:
     // Lists the record, due `delay` from now; ignored when its `times` is 0. A record added twice
     // is listed (and runs) twice.
     void AddTimeEvent(const std::shared_ptr<TimedAction>& tEvent);
-    // Removes the first listing of the record, if any.
+    // Removes the first listing of the record, if any. O(log n).
     void RemoveTimeEvent(const std::shared_ptr<TimedAction>& tEvent);
     // Lists the item with AddTime set to now; ignored when already listed.
     void AddDailyRefreshEvent(IDailyRefresh* dailyRefresh);
@@ -62,11 +64,29 @@ public:
     void Update() override;
 
 private:
+    // One listing. Listings keep the order they were added in; `seq` grows with each, so a
+    // listing is found by binary search, and a removed one is left empty until the list is
+    // compacted outside a pass (removal never shifts the list under a running pass).
+    struct Listing {
+        std::uint64_t seq = 0;
+        std::shared_ptr<TimedAction> action;  // null once removed
+    };
+
     // False when an action shortened the list under the current position: the frame's work ends.
     bool RunTimedActions();
     void RunDailyRefresh();
+    void Unlist(std::size_t index);
+    void Compact();
 
-    std::vector<std::shared_ptr<TimedAction>> timedActions_;
+    std::vector<Listing> timedActions_;
+    // Each listed record's listings, oldest first (a record added twice has two).
+    std::unordered_map<const TimedAction*, std::vector<std::uint64_t>> listingsOf_;
+    std::uint64_t nextSeq_ = 0;
+    std::size_t removed_ = 0;  // empty listings in timedActions_
+    // While a pass runs: its position, and how many empty listings lie before it.
+    bool inPass_ = false;
+    std::size_t cursor_ = 0;
+    std::size_t removedBeforeCursor_ = 0;
     std::vector<IDailyRefresh*> dailyRefresh_;
     std::vector<IDailyRefresh*> due_;
 };

@@ -107,7 +107,8 @@ int ChallengeSongTable::LeftRefreshTime() {
     }
     if (now.Hour() < 7) return 1;
     const engine::DateTime start = WeekStart();
-    if (start.DayOfYear() < now.DayOfYear()) {
+    // Whole dates, not days of the year: a week begun on 31 December ends in January.
+    if (start.Date() < now.Date()) {
         StoreRefreshDate(now.Date());
         return 0;
     }

@@ -377,6 +377,7 @@ inline constexpr std::string_view kDiyVideoId = "diy.videoId.";
 
 // ---- [Log] ----------------------------------------------------------------------------------
 
+inline constexpr std::string_view kLogNegativeBalance = "[data] negative balance refused: {0} ({1}, 0 stored)";
 inline constexpr std::string_view kLogTableLoaded = "[data] table text loaded: {0} ({1} bytes)";
 inline constexpr std::string_view kLogTableTextMissing = "[data] table text not found: {0}";
 inline constexpr std::string_view kLogTableNameRejected = "[data] table name rejected: {0} (not a plain file name)";

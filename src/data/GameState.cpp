@@ -21,6 +21,7 @@
 #include "src/data/ChannelTable.h"
 #include "src/data/LanguageManager.h"
 #include "src/data/PlayerResources.h"
+#include "src/data/ProductTable.h"
 #include "src/data/SavedValues.h"
 #include "src/data/SceneTable.h"
 #include "src/data/SongData.h"
@@ -354,6 +355,10 @@ void GameState::ResetDailyValues() {
     SetDayCanLoadRatesJson(true);
     SetDaySetEcpm(false);
     SetDayAdiUnlockSongTimes(0);
+    auto& products = ProductTable::Instance();
+    products.SetDayFreeFlashGetTimes(0);
+    products.SetDayFreeDiamondGetTimes(0);
+    products.SetDayFreeShieldGetTimes(0);
 }
 
 // ---- [Per day] ----------------------------------------------------------------------------------

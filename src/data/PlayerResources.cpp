@@ -25,9 +25,21 @@ namespace data {
 
 using engine::Prefs;
 
+// A negative balance is corrupted state (a spend path that did not check first): keep 0, and
+// log only the first such write, since a broken caller tends to repeat it every frame.
+int PlayerResources::NonNegative(int value, std::string_view key) {
+    if (value >= 0) return value;
+    if (!loggedNegative_) {
+        loggedNegative_ = true;
+        engine::Log::Error(engine::Format(str::kLogNegativeBalance, key, value));
+    }
+    return 0;
+}
+
 int PlayerResources::Gem() const { return Prefs::GetInt(str::kKeyGem, 0); }
 
 void PlayerResources::SetGem(int value) {
+    value = NonNegative(value, str::kKeyGem);
     Prefs::SetInt(str::kKeyGem, value);
     services::AnalyticDataHelper::SetTotalDiamond(value);
 }
@@ -40,7 +52,7 @@ void PlayerResources::SetFlash(int /*value*/) { Prefs::SetInt(str::kKeyFlash, 0)
 int PlayerResources::Shield() const { return Prefs::GetInt(str::kKeyShield, 1); }
 
 void PlayerResources::SetShield(int value) {
-    Prefs::SetInt(str::kKeyShield, value);
+    Prefs::SetInt(str::kKeyShield, NonNegative(value, str::kKeyShield));
     core::MessageDispatcher::SendMessage(core::EventNames::ShieldNumChanged);
 }
 
@@ -48,12 +60,14 @@ void PlayerResources::SetShield(int value) {
 int PlayerResources::AdTicket() const { return 0; }
 
 void PlayerResources::SetAdTicket(int value) {
-    Prefs::SetInt(str::kKeyAdTicket, value);
+    Prefs::SetInt(str::kKeyAdTicket, NonNegative(value, str::kKeyAdTicket));
     core::MessageDispatcher::SendMessage(core::EventNames::ChangeAdTicketNum);
 }
 
 int PlayerResources::ChestKeyNum() const { return Prefs::GetInt(str::kKeyChestKeys, 0); }
-void PlayerResources::SetChestKeyNum(int value) { Prefs::SetInt(str::kKeyChestKeys, std::min(value, 3)); }
+void PlayerResources::SetChestKeyNum(int value) {
+    Prefs::SetInt(str::kKeyChestKeys, std::min(NonNegative(value, str::kKeyChestKeys), 3));
+}
 
 int PlayerResources::TotalStar() const { return Prefs::GetInt(str::kKeyTotalStar, 0); }
 

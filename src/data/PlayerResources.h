@@ -8,22 +8,25 @@
 //
 // Kept on purpose: a flash count is always stored as 0, and an advert-ticket count always reads
 // 0 (this edition hands out neither; their keys and messages stay for the screens that show
-// them). Main thread only.
+// them). A negative balance is refused: the setters store 0 and log the first refused write of
+// each object. Main thread only.
+
+#include <string_view>
 
 namespace data {
 
 class PlayerResources {
 public:
     int Gem() const;  // diamonds; default 0
-    void SetGem(int value);
+    void SetGem(int value);  // negative stores 0
     int Flash() const;  // default 1
     void SetFlash(int value);  // stores 0, whatever the value
     int Shield() const;  // default 1
-    void SetShield(int value);
+    void SetShield(int value);  // negative stores 0
     int AdTicket() const;  // always 0
-    void SetAdTicket(int value);  // stored all the same, and announced
+    void SetAdTicket(int value);  // stored all the same (negative as 0), and announced
     int ChestKeyNum() const;  // default 0
-    void SetChestKeyNum(int value);  // at most 3 is stored
+    void SetChestKeyNum(int value);  // stored within 0..3
     int TotalStar() const;  // stars over all songs; default 0
     // While the result window is shown, first unlocks challenge songs and raises the player level.
     void SetTotalStar(int value);
@@ -34,6 +37,11 @@ public:
     void UpdateStars();
     // Writes the stored star total again, so its checks run once more.
     void CheckPopLevel();
+
+private:
+    int NonNegative(int value, std::string_view key);
+
+    bool loggedNegative_ = false;
 };
 
 }  // namespace data

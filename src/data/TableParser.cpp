@@ -1,5 +1,7 @@
 #include "src/data/TableParser.h"
 
+#include <algorithm>
+
 #include <cstdint>
 
 #include "engine/core/Format.h"
@@ -102,19 +104,21 @@ bool ParseEnumNumber(std::string_view cell, long long min, long long max, long l
 // ---- grid -----------------------------------------------------------------------------------
 
 TableGrid::TableGrid(int columns, int rows)
-    : columns_(columns), rows_(rows), cells_(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows)) {}
+    : columns_(columns), rows_(rows), cells_(static_cast<std::size_t>(std::max(rows, 0))) {}
 
 const std::string* TableGrid::Cell(int column, int row) const {
     if (column < 0 || row < 0 || column >= columns_ || row >= rows_) return nullptr;
-    const auto& cell = cells_[static_cast<std::size_t>(column) * static_cast<std::size_t>(rows_) +
-                              static_cast<std::size_t>(row)];
+    const auto& line = cells_[static_cast<std::size_t>(row)];
+    if (static_cast<std::size_t>(column) >= line.size()) return nullptr;
+    const auto& cell = line[static_cast<std::size_t>(column)];
     return cell ? &*cell : nullptr;
 }
 
 void TableGrid::SetCell(int column, int row, std::string text) {
     if (column < 0 || row < 0 || column >= columns_ || row >= rows_) return;
-    cells_[static_cast<std::size_t>(column) * static_cast<std::size_t>(rows_) + static_cast<std::size_t>(row)] =
-        std::move(text);
+    auto& line = cells_[static_cast<std::size_t>(row)];
+    if (static_cast<std::size_t>(column) >= line.size()) line.resize(static_cast<std::size_t>(column) + 1);
+    line[static_cast<std::size_t>(column)] = std::move(text);
 }
 
 // ---- parser ---------------------------------------------------------------------------------

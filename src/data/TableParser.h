@@ -49,7 +49,9 @@ public:
 private:
     int columns_ = 0;
     int rows_ = 0;
-    std::vector<std::optional<std::string>> cells_;  // column-major
+    // Row by row, each only as wide as its last filled cell: a wide header over short lines
+    // costs what the text holds, not header width × lines.
+    std::vector<std::vector<std::optional<std::string>>> cells_;
 };
 
 // ---- [Parser] -------------------------------------------------------------------------------

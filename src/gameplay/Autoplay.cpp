@@ -54,7 +54,7 @@ AutoplayResult Autoplay::Play(const std::string& tableText, const std::string& t
     AutoplayResult result;
     engine::Engine* engine = engine::Engine::Instance();
     if (engine == nullptr || !(dt > 0.0f)) return result;
-    core::GameTuning::Instance()->SetisCheatInGame(true);
+    core::GameTuning::Instance()->SetCheatForRun(true);
     EnsurePlayer();
     std::shared_ptr<data::SongData> song = data::SongManager::Instance().GetSongByIndex(0);
     if (!song) {

@@ -60,6 +60,11 @@ Gamer::~Gamer() = default;
 
 Gamer* Gamer::Instance() { return gInstance.Get(); }
 
+int DatumToInt(float datum, int fallback) {
+    if (!std::isfinite(datum) || std::fabs(datum) >= 2.0e9f) return fallback;
+    return static_cast<int>(datum);
+}
+
 float Gamer::RandomValue() {
     // 64-bit linear congruential step; the top 24 bits make a float in [0, 1].
     randomState = randomState * 6364136223846793005ull + 1442695040888963407ull;
@@ -238,7 +243,7 @@ void Gamer::InitUI() {
 }
 
 void Gamer::ModifyPlayerColor(core::Message& message) {
-    const int index = static_cast<int>(message.DataF);
+    const int index = DatumToInt(message.DataF, player ? player->playerInfo.colorIndex : 0);
     if (!player || index == player->playerInfo.colorIndex) return;
     player->playerInfo.colorIndex = index;
     player->SetColor(index);

@@ -53,6 +53,10 @@ class Mover;
 
 enum class NoteTableKind { Null = 0, Normal = 1, Expert = 2 };
 
+// A message's float datum as a whole number, truncated; `fallback` for one that is not a finite
+// number within the int range (a cast of those is undefined).
+int DatumToInt(float datum, int fallback);
+
 class Gamer : public engine::Component {
     ENGINE_COMPONENT(Gamer)
 public:

@@ -338,7 +338,8 @@ void Gamer::GameOver(core::Message& message) {
     app::GameHelper::SendMessage(std::any(this), core::MessageRecipient(), core::EventNames::CamMotion,
                                  std::any(rings::CameraMotion::Normal));
     if (player) player->EndGame();
-    const int d = static_cast<int>(message.DataF);
+    // Not a number: the quit kind, which ends on the result path.
+    const int d = DatumToInt(message.DataF, 2);
     if (d == -1) return;
     if (d == 0) {
         if (playerHandle) playerHandle->runCmd->Excute();

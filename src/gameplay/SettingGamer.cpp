@@ -63,7 +63,7 @@ void SettingGamer::GameOver(core::Message& message) {
     if (player) player->EndGame();
     rings::MeshCutter::Instance().ResetParent();
     ScoreManager::Instance().IsSetting = false;
-    if (static_cast<int>(message.DataF) == -1) {
+    if (DatumToInt(message.DataF, 1) == -1) {
         Gamer::GameOver(message);
         if (MainCamera) MainCamera->SetEnabled(false);
         engine::Destroy(&GetGameObject());

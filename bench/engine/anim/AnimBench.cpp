@@ -53,7 +53,7 @@ void BM_Update50Animators(benchmark::State& state) {
         if (++frame % 30 == 0) {
             for (Animator* a : animators) a->SetTrigger("hit");
         }
-        for (Animator* a : animators) a->Update(1.0f / 60.0f);
+        for (Animator* a : animators) a->Advance(1.0f / 60.0f);
     }
 }
 BENCHMARK(BM_Update50Animators)->Unit(benchmark::kMicrosecond);

@@ -8,6 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeImpl.h"
 
+// Defined in bench/engine/content/AllocationCounter.cpp, which replaces the global operator new.
+long long AllocationCount();
+
 namespace engine {
 namespace {
 
@@ -42,6 +45,26 @@ void BM_ResumeWaitingTasks(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_ResumeWaitingTasks)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+Task OneFrameTask() { co_await NextFrame(); }
+
+// Tasks started and ended every frame (the game starts one per attack): 100 start each frame and
+// the 100 of the frame before end. After warm-up the frames and records come from their pools.
+void BM_Start100ShortTasksPerFrame(benchmark::State& state) {
+    Engine engine;
+    auto* host = GameObject::Create("host")->AddComponent<Empty>();
+    auto frame = [&] {
+        for (int i = 0; i < 100; ++i) host->StartTask(OneFrameTask());
+        engine.Step(0.016f);
+    };
+    for (int i = 0; i < 10; ++i) frame();
+    const long long before = AllocationCount();
+    for (auto _ : state) frame();
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * 100);
+}
+BENCHMARK(BM_Start100ShortTasksPerFrame)->Unit(benchmark::kMicrosecond);
 
 struct Virtual {
     virtual ~Virtual() = default;

@@ -10,6 +10,9 @@
 #include "engine/scene3d/RenderPipeline.h"
 #include "engine/scene3d/Renderer.h"
 
+// Defined in bench/engine/content/AllocationCounter.cpp, which replaces the global operator new.
+long long AllocationCount();
+
 namespace engine {
 namespace {
 
@@ -53,6 +56,39 @@ void BM_Combine20MeshesOf2000Vertices(benchmark::State& state) {
     state.counters["vertices"] = out->VertexCount();
 }
 BENCHMARK(BM_Combine20MeshesOf2000Vertices)->Unit(benchmark::kMillisecond);
+
+// A mesh rebuilt every frame (strips, trails): 2,000 vertices with normals, uvs, colours and
+// triangles refilled from buffers the caller keeps. After the first fill nothing is allocated.
+void BM_Refill2000VertexMeshPerFrame(benchmark::State& state) {
+    const auto shape = Strip(2000);
+    std::vector<Vector3> vertices = shape->Vertices();
+    const std::vector<Vector3> normals = shape->Normals();
+    const std::vector<Vector2> uv = shape->Uv();
+    const std::vector<Color> colors(vertices.size(), Color(1.0f, 0.5f, 0.25f, 1.0f));
+    const std::vector<std::uint32_t> triangles = shape->Indices();
+    auto mesh = Mesh::Create("Refilled");
+    mesh->MarkDynamic();
+    float z = 0.0f;
+    auto refill = [&] {
+        z += 0.001f;
+        for (Vector3& v : vertices) v.z = z;
+        mesh->SetVertices(vertices);
+        mesh->SetNormals(normals);
+        mesh->SetUv(uv);
+        mesh->SetColors(colors);
+        mesh->SetTriangles(triangles);
+    };
+    refill();
+    const long long before = AllocationCount();
+    for (auto _ : state) {
+        refill();
+        benchmark::DoNotOptimize(mesh->Version());
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
+    state.counters["vertices"] = mesh->VertexCount();
+}
+BENCHMARK(BM_Refill2000VertexMeshPerFrame)->Unit(benchmark::kMicrosecond);
 
 // One camera culling and sorting 500 renderers (half opaque, half transparent).
 void BM_RenderFrame500Renderers(benchmark::State& state) {

@@ -115,6 +115,48 @@ void BM_WindowDrawListOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowDrawListOnly)->Unit(benchmark::kMicrosecond);
 
+// The canvas's validation walk over the unchanged 200-element window: every rectangle, parents
+// before children, as the Layout slot does each frame.
+void ValidateWalk(const RectTransform& rt) {
+    rt.Validate();
+    for (Transform* child : rt.Children()) {
+        if (const auto* r = AsRect(child)) ValidateWalk(*r);
+    }
+}
+void BM_WindowValidateUnchanged(benchmark::State& state) {
+    Window w;
+    for (auto _ : state) ValidateWalk(Rt(w.root));
+}
+BENCHMARK(BM_WindowValidateUnchanged)->Unit(benchmark::kMicrosecond);
+
+// A chain of N elements, each the child of the one before; range 1 = 1: the root is resized every
+// frame, so every rectangle below it changes; 0: nothing changes.
+void BM_DeepLayoutFrame(benchmark::State& state) {
+    Engine engine;
+    UI::SetScreenSize({1080, 1920});
+    GameObject* root = GameObject::Create("Canvas", nullptr, RectTransform::StaticType());
+    root->AddComponent<Canvas>();
+    RectTransform* top = &Child(Rt(root), "Top", {1000, 1000});
+    RectTransform* at = top;
+    for (int i = 1; i < state.range(0); ++i) {
+        at = &Child(*at, "Level", {0, 0});
+        at->SetAnchorMin({0, 0});
+        at->SetAnchorMax({1, 1});
+    }
+    UI::UpdateCanvases();
+    const bool resize = state.range(1) != 0;
+    float width = 1000.0f;
+    for (auto _ : state) {
+        if (resize) {
+            width = width == 1000.0f ? 990.0f : 1000.0f;
+            top->SetSizeDelta({width, 1000});
+        }
+        UI::UpdateCanvases();
+    }
+    benchmark::DoNotOptimize(at->GetRect());
+}
+BENCHMARK(BM_DeepLayoutFrame)->Args({256, 0})->Args({256, 1})->Unit(benchmark::kMicrosecond);
+
 void BM_ShapeAndLayoutMixedText(benchmark::State& state) {
     Engine engine;
     auto font = FontLibrary::Default();

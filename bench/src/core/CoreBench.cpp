@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -79,6 +80,36 @@ void BM_BusImmediate(benchmark::State& state) {
 }
 BENCHMARK(BM_BusImmediate)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// N listeners of one type registered at once, then removed (the table starts empty).
+void BM_BusRegister(benchmark::State& state) {
+    engine::Engine engine;
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        for (int i = 0; i < count; ++i) MessageDispatcher::AddListener(kType, [](Message&) {}, true);
+        state.PauseTiming();
+        MessageDispatcher::ClearListeners();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_BusRegister)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// One message addressed by name among N listeners each registered under its own name.
+void BM_BusAddressed(benchmark::State& state) {
+    engine::Engine engine;
+    const int count = static_cast<int>(state.range(0));
+    long long delivered = 0;
+    for (int i = 0; i < count; ++i) {
+        MessageDispatcher::AddListener(kType, "Listener" + std::to_string(i), [&](Message&) { ++delivered; });
+    }
+    MessageDispatcher::Update();
+    const std::string target = "LISTENER" + std::to_string(count / 2);
+    for (auto _ : state) MessageDispatcher::SendMessage(kType, target);
+    benchmark::DoNotOptimize(delivered);
+    MessageDispatcher::ClearListeners();
+}
+BENCHMARK(BM_BusAddressed)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 // One frame's pass over timed actions: all waiting (range 1 = 0), or all due every frame.
 void BM_TimerPass(benchmark::State& state) {
     engine::Engine engine;
@@ -97,6 +128,48 @@ void BM_TimerPass(benchmark::State& state) {
     for (auto& a : actions) manager->RemoveTimeEvent(a);
 }
 BENCHMARK(BM_TimerPass)->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMicrosecond);
+
+// N one-shots due in the same frame: the pass that runs and drops them all (adding is untimed).
+void BM_TimerOneShots(benchmark::State& state) {
+    engine::Engine engine;
+    TimeEventManager* manager = TimeEventManager::Instance();
+    const int count = static_cast<int>(state.range(0));
+    int calls = 0;
+    std::vector<std::shared_ptr<TimedAction>> actions;
+    for (int i = 0; i < count; ++i) actions.push_back(std::make_shared<TimedAction>(0.0f, [&] { ++calls; }, 1, 0.0f));
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (auto& a : actions) {
+            a->times = 1;
+            manager->AddTimeEvent(a);
+        }
+        state.ResumeTiming();
+        manager->Update();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    benchmark::DoNotOptimize(calls);
+}
+BENCHMARK(BM_TimerOneShots)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// N waiting records removed one by one, in an order unrelated to the order they were added.
+void BM_TimerRemoveById(benchmark::State& state) {
+    engine::Engine engine;
+    TimeEventManager* manager = TimeEventManager::Instance();
+    const int count = static_cast<int>(state.range(0));
+    std::vector<std::shared_ptr<TimedAction>> actions;
+    for (int i = 0; i < count; ++i) actions.push_back(std::make_shared<TimedAction>(1e6f, nullptr, -1, 1.0f));
+    std::vector<std::shared_ptr<TimedAction>> order;
+    for (int i = 0; i < count; ++i) order.push_back(actions[static_cast<std::size_t>((i * 7919) % count)]);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (auto& a : actions) manager->AddTimeEvent(a);
+        state.ResumeTiming();
+        for (auto& a : order) manager->RemoveTimeEvent(a);
+        manager->Update();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_TimerRemoveById)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace core

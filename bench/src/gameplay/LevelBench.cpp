@@ -77,7 +77,7 @@ public:
         engine::Prefs::Open(root_ / "prefs.sqlite");
         engine_ = std::make_unique<engine::Engine>();
         engine::Anim::Install(*engine_);
-        core::GameTuning::Instance()->SetisCheatInGame(true);
+        core::GameTuning::Instance()->SetCheatForRun(true);
         auto* rot = engine::GameObject::Create("Rotater");
         auto* rotater = rot->AddComponent<RotateController>();
         auto* human = engine::GameObject::Create("Player", &rot->GetTransform())->AddComponent<PlayerHuman>();

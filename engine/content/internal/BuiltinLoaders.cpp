@@ -9,6 +9,7 @@
 #include "engine/content/TextAsset.h"
 #include "engine/content/Texture.h"
 #include "engine/content/internal/Loaders.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 
 namespace engine::content_detail {
@@ -105,11 +106,12 @@ std::shared_ptr<Asset> LoadSprite(const std::string& file) {
     if (Resources::ReadFile(sidecar, bytes)) {
         std::string error;
         SpriteSettings read = s;
-        try {
-            const auto j = nlohmann::json::parse(bytes.begin(), bytes.end());
-            if (ReadSpriteSettings(j, *texture, read, error)) s = read;
-        } catch (const nlohmann::json::exception& e) {
-            error = e.what();
+        if (const auto j = ParseJson(AsText(bytes), &error)) {
+            try {
+                if (ReadSpriteSettings(*j, *texture, read, error)) s = read;
+            } catch (const nlohmann::json::exception& e) {
+                error = e.what();
+            }
         }
         // The image is still usable: a sprite of the whole texture beats no sprite.
         if (!error.empty()) {
@@ -120,13 +122,13 @@ std::shared_ptr<Asset> LoadSprite(const std::string& file) {
 }
 
 std::shared_ptr<Asset> LoadAtlas(const std::string& file, std::span<const std::uint8_t> bytes) {
-    nlohmann::json j;
-    try {
-        j = nlohmann::json::parse(AsText(bytes));
-    } catch (const nlohmann::json::exception& e) {
-        Log::Error("[content] cannot parse sprite atlas: " + file + " (" + e.what() + ")");
+    std::string error;
+    std::optional<nlohmann::json> parsed = ParseJson(AsText(bytes), &error);
+    if (!parsed) {
+        Log::Error("[content] cannot parse sprite atlas: " + file + " (" + error + ")");
         return nullptr;
     }
+    nlohmann::json& j = *parsed;
     if (!j.is_object() || !j.contains("sprites") || !j["sprites"].is_array()) {
         Log::Error("[content] cannot parse sprite atlas: " + file + " (expected {\"sprites\": [...]})");
         return nullptr;

@@ -27,9 +27,16 @@ class TreeBuilder final : public FieldReader {
 public:
     TreeBuilder(Scene* scene, std::string where) : scene_(scene), where_(std::move(where)) {}
 
-    GameObject* Build(const json& description, Transform* parent, const std::string& parentPath) {
+    GameObject* Build(const json& description, Transform* parent, const std::string& parentPath, int depth = 1) {
         if (!description.is_object()) {
             Report("bad object", parentPath.empty() ? "(top level)" : parentPath, "", "expected a JSON object");
+            return nullptr;
+        }
+        // The build recurses once a level: a description made in code (not read through
+        // ParseJson) could still be deep enough to overflow the stack.
+        if (depth > kMaxTreeDepth) {
+            Report("object tree too deep", parentPath, "children",
+                   "more than " + std::to_string(kMaxTreeDepth) + " levels; the deeper objects are left out");
             return nullptr;
         }
         std::string name = "GameObject";
@@ -94,7 +101,7 @@ public:
         }
         if (const json* children = Find(description, "children")) {
             if (children->is_array()) {
-                for (const json& child : *children) Build(child, &go->GetTransform(), path);
+                for (const json& child : *children) Build(child, &go->GetTransform(), path, depth + 1);
             } else {
                 Report("bad key", path, "children", "expected a list");
             }

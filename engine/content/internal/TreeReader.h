@@ -14,6 +14,10 @@ class Scene;
 
 namespace engine::content_detail {
 
+// Deepest object tree a description may build (the root counts 1); deeper children are logged
+// and left out.
+inline constexpr int kMaxTreeDepth = 256;
+
 // Builds each description of `objects` (a JSON array) as a root of `scene`, which must be a
 // hidden scene so nothing runs yet: objects and components first, then every field, then
 // OnAfterDeserialize of every component. `where` names the file in error lines. Descriptions

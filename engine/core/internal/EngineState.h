@@ -103,6 +103,9 @@ struct Engine::State {
     // Tasks in start order.
     std::vector<detail::TaskState*> tasks;
     std::unordered_map<std::uint32_t, std::unique_ptr<detail::TaskState>> tasksById;
+    // Records of ended tasks with their map nodes, reused by later starts so that starting a task
+    // allocates nothing once as many have run at the same time before.
+    std::vector<decltype(tasksById)::node_type> spareTasks;
     std::uint32_t nextTaskId = 1;
     bool tasksDirty = false;
 
@@ -148,6 +151,8 @@ struct EngineAccess {
     static void FreeDead();
 
     static void StopTasksOf(Component& c);
+    // A fresh record under `id`, a spare one when there is one.
+    static detail::TaskState& AddTaskRecord(std::uint32_t id);
     static void RunTaskStep(detail::TaskState& t);
     static void FinishTask(detail::TaskState& t);
     static void RunTasks(bool endOfFrame);

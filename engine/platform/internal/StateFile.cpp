@@ -11,6 +11,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/store/Paths.h"
@@ -61,11 +62,13 @@ std::optional<nlohmann::json> LoadState(const std::string& fileName, const Valid
     std::stringstream text;
     text << in.rdbuf();
     in.close();
-    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded()) {
-        SetAside(path, "not JSON");
+    std::string parseError;
+    std::optional<nlohmann::json> parsed = ParseJson(text.str(), &parseError);
+    if (!parsed) {
+        SetAside(path, parseError);
         return std::nullopt;
     }
+    nlohmann::json& doc = *parsed;
     std::string error;
     bool ok = false;
     try {

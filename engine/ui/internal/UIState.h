@@ -1,6 +1,7 @@
 #pragma once
 // The UI module's shared private state. Not part of the public API.
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -36,6 +37,9 @@ struct UIState {
     bool performingLayout = false;
     // Set by anything that changes what is drawn; cleared after the Layout slot's rebuild.
     bool changed = true;
+    // Moves on with every change a rectangle can depend on (a driving value, a placement, a
+    // parent): a rectangle validated in the current epoch is up to date without looking up.
+    std::uint64_t layoutEpoch = 1;
     std::vector<std::string> sortingLayers{"Default"};
 };
 
@@ -43,5 +47,6 @@ UIState& State();
 // The world ray through a screen point for a canvas camera (null: overlay, along +z).
 bool ScreenRay(const Component* camera, Vector2 screenPoint, Vector3& origin, Vector3& direction);
 inline void MarkUIChanged() { State().changed = true; }
+inline void MarkLayoutChanged() { ++State().layoutEpoch; }
 
 }  // namespace engine::ui::internal

@@ -221,7 +221,7 @@ void MeshCutter::FillSliceMesh(engine::Mesh& mesh, const std::vector<engine::Vec
                                const std::vector<engine::Vector2>& uv, const std::vector<engine::Vector3>& normals) {
     static std::vector<std::uint32_t> indices;
     BuildBandTriangles(static_cast<int>(static_cast<float>(positions.size()) * 0.5f - 1.0f), indices);
-    mesh.SetTriangles({});
+    mesh.SetTriangles(std::vector<std::uint32_t>{});
     mesh.SetVertices(positions);
     mesh.SetUv(uv);
     mesh.SetNormals(normals);

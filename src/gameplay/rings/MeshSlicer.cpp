@@ -186,7 +186,7 @@ engine::Task MeshSlicer::CutMesh(engine::GameObject* meshObjRaw, SlicePlane cutP
         frontTriangles.insert(frontTriangles.end(), {centre, prev, cur});
     }
 
-    sliceMesh->SetTriangles({});
+    sliceMesh->SetTriangles(std::vector<std::uint32_t>{});
     sliceMesh->SetVertices(sliceVertices);
     sliceMesh->SetTriangles(frontTriangles);
     if (!sliceUVs.empty()) sliceMesh->SetUv(sliceUVs);

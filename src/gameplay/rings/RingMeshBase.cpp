@@ -54,7 +54,7 @@ void RingMeshBase::MeshFilterSetData() {
     if (!triangles || !meshFilter) return;
     std::shared_ptr<engine::Mesh> mesh = meshFilter->GetMesh();
     // Indices go first, so a shrinking vertex array never leaves one pointing past the end.
-    mesh->SetTriangles({});
+    mesh->SetTriangles(std::vector<std::uint32_t>{});
     mesh->SetVertices(vertices);
     mesh->SetTriangles(*triangles);
     if (uvs) mesh->SetUv(*uvs);

@@ -3,6 +3,7 @@
 #include <any>
 #include <string>
 
+#include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "src/core/EventNames.h"
@@ -185,7 +186,14 @@ void IngameWnd::StartShield() {
     shieldRemaining = 5.0f;
     blinking_ = false;
     auto* manager = gameplay::skins::PlayerManager::Instance();
-    if (manager != nullptr && manager->player) manager->player->SetHasShield(true);
+    if (manager == nullptr || !manager->player) return;
+    // The pulses of an earlier shield stop before the bar shows again.
+    if (gameplay::PlayerShield* shield = manager->player->PlayerShield()) {
+        for (engine::SpriteRenderer* sr : {shield->RedSR(), shield->BgSR()}) {
+            if (sr != nullptr) engine::Tweens::Kill(sr);
+        }
+    }
+    manager->player->SetHasShield(true);
 }
 
 void IngameWnd::TickShield(float dt) {
@@ -197,9 +205,24 @@ void IngameWnd::TickShield(float dt) {
     gameplay::IPlayer* player = manager ? manager->player.Get() : nullptr;
     gameplay::PlayerShield* shield = player ? player->PlayerShield() : nullptr;
     if (shield != nullptr) shield->SetSlider(1.0f - shieldRemaining * 0.2f);
-    if (!blinking_ && shieldRemaining <= 2.0f) blinking_ = true;
+    if (!blinking_ && shieldRemaining <= 2.0f) {
+        blinking_ = true;
+        if (shield != nullptr) {
+            shield->OnBlink();
+            // Endless 0.2-second fades of the two bars' alpha to 0.2 and back.
+            for (engine::SpriteRenderer* sr : {shield->RedSR(), shield->BgSR()}) {
+                if (sr == nullptr) continue;
+                engine::Tweens::SpriteFade(*sr, 0.2f, 0.2f)->SetTarget(sr).SetLoops(-1, engine::LoopType::Yoyo);
+            }
+        }
+    }
     if (shieldRemaining <= 0.0f) {
         shieldRemaining = 0.0f;
+        if (shield != nullptr) {
+            for (engine::SpriteRenderer* sr : {shield->RedSR(), shield->BgSR()}) {
+                if (sr != nullptr) engine::Tweens::Kill(sr);
+            }
+        }
         if (player != nullptr) player->SetHasShield(false);
     }
 }

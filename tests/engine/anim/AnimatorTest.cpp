@@ -128,7 +128,7 @@ TEST_F(AnimatorTest, CrossFadesBlendOverTheirDuration) {
 
 TEST_F(AnimatorTest, PlayWithUpdateZeroPosesAtOnceAndEventsFireOnce) {
     animator->Play("Attack", -1, 0.25f);
-    animator->Update(0.0f);
+    animator->Advance(0.0f);
     EXPECT_NEAR(sword->GetTransform().LocalEulerAngles().z, 22.5f, 1e-3f);
     EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f, 1e-6f);
     // The speed parameter doubles the state's speed: 0.125 s of frame time is 0.25 of the clip.
@@ -137,7 +137,7 @@ TEST_F(AnimatorTest, PlayWithUpdateZeroPosesAtOnceAndEventsFireOnce) {
     EXPECT_EQ(receiver->hits, (std::vector<int>{3}));
     // Hash 0 replays whatever the layer plays now.
     animator->Play(0, -1, 0.25f);
-    animator->Update(0.0f);
+    animator->Advance(0.0f);
     EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f, 1e-6f);
     engine.Step(0.125f);
     EXPECT_EQ(receiver->hits, (std::vector<int>{3, 3}));

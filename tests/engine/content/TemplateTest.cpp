@@ -5,7 +5,10 @@
 #include "engine/content/PersistentEvent.h"
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
+#include "engine/content/internal/ContentState.h"
+#include "engine/content/internal/TreeReader.h"
 #include "engine/core/Curve.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/TypeImpl.h"
 #include "tests/engine/content/ContentFixture.h"
@@ -449,6 +452,34 @@ TEST_F(TemplateTest, ShippedSampleTemplateLoadsWithoutAComplaint) {
     spinner->onTurn.Invoke();
     EXPECT_EQ(lamp->flashes, 1);
     EXPECT_EQ(lamp->level, 3);
+}
+
+// A few thousand nested children used to overflow the stack; now the file is refused by name.
+TEST_F(TemplateTest, DeepNestingIsRefusedNamingTheFile) {
+    std::string deep;
+    for (int i = 0; i < 3000; ++i) deep += R"({"name": "n", "children": [)";
+    deep += "{}";
+    for (int i = 0; i < 3000; ++i) deep += "]}";
+    Write("Prefabs/Deep.json", deep);
+    ExpectedErrors errors;
+    EXPECT_EQ(Resources::Load<Template>("Prefabs/Deep"), nullptr);
+    EXPECT_TRUE(errors.Contains("Prefabs/Deep.json (nested deeper than 256 levels)")) << errors.All();
+
+    // A description made in code skips the text check: the builder keeps its own limit.
+    nlohmann::json description = nlohmann::json::object();
+    for (int i = 0; i < content_detail::kMaxTreeDepth + 40; ++i) {
+        description = {{"name", "n"}, {"children", nlohmann::json::array({std::move(description)})}};
+    }
+    errors.Clear();
+    GameObject* root =
+        content_detail::BuildObject(description, content_detail::Current()->HiddenScene(), "made in code");
+    ASSERT_NE(root, nullptr);
+    int depth = 1;
+    for (Transform* t = &root->GetTransform(); t->ChildCount() > 0; t = t->GetChild(0)) ++depth;
+    EXPECT_EQ(depth, content_detail::kMaxTreeDepth);
+    EXPECT_EQ(errors.Errors(), 1);
+    EXPECT_TRUE(errors.Contains("object tree too deep: made in code")) << errors.All().substr(0, 300);
+    DestroyImmediate(root);
 }
 
 TEST(TemplateLifetimeTest, TemplateOutlivingItsEngineRefusesToInstantiate) {

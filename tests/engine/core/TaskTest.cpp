@@ -170,6 +170,36 @@ TEST_F(TaskTest, ExceptionEndsOnlyThatTask) {
     EXPECT_TRUE(log.Contains("'host'"));
 }
 
+Task WaitWithCapture(std::shared_ptr<int> held) {
+    // Made before the co_await: GCC 12 destroys a capturing lambda inside a co_await twice.
+    const WaitUntil wait([held] { return *held > 0; });
+    co_await wait;
+}
+
+// Ended tasks' records and frames are reused by later starts: an old handle stays ended, and a
+// reused record holds nothing of the task before (its predicate's captures are released).
+TEST_F(TaskTest, ReusedRecordsForgetTheEndedTask) {
+    auto held = std::make_shared<int>(0);
+    TaskHandle first = host->StartTask(WaitWithCapture(held));
+    EXPECT_GT(held.use_count(), 1);
+    *held = 1;
+    Frames(1);
+    EXPECT_FALSE(first.IsRunning());
+    EXPECT_EQ(held.use_count(), 1);
+    for (int round = 0; round < 3; ++round) {
+        marks.clear();
+        TaskHandle next = host->StartTask(Counter(marks));
+        EXPECT_NE(next, first);
+        EXPECT_TRUE(next.IsRunning());
+        EXPECT_FALSE(first.IsRunning());
+        Frames(2);
+        EXPECT_EQ(marks, (std::vector<int>{0, 1, 2}));
+        next.Stop();
+        Frames(1);
+        EXPECT_FALSE(next.IsRunning());
+    }
+}
+
 TEST_F(TaskTest, StartTaskOnInactiveObjectIsRefused) {
     test_support::ExpectedErrors log;
     host->GetGameObject().SetActive(false);

@@ -84,6 +84,47 @@ TEST(MeshTest, BadArraysAreRefusedWithALogLine) {
     EXPECT_TRUE(log.Contains("[scene3d] mesh"));
 }
 
+// Refills copy into the storage the mesh has: the same or fewer entries keep it, more grow it;
+// a span of the mesh's own arrays works, and the checks are those of the owning setters.
+TEST(MeshTest, SpanRefillsReuseTheMeshStorage) {
+    LogCapture log;
+    Log::SetDefaultSinkMuted(true);
+    auto m = Cube();
+    const Vector3* storage = m->Vertices().data();
+    const std::uint32_t* indexStorage = m->Indices().data();
+    std::vector<Vector3> moved(m->Vertices());
+    for (Vector3& v : moved) v += Vector3(10, 0, 0);
+    const std::vector<std::uint32_t> firstTriangles{0, 1, 2, 2, 1, 3};
+    m->SetVertices(moved);
+    m->SetTriangles(std::span<const std::uint32_t>(firstTriangles));
+    EXPECT_EQ(m->Vertices().data(), storage);
+    EXPECT_EQ(m->Indices().data(), indexStorage);
+    EXPECT_EQ(m->Vertices()[7], Vector3(10.5f, 0.5f, 0.5f));
+    EXPECT_EQ(m->GetBounds().center, Vector3(10, 0, 0));
+    EXPECT_EQ(m->Uv().size(), 8u);  // same count: the other arrays stay
+
+    // Fewer vertices from the mesh's own front half: same storage, arrays of the old length go.
+    m->SetVertices(std::span<const Vector3>(m->Vertices()).subspan(0, 4));
+    EXPECT_EQ(m->Vertices().data(), storage);
+    EXPECT_EQ(m->VertexCount(), 4);
+    EXPECT_TRUE(m->Uv().empty());
+    EXPECT_EQ(m->Indices().size(), 6u);  // they use vertices 0..3 only
+    // The back half of itself moves to the front.
+    m->SetVertices(std::span<const Vector3>(m->Vertices()).subspan(2, 2));
+    EXPECT_EQ(m->Vertices(), (std::vector<Vector3>{{9.5f, 0.5f, -0.5f}, {10.5f, 0.5f, -0.5f}}));
+    EXPECT_TRUE(m->Indices().empty());
+
+    // Wrong lengths and bad indices are refused as by the owning forms.
+    const std::vector<Vector2> badUv(3);
+    const std::vector<std::uint32_t> badTriangles{0, 1, 5};
+    m->SetUv(badUv);
+    m->SetTriangles(std::span<const std::uint32_t>(badTriangles));
+    EXPECT_TRUE(m->Uv().empty());
+    EXPECT_TRUE(m->Indices().empty());
+    EXPECT_EQ(log.Count(LogChannel::Error), 3);  // the dropped indices, the uv, the triangles
+    Log::SetDefaultSinkMuted(false);
+}
+
 TEST(MeshTest, RecalculateNormalsFacesAwayFromWinding) {
     auto m = Mesh::Create();
     m->SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});

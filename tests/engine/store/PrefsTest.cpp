@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -385,6 +387,54 @@ TEST_F(PrefsTest, UnopenablePathKeepsValuesInMemoryAndTouchesNothing) {
     EXPECT_FALSE(prefs.FlushFrame());
     EXPECT_TRUE(fs::is_directory(path_));
     EXPECT_TRUE(SetAsideFiles().empty());
+}
+
+// A disk that takes no more bytes, made with a file-size limit in a child: the file can still be
+// read, so the run keeps its saved values; changes wait in memory and are saved once it takes
+// them again, with one error line for the whole outage.
+TEST_F(PrefsTest, FullDiskKeepsSavedValuesAndSavesChangesLater) {
+    {
+        PrefsStore prefs(path_);
+        prefs.SetInt("gem", 120);
+        prefs.SetString("name", "Ann");
+        ASSERT_TRUE(prefs.Save());
+    }
+    const auto size = static_cast<rlim_t>(fs::file_size(path_));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto check = [](bool ok, int code, const char* what) {
+            if (ok) return;
+            std::fprintf(stderr, "full-disk child: %s\n", what);
+            _exit(code);
+        };
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{size, RLIM_INFINITY};
+        check(setrlimit(RLIMIT_FSIZE, &limit) == 0, 2, "setrlimit");
+        {
+            LogCapture log;
+            PrefsStore prefs(path_);
+            check(!prefs.IsPersistent(), 3, "opened for writing despite the limit");
+            check(prefs.GetInt("gem") == 120 && prefs.GetString("name") == "Ann", 4, "saved values not read");
+            check(log.Contains(LogChannel::Error, "[store] cannot open prefs file for writing: " + path_.string()), 5,
+                  "no open error");
+            prefs.SetInt("gem", 80);
+            check(!prefs.FlushFrame() && !prefs.FlushFrame() && !prefs.Save(), 6, "flush succeeded on a full disk");
+            check(prefs.HasPendingChanges() && prefs.GetInt("gem") == 80, 7, "change not kept in memory");
+            check(log.Count(LogChannel::Error) == 1, 8, "more than one error line");
+            limit.rlim_cur = RLIM_INFINITY;
+            check(setrlimit(RLIMIT_FSIZE, &limit) == 0, 9, "setrlimit");
+            check(prefs.Save() && !prefs.HasPendingChanges(), 10, "not saved once the disk took bytes again");
+            check(log.Contains("[store] prefs file writable again"), 11, "no recovery line");
+        }
+        PrefsStore reopened(path_);
+        check(reopened.GetInt("gem") == 80 && reopened.GetString("name") == "Ann", 12, "saved change not in the file");
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // Keys written in frame `frame` of the writer child below.

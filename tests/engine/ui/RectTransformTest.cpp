@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "UITestSupport.h"
 #include "engine/ui/Image.h"
 
@@ -109,6 +111,25 @@ TEST_F(UITest, ReparentingKeepsAnchorsAndInstantiatePlacesUnderTheNewParent) {
     ExpectRect(item.GetRect(), {-400, -300, 800, 600});
     GameObject* copy = Instantiate(item.GetGameObject(), &small, false);
     ExpectRect(static_cast<RectTransform&>(copy->GetTransform()).GetRect(), {-100, -100, 200, 200});
+}
+
+// Rectangles validated once are not looked at again until something changes; a change anywhere
+// up a deep chain still reaches the bottom, in a frame or through a getter.
+TEST_F(UITest, DeepChainFollowsChangesAtAnyLevel) {
+    RectTransform& top = Make("Top", {1000, 800});
+    std::vector<RectTransform*> chain{&top};
+    for (int i = 0; i < 300; ++i) {
+        RectTransform& next = Make("Level", {-2, -2}, {0, 0}, chain.back());
+        next.SetAnchors({0, 0}, {1, 1});
+        chain.push_back(&next);
+    }
+    Frame();
+    ExpectRect(chain.back()->GetRect(), {-200, -100, 400, 200});
+    top.SetSizeDelta({1200, 1000});
+    ExpectRect(chain.back()->GetRect(), {-300, -200, 600, 400});
+    chain[150]->SetSizeDelta({0, 0});
+    Frame();
+    ExpectRect(chain.back()->GetRect(), {-301, -201, 602, 402});
 }
 
 TEST_F(UITest, ScreenPointsMapToLocalPoints) {

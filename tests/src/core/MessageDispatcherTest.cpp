@@ -215,6 +215,40 @@ TEST_F(MessageDispatcherTest, ListenersRegisteredDuringDeliveryWaitForTheNextMes
     EXPECT_EQ(got, (std::vector<std::string>{"outer"}));
 }
 
+// Filters are visited in the order of their first registration, case variants of one name each
+// on its own, and one registered during the delivery is still visited; a walk calls the handlers
+// its filter had when the walk reached it, so an immediate removal spares one already reached.
+TEST_F(MessageDispatcherTest, AddressedDeliveryKeepsRegistrationOrderThroughChanges) {
+    const std::string_view type = EventNames::RefreshHP;
+    auto add = [&](std::string_view filter, MessageHandler handler) {
+        MessageDispatcher::AddListener(type, filter, std::move(handler));
+        Pump();
+    };
+    add("Foo", Recorder("Foo"));
+    add("bar", Recorder("bar"));
+    add("FOO", [&](Message&) {
+        got.push_back("FOO");
+        MessageDispatcher::AddListener(type, Recorder("everyone"), true);
+    });
+    add("fOo", Recorder("fOo"));
+    add("Fo", Recorder("Fo"));
+    MessageDispatcher::SendMessage(type, std::string_view("foo"));
+    EXPECT_EQ(got, (std::vector<std::string>{"Foo:RefreshHP", "FOO", "fOo:RefreshHP", "everyone:RefreshHP"}));
+
+    MessageHandler spared = Recorder("spared");
+    MessageDispatcher::AddListener(type, [&](Message&) {
+        got.push_back("remover");
+        MessageDispatcher::RemoveListener(type, spared, true);
+    }, true);
+    MessageDispatcher::AddListener(type, spared, true);
+    got.clear();
+    MessageDispatcher::SendMessage(type, std::string_view("BAR"));
+    EXPECT_EQ(got, (std::vector<std::string>{"bar:RefreshHP", "everyone:RefreshHP", "remover", "spared:RefreshHP"}));
+    got.clear();
+    MessageDispatcher::SendMessage(type, std::string_view("BAR"));
+    EXPECT_EQ(got, (std::vector<std::string>{"bar:RefreshHP", "everyone:RefreshHP", "remover"}));
+}
+
 TEST_F(MessageDispatcherTest, DestroyingThePumpClearsTheBus) {
     MessageDispatcher::AddListener(EventNames::RestartGame, Recorder("a"), true);
     MessageDispatcher::SendMessage(EventNames::RestartGame, MessageDelay::NEXT_UPDATE);

@@ -119,6 +119,47 @@ TEST_F(TimeEventManagerTest, RemovingTheLastRecordEndsThatFramesWork) {
     manager->RemoveTimeEvent(first);
 }
 
+// Positions count as if each removal closed its gap at once: removals after the current record
+// leave the pass going, records added during it run in the same pass, and removals before it
+// that leave the list shorter than its position end the frame before it is counted.
+TEST_F(TimeEventManagerTest, PassKeepsItsOrderThroughRemovalsAndAdditions) {
+    auto log = [this](const char* name) { return [this, name] { calls.emplace_back(name); }; };
+    auto a = std::make_shared<TimedAction>(0.0f, log("A"), 1, 0.0f);
+    auto c = std::make_shared<TimedAction>(0.0f, log("C"), 1, 0.0f);
+    auto d = std::make_shared<TimedAction>(0.0f, log("D"), -1, 0.0f);
+    auto f = std::make_shared<TimedAction>(0.0f, log("F"), 1, 0.0f);
+    auto b = std::make_shared<TimedAction>(0.0f, [&] { calls.emplace_back("B"); manager->RemoveTimeEvent(d); }, -1, 0.0f);
+    auto e = std::make_shared<TimedAction>(0.0f, [&] { calls.emplace_back("E"); manager->AddTimeEvent(f); }, 1, 0.0f);
+    for (const auto& r : {a, b, c, d, e}) manager->AddTimeEvent(r);
+    engine.Step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A", "B", "C", "E", "F"}));
+    calls.clear();
+    engine.Step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"B"}));
+    manager->RemoveTimeEvent(b);
+
+    Reader refresh;
+    manager->AddDailyRefreshEvent(&refresh);
+    refresh.added = DateTime(2024, 3, 9);
+    auto x = std::make_shared<TimedAction>(0.0f, log("X"), -1, 0.0f);
+    auto y = std::make_shared<TimedAction>(0.0f, log("Y"), -1, 0.0f);
+    auto z = std::make_shared<TimedAction>(0.0f, [&] {
+        calls.emplace_back("Z");
+        manager->RemoveTimeEvent(x);
+        manager->RemoveTimeEvent(y);
+    }, 1, 0.0f);
+    for (const auto& r : {x, y, z}) manager->AddTimeEvent(r);
+    calls.clear();
+    engine.Step(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"X", "Y", "Z"}));
+    EXPECT_EQ(z->times, 1) << "the frame ended before Z was counted";
+    EXPECT_EQ(refresh.fired, 0);
+    engine.Step(0.1f);
+    EXPECT_EQ(z->times, 0);
+    EXPECT_EQ(refresh.fired, 1);
+    manager->RemoveDailyRefreshEvent(&refresh);
+}
+
 TEST_F(TimeEventManagerTest, ThrowingActionIsLoggedAndThePassGoesOn) {
     engine::LogCapture log;
     auto bad = std::make_shared<TimedAction>(0.0f, [] { throw std::runtime_error("broken timer"); }, 2, 0.0f);

@@ -16,6 +16,7 @@
 #include "src/core/MessageDispatcher.h"
 #include "src/data/DataStrings.h"
 #include "src/data/PlayerResources.h"
+#include "src/data/ProductTable.h"
 #include "src/data/SongManager.h"
 
 namespace data {
@@ -128,8 +129,22 @@ TEST_F(GameStateTest, StorageRules) {
     EXPECT_EQ(account.AdTicket(), 0) << "advert tickets always read 0";
     account.SetChestKeyNum(7);
     EXPECT_EQ(account.ChestKeyNum(), 3);
-    account.SetChestKeyNum(-1);
-    EXPECT_EQ(account.ChestKeyNum(), -1);
+
+    engine::Prefs::SetInt(str::kKeyGem, 30);
+    engine::Prefs::SetInt(str::kKeyShield, 2);
+    {
+        LogCapture log;
+        account.SetChestKeyNum(-1);
+        account.SetGem(-5);
+        account.SetShield(-1);
+        account.SetAdTicket(-2);
+        EXPECT_EQ(account.ChestKeyNum(), 0);
+        EXPECT_EQ(account.Gem(), 0);
+        EXPECT_EQ(account.Shield(), 0);
+        EXPECT_EQ(engine::Prefs::GetInt(str::kKeyAdTicket, 7), 0);
+        EXPECT_EQ(log.Count(LogChannel::Error), 1) << "the first refused write is logged, not each";
+        EXPECT_TRUE(log.Contains(LogChannel::Error, "negative balance refused"));
+    }
 
     engine::Prefs::SetInt(str::kGsLastPlaySongId, -5);
     EXPECT_EQ(GameState::LastPlaySongId(), SongManager::Instance().GetSongByIndex(0)->SongId);
@@ -168,6 +183,10 @@ TEST_F(GameStateTest, DailyResetWritesTheResetValues) {
     GameState::SetDayCanLoadRatesJson(false);
     GameState::SetDaySetEcpm(true);
     GameState::SetSettlementTimes(9);
+    auto& products = ProductTable::Instance();
+    products.SetDayFreeFlashGetTimes(3);
+    products.SetDayFreeDiamondGetTimes(2);
+    products.SetDayFreeShieldGetTimes(1);
 
     GameState::ResetDailyValues();
 
@@ -181,6 +200,9 @@ TEST_F(GameStateTest, DailyResetWritesTheResetValues) {
     EXPECT_GE(GameState::DayAddVirtualPlayerCount(), 1000);
     EXPECT_LE(GameState::DayAddVirtualPlayerCount(), 9998);
     EXPECT_EQ(GameState::SettlementTimes(), 9) << "lifetime counters are not daily values";
+    EXPECT_EQ(products.DayFreeFlashGetTimes(), 0) << "used-up gifts come back the next day";
+    EXPECT_EQ(products.DayFreeDiamondGetTimes(), 0);
+    EXPECT_EQ(products.DayFreeShieldGetTimes(), 0);
 }
 
 TEST_F(GameStateTest, PerDayValuesStartAgainOnANewDay) {

@@ -164,6 +164,19 @@ TEST_F(SmallTablesTest, ChallengeSongsUnlockByStarsAndRotateWeekly) {
     EXPECT_EQ(challenges.CurrentChallengeSongId(), 20002) << "no refresh within the week";
 }
 
+TEST_F(SmallTablesTest, ChallengeWeekBegunInDecemberEndsInJanuary) {
+    ChallengeSongTable challenges;
+    auto engine = MakeEngine(LocalOf(DateTime(2024, 1, 7, 8, 0, 0)));  // a Sunday, UTC
+    engine::Prefs::SetString(str::kKeyChallengeRefreshDate, "12/31/2023");
+    const int before = challenges.CurrentChallengeSongId();
+    EXPECT_EQ(challenges.LeftRefreshTime(), 0);
+    EXPECT_EQ(engine::Prefs::GetString(str::kKeyChallengeRefreshDate, ""), "01/07/2024");
+    EXPECT_EQ(challenges.LeftRefreshTime(), 7) << "refreshed for this week";
+    engine::Prefs::SetString(str::kKeyChallengeRefreshDate, "12/31/2023");
+    challenges.RefreshSongId();
+    EXPECT_NE(challenges.CurrentChallengeSongId(), before);
+}
+
 TEST_F(SmallTablesTest, AchievementsAreReachedOncePerSongAndMode) {
     const auto root = UseFixtureResources();
     test::WriteFile(root / "Tables/Achievements.txt",

@@ -228,6 +228,19 @@ TEST_F(TableParserFileTest, ParseReadsNamedTablesAndGridsCutLikeTheHeader) {
     EXPECT_EQ(grid->Cell(2, 2), nullptr);
     EXPECT_EQ(grid->Cell(0, 3), nullptr) << "the last row is never filled";
 
+    // A wide header over many short lines: held as the cells the text fills (a full grid of
+    // this one would be 64 million cells).
+    std::string wide = "x\nKey";
+    for (int i = 0; i < 8000; ++i) wide += "\tc";
+    for (int i = 0; i < 8000; ++i) wide += "\nk";
+    test::WriteFile(root / "Tables/Wide.txt", wide);
+    const auto wideGrid = TableParser::ParseTable("Wide");
+    ASSERT_TRUE(wideGrid.has_value());
+    EXPECT_EQ(wideGrid->Columns(), 8002);
+    ASSERT_NE(wideGrid->Cell(8000, 0), nullptr);
+    EXPECT_EQ(*wideGrid->Cell(0, 7999), "k");
+    EXPECT_EQ(wideGrid->Cell(8000, 7999), nullptr);
+
     LogCapture log;
     EXPECT_FALSE(TableParser::Parse<ExampleRow>("Missing").has_value());
     EXPECT_TRUE(log.Contains(LogChannel::Warning, "table text not found: Missing"));

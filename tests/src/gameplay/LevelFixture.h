@@ -66,7 +66,7 @@ protected:
         data::GameState::UseExpert = false;
         data::GameState::IsChallengeSong = false;
         engine::Random::InitState(1);
-        core::GameTuning::Instance()->SetisCheatInGame(true);
+        core::GameTuning::Instance()->SetCheatForRun(true);
         data::GameState::SetSelectedPlayerId(3001);
         song = std::make_shared<data::SongData>();
         song->SongId = 7;

@@ -3,6 +3,10 @@
 // roll strike.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <limits>
+#include <sstream>
+
 #include "LevelFixture.h"
 #include "engine/anim/Tween.h"
 #include "engine/scene3d/RenderTexture.h"
@@ -12,12 +16,14 @@
 #include "src/gameplay/GameFailMask.h"
 #include "src/gameplay/LineShape.h"
 #include "src/gameplay/LineSpawner.h"
+#include "src/gameplay/MusicPlayer.h"
 #include "src/gameplay/NormalVCamMgr.h"
 #include "src/gameplay/PlayerShield.h"
 #include "src/gameplay/PlayerSurfaceEffect.h"
 #include "src/gameplay/SceneObjectSpawner.h"
 #include "src/gameplay/SettingGamer.h"
 #include "src/gameplay/TrailEmitter.h"
+#include "src/screens/ingame/IngameWnd.h"
 
 namespace gameplay {
 namespace {
@@ -28,7 +34,7 @@ using testing::Table;
 class LevelPiecesTest : public testing::LevelFixture {};
 
 TEST_F(LevelPiecesTest, TheTrialLosesNoHealthHasNoCopiesAndRestartsAtTheSongEnd) {
-    core::GameTuning::Instance()->SetisCheatInGame(false);
+    core::GameTuning::Instance()->SetCheatForRun(false);
     tables["Trial"] = Table({{1, 1000, 90.0f}, {8, 1600, 90.0f, 60.0f, 30.0f, 3.0f}, {1, 2200, 90.0f}});
     engine::GameObject* obj = engine::GameObject::Create("Trial");
     auto* trial = obj->AddComponent<SettingGamer>();
@@ -245,6 +251,129 @@ TEST_F(LevelPiecesTest, TheSurfaceEffectFitsItsArc) {
     EXPECT_TRUE(root->GetGameObject().ActiveSelf());
     effect->OnOutArea();
     EXPECT_FALSE(root->GetGameObject().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace gameplay
+
+namespace gameplay {
+namespace {
+
+class PlayerPiecesTest : public testing::LevelFixture {};
+
+TEST_F(PlayerPiecesTest, TheRollStrikeSwingsTheModelOutAndBackOnce) {
+    engine::GameObject* model = engine::GameObject::Create("model", &human->GetTransform());
+    human->ModelTs = &model->GetTransform();
+    model->GetTransform().SetLocalPosition({1.387f, 0.02f, 3.965f});
+    human->SetAnimFloat(PlayerAnimParams::atkRollSpeed, 1.0f);  // c = 0.5 at 60 fps
+    auto handle = skins::PlayerManager::Instance()->playerHandle;
+    handle->hitRollCmd->Excute();
+    world->Step(12);  // 0.2 s: out (0.15 s) and waiting
+    EXPECT_NEAR(model->GetTransform().LocalPosition().x, 0.55f, 1e-3f);
+    handle->hitRollCmd->Excute();  // a second roll restarts the sequence
+    EXPECT_EQ(human->TriggerCount(PlayerAnimParams::ATTACKRoll), 2);
+    world->Step(60);
+    EXPECT_NEAR(model->GetTransform().LocalPosition().x, 1.387f, 1e-3f);  // back home
+}
+
+TEST_F(PlayerPiecesTest, AFailureAtARideStartSkipsTheRideToItsEnd) {
+    core::GameTuning::Instance()->SetCheatForRun(false);
+    // The player stays at 270: the surface start at 90 fails, and the rest of the ride is skipped.
+    const std::string t = "notes\nType\tTime\tMidAngle\tAngleArea\tPerfectAngleArea\tRotateInfo\n"
+        "1\t1000\t270\t90\t40\t\n11\t1600\t90\t60\t40\t\n10\t1700\t90\t60\t40\t30|300\n12\t2400\t90\t60\t40\t\n"
+        "1\t3000\t270\t90\t40\t\n";
+    Build(t);
+    ASSERT_EQ(gamer->points.size(), 5u);
+    Start();
+    PlayToEnd();
+    EXPECT_EQ(gamer->pointIndex, 2);
+    world->Step(100);  // the fail sequence's 1.5 s, then the follow-up
+    EXPECT_EQ(gamer->pointIndex, 4);  // after the ride's end ring
+}
+
+TEST_F(PlayerPiecesTest, PreviewsFadeOutAndInOverAboutTwentyFramesEach) {
+    MusicPlayer* music = MusicPlayer::Instance();
+    music->SongSource()->SetVolume(1.0f);
+    auto preview = std::make_shared<data::SongData>();
+    preview->File = "missing";
+    preview->TryStart = 1.0f;
+    preview->TryEnd = 20.0f;
+    music->SetTrySongData(preview);
+    music->TryMusic(true);
+    EXPECT_EQ(music->PlayState(), MusicPlayState::prepare);
+    world->Step(10);
+    EXPECT_NEAR(music->Volume(), 0.5f, 0.06f);
+    world->Step(12);
+    EXPECT_LT(music->Volume(), 0.2f);  // no clip: the fade-in climbs again from silence
+    world->Step(30);
+    EXPECT_FLOAT_EQ(music->Volume(), 1.0f);
+    music->StopTryMusic();
+    EXPECT_EQ(music->PlayState(), MusicPlayState::close);
+}
+
+}  // namespace
+}  // namespace gameplay
+
+namespace gameplay {
+namespace {
+
+class InGameWindowTest : public testing::LevelFixture {
+protected:
+    void SetUp() override {
+        LevelFixture::SetUp();
+        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/resources/Prefabs/UI/IngameWnd.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        world->WriteResource("Prefabs/UI/IngameWnd.json", text.str());
+    }
+};
+
+TEST_F(InGameWindowTest, TheShieldLastsFiveSecondsOfPlayAndKeepsHealth) {
+    core::GameTuning::Instance()->SetCheatForRun(false);
+    Build(Table({{1, 2000, 90.0f}, {1, 9000, 90.0f}}));
+    ASSERT_TRUE(screens::IngameWnd::Exist());
+    Start();
+    world->Step(2);
+    screens::IngameWnd::Instance().StartShield();
+    EXPECT_TRUE(human->HasShield());
+    const int hp = ScoreManager::Instance().HP;
+    world->Step(150);  // the miss at 2 s falls inside the shield
+    EXPECT_EQ(ScoreManager::Instance().MissNum, 1);
+    EXPECT_EQ(ScoreManager::Instance().HP, hp);
+    world->Step(160);
+    EXPECT_FALSE(human->HasShield());
+    EXPECT_TRUE(gamer->isPlaying);
+}
+
+TEST_F(InGameWindowTest, TheReviveCountDownResumesThePlay) {
+    core::GameTuning::Instance()->SetCheatForRun(false);
+    Build(Table({{1, 1000, 90.0f}, {1, 5000, 270.0f}}));
+    Start();
+    PlayToEnd();
+    ASSERT_EQ(ScoreManager::Instance().HP, 0);
+    world->Step(100);
+    core::MessageDispatcher::SendMessage(core::EventNames::Revive);
+    auto* panel = screens::IngameWnd::Instance().GetReviveTimePanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->shownNumber, 3);
+    EXPECT_FALSE(gamer->isPlaying);  // the count-down runs first
+    world->Step(4 * 42 + 5);         // 3, 2, 1, 0 at 0.7 s
+    EXPECT_TRUE(gamer->isPlaying);
+    EXPECT_EQ(ScoreManager::Instance().HP, 1);
+}
+
+TEST_F(InGameWindowTest, ANonNumberDatumNeverReachesAnIntCast) {
+    EXPECT_EQ(DatumToInt(std::numeric_limits<float>::quiet_NaN(), 2), 2);
+    EXPECT_EQ(DatumToInt(std::numeric_limits<float>::infinity(), 2), 2);
+    EXPECT_EQ(DatumToInt(3e9f, 2), 2);
+    EXPECT_EQ(DatumToInt(-1.7f, 2), -1);
+    Build(Table({{1, 1000}, {1, 2000}}));
+    human->playerInfo.colorIndex = 1;
+    core::MessageDispatcher::SendMessage(std::any(), core::EventNames::PlayerModifyColor,
+                                         std::numeric_limits<float>::quiet_NaN(), 0.0f);
+    EXPECT_EQ(human->playerInfo.colorIndex, 1);
+    core::MessageDispatcher::SendMessage(std::any(), core::EventNames::PlayerModifyColor, 2.9f, 0.0f);
+    EXPECT_EQ(human->playerInfo.colorIndex, 2);  // truncated
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST_F(LevelPlayTest, ACheatRunStrikesEveryPointAndFinishesTheSong) {
 }
 
 TEST_F(LevelPlayTest, AWrongColourTakesAllHealthAndADiamondRescuesAMiss) {
-    core::GameTuning::Instance()->SetisCheatInGame(false);
+    core::GameTuning::Instance()->SetCheatForRun(false);
     // The player stays at 270 degrees: the first point's correct ring is at 90 with a ring of
     // another colour at 270; the second's with a diamond at 270.
     Build(Table({{1, 1000, 90.0f, 60.0f}, {7, 0, 270.0f, 60.0f}, {1, 1600, 90.0f, 60.0f}, {1, 0, 270.0f, 60.0f},
@@ -120,7 +120,7 @@ TEST_F(LevelPlayTest, PauseInTheStartWaitKeepsTheClockStoppedUntilContinue) {
 }
 
 TEST_F(LevelPlayTest, ARevivePlaysOnFromBeforeTheFailedPoint) {
-    core::GameTuning::Instance()->SetisCheatInGame(false);
+    core::GameTuning::Instance()->SetCheatForRun(false);
     Build(Table({{1, 1000, 270.0f}, {1, 2200, 90.0f, 40.0f}, {1, 3000, 270.0f}, {1, 4000, 270.0f}}));
     Start();
     PlayToEnd();
@@ -140,7 +140,7 @@ TEST_F(LevelPlayTest, ARevivePlaysOnFromBeforeTheFailedPoint) {
 }
 
 TEST_F(LevelPlayTest, DraggingTurnsTheCharacterByTheSteeringRate) {
-    core::GameTuning::Instance()->SetisCheatInGame(false);
+    core::GameTuning::Instance()->SetCheatForRun(false);
     core::GameConst::SetRoateRate(1.5f);
     Build(Table({{1, 5000}, {1, 6000}}));
     Start();
@@ -162,13 +162,15 @@ TEST_F(LevelPlayTest, DraggingTurnsTheCharacterByTheSteeringRate) {
     EXPECT_NEAR(rotater->AngleZ(), held, 1e-3f);
 }
 
-TEST(GameTuningTest, ASavedCheatKeyReadsFalse) {
+TEST(GameTuningTest, ASavedCheatKeyReadsFalseAndTheRunFlagIsNeverSaved) {
     core::testing::TestWorld world;
     engine::Prefs::SetInt("tuning.cheatInGame", 1);
     EXPECT_FALSE(core::GameTuning::Instance()->isCheatInGame());
-    core::GameTuning::Instance()->SetisCheatInGame(true);
+    core::GameTuning::Instance()->SetCheatForRun(true);
     EXPECT_TRUE(core::GameTuning::Instance()->isCheatInGame());
-    EXPECT_EQ(engine::Prefs::GetInt("tuning.cheatInGame", 0), 1);  // never written back
+    engine::Prefs::DeleteKey("tuning.cheatInGame");
+    core::GameTuning::Instance()->SetCheatForRun(false);
+    EXPECT_FALSE(engine::Prefs::HasKey("tuning.cheatInGame"));
 }
 
 TEST_F(LevelPlayTest, EffectSourcesTakeSoundsInTurn) {

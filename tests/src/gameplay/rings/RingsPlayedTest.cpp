@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(RingsPlayedTest, TheRollDecidesPerfectNormalOrMissAndTheRadiusRescuesANearMiss) {
-    core::GameTuning::Instance()->SetisCheatInGame(false);
+    core::GameTuning::Instance()->SetCheatForRun(false);
     auto actor = std::make_shared<data::ActorData>();
     actor->Radius = 8.0f;
     data::GameState::SelectActorData = actor;
@@ -54,7 +54,7 @@ TEST_F(RingsPlayedTest, TheRollDecidesPerfectNormalOrMissAndTheRadiusRescuesANea
 }
 
 TEST_F(RingsPlayedTest, AColourSwitchRecoloursThePlayerAndDriftsAway) {
-    core::GameTuning::Instance()->SetisCheatInGame(false);
+    core::GameTuning::Instance()->SetCheatForRun(false);
     std::string table = gameplay::testing::kHeader;
     table += "1\t1000\t0\t270\t90\t40\t0\t1\t1\t0\t0\t0\t0\n";
     table += "5\t2000\t3\t90\t360\t360\t0\t1\t1\t0\t0\t0\t0\n";
@@ -91,7 +91,7 @@ class SurfaceRideTest : public gameplay::testing::LevelFixture {
 protected:
     void SetUp() override {
         LevelFixture::SetUp();
-        core::GameTuning::Instance()->SetisCheatInGame(false);
+        core::GameTuning::Instance()->SetCheatForRun(false);
         engine::GameObject* g = engine::GameObject::Create("Gamer");
         gamer = g->AddComponent<Gamer>();
         gamer->speedOrDis = 25.0f;

@@ -1,0 +1,17 @@
+#include "src/GameTypes.h"
+
+namespace game {
+
+void RegisterComponentTypes() {
+    core::RegisterComponentTypes();
+    data::RegisterComponentTypes();
+    assets::RegisterComponentTypes();
+    gameplay::RegisterComponentTypes();
+    gameplay::skins::RegisterComponentTypes();
+    gameplay::rings::RegisterComponents();
+    screens::RegisterComponentTypes();
+    app::RegisterComponentTypes();
+    ui::RegisterComponentTypes();
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#include "src/GameTypes.h"
+
+#include "src/ui/FlyEffectManager.h"
+#include "src/ui/SceneColorChanger.h"
+#include "src/ui/TextProQuad.h"
+#include "src/ui/UVMoverOnce.h"
+#include "src/ui/lists/PullRefreshList.h"
+#include "src/ui/lists/ScrollViewMultiplePrefabs.h"
+#include "src/ui/UIGradient.h"
+#include "src/ui/UIRoot.h"
+
+namespace ui {
+
+void RegisterComponentTypes() {
+    game::RegisterTypes<FlyEffectManager, UIGradient, UIRoot, SceneColorChanger, TextPro, TextProQuad, UVMoverOnce,
+                        ScrollViewMultiplePrefabs, PullRefreshList>();
+}
+
+}  // namespace ui
