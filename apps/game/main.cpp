@@ -231,8 +231,8 @@ void BuildFirstScene() {
 // runs the game's initialisation.
 void StartGame(const Options& options) {
     app::MainScript* main = app::MainScript::Instance();
-    if (!options.resourceUrl.empty()) main->RemoteUrl = options.resourceUrl;
-    main->StartUpdateBackground();
+    // The update begins in the component's first Start, at the next frame, with this address.
+    if (main != nullptr && !options.resourceUrl.empty()) main->RemoteUrl = options.resourceUrl;
 }
 
 int RunHeadless(const Options& options) {

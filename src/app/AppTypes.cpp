@@ -2,12 +2,13 @@
 
 #include "src/app/LevelScene.h"
 #include "src/app/MainScript.h"
+#include "src/app/SceneBase.h"
 #include "src/app/StartUpWndMono.h"
 
 namespace app {
 
 void RegisterComponentTypes() {
-    game::RegisterTypes<LevelScene, MainScript, StartUpWndMono>();
+    game::RegisterTypes<EntryScene, LevelScene, MainScript, StartUpWndMono>();
 }
 
 }  // namespace app

@@ -10,9 +10,12 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/Prefs.h"
+#include "src/app/LoadingWnd.h"
 #include "src/app/StartUpWndMono.h"
+#include "src/ui/UIRoot.h"
 #include "src/assets/ResourceLoader.h"
 #include "src/core/GameLog.h"
+#include "src/diy/DiySongPrefsRecord.h"
 #include "src/core/MessageDispatcher.h"
 #include "src/core/Strings.h"
 #include "src/data/AdConfigTable.h"
@@ -41,18 +44,50 @@ void GameHelper::UnloadActiveScene() {
     if (engine::Scene* scene = engine::SceneManager::GetActiveScene()) engine::SceneManager::UnloadSceneAsync(scene);
 }
 
+std::shared_ptr<engine::SceneLoadOperation> GameHelper::LoadScene(std::string_view name, engine::LoadSceneMode mode) {
+    return engine::SceneManager::LoadSceneAsync(std::string(name), mode);
+}
+
 void GameHelper::LoadScene(std::string_view name) {
     const std::string scene(name);
     // The level is the heaviest scene: what the menus loaded and nobody holds goes first.
     if (name == core::str::kGameSceneName) engine::Resources::UnloadUnusedAssets();
-    core::GameLog::Info(std::string(core::str::kLogLoadScene) + scene);
+    engine::Log::Error(std::string(core::str::kLogLoadScene) + scene);
     if (StartUpWndMono::Instance() != nullptr) {
-        engine::SceneManager::UnloadSceneAsync(std::string(core::str::kStartUpSceneName));
-        engine::SceneManager::LoadScene(scene, engine::LoadSceneMode::Additive);
+        // A cold start: the start-up scene stays until its window folds it into this one.
+        if (engine::SceneManager::IsLoaded(std::string(core::str::kHomeSceneName))) {
+            engine::SceneManager::UnloadSceneAsync(std::string(core::str::kHomeSceneName));
+        }
+        engine::SceneManager::LoadSceneAsync(scene, engine::LoadSceneMode::Additive);
     } else {
-        engine::SceneManager::LoadScene(scene, engine::LoadSceneMode::Single);
+        engine::SceneManager::LoadSceneAsync(scene, engine::LoadSceneMode::Single);
     }
 }
+
+void GameHelper::ShowLoading(bool show) {
+    isLoadingShown_ = show;
+    if (show) {
+        OpenWnd<LoadingWnd>();
+    } else if (LoadingWnd::Exist()) {
+        // On the interface root, so that the scene change does not stop it.
+        if (ui::UIRoot* root = ui::UIRoot::Instance()) root->StartTask(LoadingWnd::Instance().HideRoutine());
+    }
+}
+
+bool GameHelper::SetActiveScene(std::string_view name) { return engine::SceneManager::SetActiveScene(std::string(name)); }
+
+void GameHelper::SetTouchEventEnable(bool active) {
+    if (!active) {
+        if (engine::ui::EventSystem* current = engine::ui::EventSystem::Current()) {
+            savedEventSystem_ = current;
+            current->SetEnabled(false);
+        }
+    } else if (savedEventSystem_) {
+        savedEventSystem_->SetEnabled(true);
+    }
+}
+
+int GameHelper::GetDIYSongId(std::string_view name) { return diy::DiySongPrefsRecord::GetDIYSongId(name); }
 
 std::string GameHelper::GetCountryCode() {
     if (countryCode_.empty()) countryCode_ = data::GameState::GetISOCountryCode();
@@ -99,7 +134,7 @@ int GameHelper::CurrentTheme() {
 }
 
 std::optional<std::string> GameHelper::GetExpertNote(const data::SongData& song) {
-    if (song.Expert == 0) return std::nullopt;
+    if (song.Expert < 1) return std::nullopt;
     const int level = song.UnlockExpertLevel();
     if (level > 3) return std::nullopt;
     // The highest filled cell at or below the level.

@@ -1,61 +1,143 @@
 #pragma once
-// src/app/MainScript.h — the start-up component: lives for the whole run, starts the resource
-// update, then the initialisation sequence, and runs the daily reset on each new calendar day.
+// src/app/MainScript.h — the start-up component: lives for the whole run on one persistent
+// object, starts the resource update, loads every table, builds the interface root and declares
+// itself Ready; runs the daily reset on each new calendar day and hosts the frame-spanning tasks
+// that must survive scene loads.
 //
-//     app::MainScript::Instance()->StartUpdateBackground();   // once, early in start-up
+//     app::MainScript::Instance();          // made from its template (or bare) on first use
+//     co_await app::MainScript::WaitForReady();
 //
-// The resource update calls UpdateFinish when it ends; the initialisation sequence then runs as a
-// task on this component. isTableInited turns true once it has loaded all text tables.
-// IsNoFirstGame answers, for the whole run, whether an earlier run of the application has started
-// before: its first read looks at a saved day of the year (0 when never saved) and saves today's.
-// Main thread only.
+// Lifecycle: creation (Init) counts the day's start and takes the update settings; the first
+// Start sets the log threshold and runs Initialize (once a run: new-day check, frame rate, screen
+// sleep, the resource update, the "vk_open" event). The resource updater calls UpdateFinish at the
+// latest 5 s later; the initialisation sequence then runs as a task on this component.
+//
+// Frame chain of a start on a fresh folder without a server (1/60 s frames, frame 1 is the first
+// Step after Instance): frame 1 Start runs Initialize and the update begins by asking the loader
+// for the shipped version list; frames 2-4 ask for and read the two group files, one request a
+// frame; frame 5 finds nothing to download and hands over: UpdateFinish starts the sequence,
+// every built-in table answers in the call, and the data initialisation begins with its first
+// wait; frame 6 initialises the game state and analytics and waits again; frame 7 sets
+// isTableInited, builds the interface root's common components and turns Ready. A later day takes
+// the same frames; only the daily reset's outcome differs.
+// A table the loader reports as failed counts as done (logged by name); tables never answered
+// stop being awaited after 10 s of frame time, and the missing names are logged.
+//
+// IsNoFirstGame answers, for the whole run, whether an earlier run has started before: its first
+// read looks at a saved day of the year (0 when never saved) and saves today's. Main thread only.
 
-#include <chrono>
 #include <string>
 #include <vector>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Task.h"
 #include "engine/core/TypeImpl.h"
 #include "src/core/BehaviourSingleton.h"
+#include "src/core/GameLog.h"
 
 namespace app {
+
+class SceneBase;
 
 class MainScript : public core::BehaviourSingleton<MainScript> {
     ENGINE_COMPONENT(MainScript)
 public:
-    // Counts the day's start, records the start time and takes the update settings.
-    void Init() override;
+    static void DeclareFields(engine::FieldList<MainScript>& f);
 
-    // Starts the resource update: with the server check only while CheckUpdate is set and the
-    // device has a network.
-    void StartUpdateBackground();
+    // ---- The instance -------------------------------------------------------------------------
+    // The live component; when none is known, Create runs first (a bare component when the
+    // template is missing too).
+    static MainScript* Instance();
+    // Makes the component from its template; logs and leaves Instance empty when it is missing.
+    static void Create();
+
+    // ---- Start-up -----------------------------------------------------------------------------
+    // Counts the day's start, records the last interstitial close as now, takes the update settings.
+    void Init() override;
+    // First run: the log threshold (saved level when 1 or more), Initialize, the first-open time.
+    void Start() override;
+    // The one-time initialisation of the run; later calls return at once.
+    void Initialize();
     // Called by the resource update when it ends: starts the initialisation sequence.
     void UpdateFinish();
+    // A task that ends in the first frame in which Ready is true.
+    static engine::Task WaitForReady();
+    // True from the end of the initialisation sequence for the rest of the run.
+    bool Ready() const { return ready_; }
+    // Whether the resource update has handed over (UpdateFinish was called).
+    bool UpdateFinished() const { return updateFinished_; }
 
+    // ---- Scenes -------------------------------------------------------------------------------
+    // A scene controller's scene has loaded: 0.1 s later (a frame more while not Ready) the
+    // loading window is shown for the home scene (not during a cold start) or hidden for the level.
+    void LevelLoadFinish(SceneBase* scene);
+    // Shows or hides the loading window for the entered scene controller.
+    static void OnEnterLevel(const SceneBase& scene);
+
+    // ---- Days ---------------------------------------------------------------------------------
     // On a new day stamp (year * 1000 + day of the year) runs the daily reset and saves the stamp;
     // then makes sure an install date is saved.
     static void CheckNewDay();
-    // The daily reset of the game state's daily values.
+    // The daily reset of the game state's daily values (and, once the tables are in, the tables').
     static void ResetDailyData();
-
     static bool IsNoFirstGame();
 
+    // ---- Tables and local files ----------------------------------------------------------------
+    // The names of every text table, read once from the built-in list; empty when it is unreadable.
+    static const std::vector<std::string>& AllTables();
+    // Whether the local file list read with AllTables names `file`; false before AllTables is read.
+    static bool FileExistLocal(const std::string& file);
+    // Replaces both lists for the rest of the run (tools and tests that load their own tables).
+    static void SetTableLists(std::vector<std::string> tables, std::vector<std::string> localFiles);
+    // Forgets the run's start-up state (initialised once, the lists, the first-game answer), as a
+    // new process would; for tests that start the game more than once.
+    static void ResetRunState();
+
+    // ---- Play time, audio and input -------------------------------------------------------------
+    // Foreground seconds so far plus the real seconds since the last resume (or Initialize).
+    float PlayDuration() const;
+    // Mutes (true) or restores (false) the master volume; repeats of one state change nothing.
+    void PauseOverride(bool pause);
+    // Switch all touch input to the interface on or off (the template's event system).
+    void StartEventSystem();
+    void StopEventSystem();
     void OnApplicationPause(bool paused) override;
 
     static inline bool isTableInited = false;
 
+    core::EDebugLevel DebugLevel = core::EDebugLevel::Debug;
     std::string RemoteUrl;              // the server's address, "{0}" standing for a file's path
     std::vector<std::string> ResGroup;  // the main group, then the second
     int MaxTaskCount = 5;
     bool CheckUpdate = true;
+    engine::Ref<engine::Component> m_eventSystem;
+    engine::Ref<engine::GameObject> m_trackerGo;
+
+    // Frame time after which tables never answered are no longer awaited.
+    static constexpr float kTableWaitSeconds = 10.0f;
 
 private:
     engine::Task InitSequence();
-    // Real time since Init, in whole milliseconds.
+    engine::Task EnteredSceneTask(engine::Ref<SceneBase> scene);
+    engine::Task DataInitTask();
+    engine::Task RootTask();
+    static engine::Task DailyTableResetTask();
+    // Time since Initialize, in whole milliseconds.
     long long ElapsedMilliseconds() const;
+    static void LoadLists();
 
-    std::chrono::steady_clock::time_point startTime_ = std::chrono::steady_clock::now();
+    bool ready_ = false;
+    bool initialized_ = false;
+    bool updateFinished_ = false;
+    bool pauseOverride_ = false;
+    float foregroundSeconds_ = 0.0f;
+    engine::DateTime initStartTime_;
+    engine::DateTime resumeTime_;
 
+    static inline bool startUpObjectCreated_ = false;
+    static inline bool listsLoaded_ = false;
+    static inline std::vector<std::string> allTables_;
+    static inline std::vector<std::string> localFiles_;
     static inline bool noFirstGameRead_ = false;
     static inline bool noFirstGame_ = false;
 };

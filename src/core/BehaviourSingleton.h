@@ -61,6 +61,10 @@ public:
     // Set-up hook, run once per class for the run; overrides call the base first.
     virtual void Init() {}
 
+    // Lets the next registered component run Init again, as in a new run (tests that start the
+    // game more than once in one process).
+    static void ForgetInit() { initialised_ = false; }
+
 protected:
     // Registers this component, or destroys it when another one is registered already.
     void Awake() override {

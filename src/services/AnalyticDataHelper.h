@@ -18,12 +18,13 @@
 namespace services {
 
 // User properties by their names (the value names are what the service receives).
-enum class UserPropertyType : int { last_Song_id = 9, lv = 13 };
+enum class UserPropertyType : int { last_Song_id = 9, lv = 13, ram = 14 };
 
 inline std::string_view UserPropertyName(UserPropertyType type) {
     switch (type) {
         case UserPropertyType::last_Song_id: return "last_Song_id";
         case UserPropertyType::lv: return "lv";
+        case UserPropertyType::ram: return "ram";
     }
     return "unknown";
 }

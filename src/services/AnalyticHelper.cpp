@@ -10,6 +10,15 @@
 namespace services {
 
 void AnalyticHelper::FireEvent(AnalyticEvent type, engine::Properties* data, bool paged, bool report) {
+    FireEvent(std::string(AnalyticEventName(type)), data, paged, report, false);
+}
+
+void AnalyticHelper::Initialize() {
+    initialized_ = true;
+}
+
+void AnalyticHelper::FireEvent(const std::string& name, engine::Properties* data, bool paged, bool report,
+                               bool /*social*/) {
     engine::Properties own;
     engine::Properties& map = data != nullptr ? *data : own;
     const std::string returning(core::str::kAnalyticReturningUser);
@@ -18,7 +27,7 @@ void AnalyticHelper::FireEvent(AnalyticEvent type, engine::Properties* data, boo
     if (paged && !currentLocation_.empty() && !map.Contains(page)) {
         map.Assign(page, engine::ToLowerAscii(currentLocation_));
     }
-    SendEvent(std::string(AnalyticEventName(type)), map, report);
+    SendEvent(name, map, report);
 }
 
 void AnalyticHelper::SendEvent(const std::string& name, const engine::Properties& data, bool report) {

@@ -18,6 +18,12 @@ public:
     // Sends `type` under its name with `data` (made when none is given; the entries added go
     // into the given map).
     static void FireEvent(AnalyticEvent type, engine::Properties* data, bool paged, bool report);
+    // The same for an event by name; `social` asks for the social-network service too, which this
+    // platform does not have.
+    static void FireEvent(const std::string& name, engine::Properties* data, bool paged, bool report, bool social);
+    // Marks the front end as set up; called once the tables are in.
+    static void Initialize();
+    static bool Initialized() { return initialized_; }
 
     // The page the player is on; empty while none is known.
     static const std::string& currentLocation() { return currentLocation_; }
@@ -29,6 +35,7 @@ private:
 
     static inline std::string currentLocation_;
     static inline int returningUser_ = 0;
+    static inline bool initialized_ = false;
 };
 
 }  // namespace services

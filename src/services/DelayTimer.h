@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "src/core/TimeEventManager.h"
 
@@ -20,8 +21,22 @@ public:
     static void In(float delay, std::function<void()> callback) {
         auto* timers = core::TimeEventManager::Instance();
         if (timers == nullptr || !callback) return;
-        timers->AddTimeEvent(std::make_shared<core::TimedAction>(delay, std::move(callback), 1, 0.0f));
+        auto action = std::make_shared<core::TimedAction>(delay, std::move(callback), 1, 0.0f);
+        std::erase_if(scheduled_, [](const std::weak_ptr<core::TimedAction>& w) { return w.expired(); });
+        scheduled_.push_back(action);
+        timers->AddTimeEvent(action);
     }
+    // Cancels every call In scheduled that has not run yet; other timed actions are left alone.
+    static void CancelAll() {
+        auto* timers = core::TimeEventManager::Instance();
+        for (const auto& weak : scheduled_) {
+            if (auto action = weak.lock(); action && timers != nullptr) timers->RemoveTimeEvent(action);
+        }
+        scheduled_.clear();
+    }
+
+private:
+    static inline std::vector<std::weak_ptr<core::TimedAction>> scheduled_;
 };
 
 }  // namespace services

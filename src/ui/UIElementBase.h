@@ -5,6 +5,8 @@
 // destroyed); every operation then does nothing. Main thread only.
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -13,7 +15,21 @@ namespace ui {
 
 class UIElementBase {
 public:
+    UIElementBase() = default;
+    // Makes the element's template (resource path `prefabName`) as a child of `parent`; logs and
+    // stays without an object when the template is missing.
+    UIElementBase(engine::GameObject* parent, std::string_view prefabName);
     virtual ~UIElementBase() = default;
+
+    void SetActive(bool active) {
+        if (selfObject_) selfObject_->SetActive(active);
+    }
+    void Show() { SetActive(true); }
+    void Hide() { SetActive(false); }
+    // Destroys the element's object (at the end of the frame).
+    void Close();
+    // The first child of the element's object with that name, or null.
+    engine::GameObject* Control(const std::string& name, bool includeInactive = true) const;
 
     // The element's scene object, or null.
     engine::GameObject* SelfObject() const { return selfObject_.Get(); }

@@ -4,6 +4,7 @@
 #include "src/ui/SceneColorChanger.h"
 #include "src/ui/TextProQuad.h"
 #include "src/ui/UVMoverOnce.h"
+#include "src/ui/lists/PullRefreshList.h"
 #include "src/ui/lists/ScrollViewMultiplePrefabs.h"
 #include "src/ui/UIGradient.h"
 #include "src/ui/UIRoot.h"
@@ -12,7 +13,7 @@ namespace ui {
 
 void RegisterComponentTypes() {
     game::RegisterTypes<FlyEffectManager, UIGradient, UIRoot, SceneColorChanger, TextPro, TextProQuad, UVMoverOnce,
-                        ScrollViewMultiplePrefabs>();
+                        ScrollViewMultiplePrefabs, PullRefreshList>();
 }
 
 }  // namespace ui

@@ -31,6 +31,7 @@
 #include "src/ui/UIRoot.h"
 #include "src/ui/WindowRegistry.h"
 #include "src/ui/internal/Fader.h"
+#include "src/ui/internal/FindChild.h"
 
 namespace ui {
 
@@ -45,6 +46,53 @@ public:
     }
     // Whether the window exists with its window object.
     static bool Exist() { return instance_ && static_cast<bool>(instance_->wndObject_); }
+    // The singleton as it is, made when there is none, never replaced for lacking its object
+    // (a window queued before it opens is the one its queue opens later).
+    static T& InstanceNoWndObj() {
+        if (!instance_) instance_ = std::make_shared<T>();
+        return *instance_;
+    }
+
+    WindowOptions& WinStyle() final { return winStyle_; }
+    // The interface root's layer object for the window's layer; under a root without layers the
+    // object the window lives under; null without a window object.
+    engine::GameObject* OwnCanvas() const override {
+        if (!wndObject_) return nullptr;
+        if (UIRoot* root = engine::FindObjectOfType<UIRoot>(true)) {
+            const auto& layers = root->AllUICanvas();
+            if (auto it = layers.find(this->CanvasLayer()); it != layers.end()) return it->second;
+        }
+        engine::Transform* parent = wndObject_->GetTransform().Parent();
+        return parent != nullptr ? &parent->GetGameObject() : nullptr;
+    }
+    // Moves the window object last among its siblings; the drawing order is then re-sorted.
+    void SetAsLastSibling() {
+        if (!wndObject_) return;
+        wndObject_->GetTransform().SetAsLastSibling();
+        WindowRegistry::SetSortingOrderDirty();
+    }
+    // The first child of the window object with that name, or null.
+    engine::GameObject* Control(const std::string& name, bool includeInactive = true) const {
+        if (!wndObject_) return nullptr;
+        return internal::FindChild(wndObject_->GetTransform(), name, includeInactive);
+    }
+    // Activate or deactivate the window object, switching the active window when it changed.
+    void Show() override {
+        if (!wndObject_) return;
+        IWindow* before = WindowRegistry::ActiveWindow();
+        wndObject_->SetActive(true);
+        WindowRegistry::SetSortingOrderDirty();
+        OnShow();
+        SwitchActive(before);
+    }
+    void Hide() override {
+        if (!wndObject_) return;
+        IWindow* before = WindowRegistry::ActiveWindow();
+        wndObject_->SetActive(false);
+        WindowRegistry::SetSortingOrderDirty();
+        SwitchActive(before);
+    }
+    void Active() override { OnActive(); }
 
     engine::GameObject* WndObject() const final { return wndObject_.Get(); }
     std::string PrefabName() const final { return std::string(T::WindowPrefab); }
@@ -54,10 +102,14 @@ public:
     // Makes the window object (or activates the existing one) and registers the window; logs and
     // does nothing when the template is missing.
     void Open() final {
+        // The opened object is its class's singleton, also when it was queued as an older one.
+        if (instance_.get() != this && retired_.get() == this) std::swap(instance_, retired_);
+        IWindow* before = WindowRegistry::ActiveWindow();
         if (wndObject_) {
             if (!wndObject_->ActiveInHierarchy()) wndObject_->SetActive(true);
-            wndObject_->GetTransform().SetAsLastSibling();
+            SetAsLastSibling();
             WindowRegistry::Add(this);
+            SwitchActive(before);
             return;
         }
         const std::string path = PrefabName();
@@ -72,21 +124,23 @@ public:
             engine::Log::Error(std::string(core::str::kErrWindowTemplate) + path);
             return;
         }
-        UIRoot* root = UIRoot::Instance();
-        engine::GameObject* made = prefab_->Instantiate(root ? &root->GetTransform() : nullptr, false);
+        engine::GameObject* made = prefab_->Instantiate(LayerParent(), false);
         if (made == nullptr) return;
         made->SetName(path);
         wndObject_ = made;
         OnCreate();
         WindowRegistry::Add(this);
+        SwitchActive(before);
     }
 
     // Unregisters the window and destroys its object.
     void Close() override {
+        IWindow* before = WindowRegistry::ActiveWindow();
         OnClose();
         WindowRegistry::Remove(this);
         if (wndObject_) engine::Destroy(wndObject_.Get());
         wndObject_.Reset();
+        SwitchActive(before == this ? nullptr : before);
     }
 
     // Fades the window object out over the interface fade time; then closes the window when
@@ -102,15 +156,38 @@ public:
                               });
     }
 
-    ~WindowBase() override { WindowRegistry::Remove(this); }
+    ~WindowBase() override { WindowRegistry::Forget(this); }
 
 protected:
     // Runs once the window object is made; windows wire their view here.
     virtual void OnCreate() {}
     // Runs first in Close.
     virtual void OnClose() {}
+    // The window became the active one.
+    virtual void OnActive() {}
+    // The window object was shown again.
+    virtual void OnShow() {}
 
 private:
+    // Where a new window object goes: the safe area of its layer, or the layer's root with
+    // InRootLayer; the root object itself when the root has no such layer.
+    engine::Transform* LayerParent() {
+        UIRoot* root = UIRoot::Instance();
+        if (root == nullptr) return nullptr;
+        if (!root->AllUICanvas().contains(this->CanvasLayer())) return &root->GetTransform();
+        return winStyle_.Contains(WindowOptions::InRootLayer) ? root->RootLayer(this->CanvasLayer())
+                                                              : root->SafeLayer(this->CanvasLayer());
+    }
+    // When the active window changed from `before`, the old one is deactivated and the new one
+    // activated. `before` must be null when it has just been closed.
+    static void SwitchActive(IWindow* before) {
+        IWindow* after = WindowRegistry::ActiveWindow();
+        if (after == before) return;
+        if (before != nullptr) before->Deactive();
+        if (after != nullptr) after->Active();
+    }
+
+    WindowOptions winStyle_;
     engine::Ref<engine::GameObject> wndObject_;
     static inline std::shared_ptr<T> instance_;
     static inline std::shared_ptr<T> retired_;

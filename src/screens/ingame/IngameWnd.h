@@ -76,8 +76,8 @@ public:
     float shieldRemaining = 0.0f;  // seconds of shield left; 0: no shield running
 
     IngameWndMono* Mono() const;
-    void Show();
-    void Hide();
+    void Show() override;
+    void Hide() override;
     void NormalEvent();
     void PerfectEvent();
     void RefreshScore(int score) { shownScore = score; }

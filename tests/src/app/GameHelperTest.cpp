@@ -8,6 +8,7 @@
 
 #include "engine/content/SceneManager.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/EventSystem.h"
 #include "src/app/GameHelper.h"
 #include "src/app/LoadingWnd.h"
 #include "src/app/StartUpWndMono.h"
@@ -30,6 +31,18 @@ TEST_F(GameHelperTest, OpenWndOpensThenCallsBack) {
     GameHelper::OpenWnd<LoadingWnd>([&] { openWhenCalled = LoadingWnd::Exist(); });
     EXPECT_TRUE(openWhenCalled);
     EXPECT_TRUE(LoadingWnd::Instance().Visible());
+
+    // Open again on a hidden window: shown, the same object, the callback once.
+    engine::GameObject* object = LoadingWnd::Instance().WndObject();
+    LoadingWnd::Instance().Hide();
+    int calls = 0;
+    GameHelper::OpenWnd<LoadingWnd>([&] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(LoadingWnd::Instance().WndObject(), object);
+    EXPECT_TRUE(LoadingWnd::Instance().Visible());
+    GameHelper::OpenWnd<LoadingWnd>();
+    EXPECT_EQ(LoadingWnd::Instance().WndObject(), object);
+    LoadingWnd::Instance().Close();
 }
 
 TEST_F(GameHelperTest, ResourceBarRefreshCarriesTheKind) {
@@ -62,17 +75,45 @@ TEST_F(GameHelperTest, ScenesLoadAddedWhileStartingUp) {
     StartUpWndMono::StaticType();
     engine::SceneManager::LoadScene("StartUp");
     ASSERT_NE(StartUpWndMono::Instance(), nullptr);
-    GameHelper::LoadScene("Home");
-    EXPECT_TRUE(engine::SceneManager::IsLoaded("Home"));
-    EXPECT_TRUE(engine::SceneManager::IsLoaded("StartUp"));  // unloads in the background
-    world.Step(3);
-    EXPECT_FALSE(engine::SceneManager::IsLoaded("StartUp"));
-    EXPECT_EQ(StartUpWndMono::Instance(), nullptr);
-
     world.WriteResource("Scenes/Game.json", R"({"objects": [{"name": "level"}]})");
+    // Loads complete in a later frame; while starting up they go beside the start-up scene, and
+    // the level takes the home scene's place.
+    GameHelper::LoadScene("Home");
+    EXPECT_FALSE(engine::SceneManager::IsLoaded("Home"));
+    world.Step(2);
+    EXPECT_TRUE(engine::SceneManager::IsLoaded("Home"));
+    EXPECT_TRUE(engine::SceneManager::IsLoaded("StartUp"));
     GameHelper::LoadScene("Game");
+    world.Step(2);
     EXPECT_TRUE(engine::SceneManager::IsLoaded("Game"));
-    EXPECT_FALSE(engine::SceneManager::IsLoaded("Home"));  // replaced
+    EXPECT_FALSE(engine::SceneManager::IsLoaded("Home"));
+    EXPECT_TRUE(engine::SceneManager::IsLoaded("StartUp"));
+
+    // Once the start-up scene is gone, a load replaces every loaded scene.
+    engine::SceneManager::UnloadSceneAsync(std::string("StartUp"));
+    world.Step(2);
+    ASSERT_EQ(StartUpWndMono::Instance(), nullptr);
+    GameHelper::LoadScene("Home");
+    world.Step(2);
+    EXPECT_TRUE(engine::SceneManager::IsLoaded("Home"));
+    EXPECT_FALSE(engine::SceneManager::IsLoaded("Game"));
+    EXPECT_TRUE(GameHelper::SetActiveScene("Home"));
+    EXPECT_FALSE(GameHelper::SetActiveScene("Nowhere"));
+}
+
+TEST_F(GameHelperTest, OwnSongIdsAreNegativeAndStable) {
+    EXPECT_EQ(GameHelper::GetDIYSongId("abc"), -440920332);
+    EXPECT_EQ(GameHelper::GetDIYSongId(""), -166136262);
+}
+
+TEST_F(GameHelperTest, TouchEventsSwitchOffAndBackOn) {
+    GameHelper::SetTouchEventEnable(true);  // nothing saved yet: nothing happens
+    auto* events = engine::GameObject::Create("events")->AddComponent<engine::ui::EventSystem>();
+    world.Step();
+    GameHelper::SetTouchEventEnable(false);
+    EXPECT_FALSE(events->Enabled());
+    GameHelper::SetTouchEventEnable(true);
+    EXPECT_TRUE(events->Enabled());
 }
 
 TEST_F(GameHelperTest, ExpertNoteFallsBackToLowerLevels) {
@@ -86,6 +127,7 @@ TEST_F(GameHelperTest, ExpertNoteFallsBackToLowerLevels) {
     };
     const Case cases[] = {
         {0, 3, "e1", "e2", "e3", std::nullopt},  // no expert mode
+        {-1, 3, "e1", "e2", "e3", std::nullopt},
         {1, 0, "e1", "e2", "e3", "e1"},
         {1, 1, "e1", "e2", "e3", "e1"},
         {1, 1, "", "e2", "e3", std::nullopt},  // never looks upwards

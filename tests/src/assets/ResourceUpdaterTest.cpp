@@ -162,7 +162,8 @@ TEST_F(ResourceUpdaterTest, WithUpdatesOffTheHandOverFollowsTheLocalLists) {
     }
     ASSERT_GE(listsRead, 0);
     ASSERT_GE(handOver, 0);
-    EXPECT_LE(handOver - listsRead, 1) << "local lists read at frame " << listsRead << ", hand-over at " << handOver;
+    // The tables count as in two frames after the hand-over (the start-up's data initialisation).
+    EXPECT_LE(handOver - listsRead, 3) << "local lists read at frame " << listsRead << ", hand-over at " << handOver;
     EXPECT_TRUE(server.Requests().empty());
 }
 
@@ -180,8 +181,9 @@ TEST_F(ResourceUpdaterTest, HandOverWaitsForTheAnswerUpToFiveSeconds) {
     const Case cases[] = {
         // About 0.2 s of real time for the version list, in frames of 1 ms; what it brought is there.
         {"slow answer", 0.001f, 20000, 0.0f, 4.99f, true},
-        // Five seconds of frame time, noticed in the frame after.
-        {"no answer", 1.0f, 20, 5.0f, 6.0f, false},
+        // Five seconds of frame time, noticed in the frame after; the tables count as in two
+        // frames after the hand-over, at the end of the start-up's data initialisation.
+        {"no answer", 1.0f, 20, 5.0f, 8.0f, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
