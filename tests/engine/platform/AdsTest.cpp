@@ -108,26 +108,27 @@ TEST_F(AdsTest, RewardedAdvertLoadsShowsPaysRewardsAndCloses) {
 TEST_F(AdsTest, OutcomeControlsChangeTheNextShowOrLoadOnly) {
     AdLog log;
     log.Attach(Platform::Ads().Events(AdFormat::Rewarded));
+    enum class Control { None, CloseEarly, RewardLate };
     struct Case {
         const char* name;
-        void (DesktopAdMediation::*control)(const std::string&, float);
+        Control control;
         float seconds;
         bool closedAfterAThirdOfASecond;
         std::vector<std::string> lines;
     };
     const std::vector<Case> cases = {
-        {"closed early", &DesktopAdMediation::CloseNextShowEarly, 0.3f, true,
-         {"Displayed(u)", "RevenuePaid(u)", "Hidden(u)"}},
-        {"late reward", &DesktopAdMediation::RewardNextShowLate, 0.5f, false,
+        {"closed early", Control::CloseEarly, 0.3f, true, {"Displayed(u)", "RevenuePaid(u)", "Hidden(u)"}},
+        {"late reward", Control::RewardLate, 0.5f, false,
          {"Displayed(u)", "RevenuePaid(u)", "Hidden(u)", "RewardReceived1(u)"}},
-        {"as usual", nullptr, 0.0f, false, {"Displayed(u)", "RevenuePaid(u)", "RewardReceived1(u)", "Hidden(u)"}},
+        {"as usual", Control::None, 0.0f, false, {"Displayed(u)", "RevenuePaid(u)", "RewardReceived1(u)", "Hidden(u)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Platform::Ads().Load(AdFormat::Rewarded, "u");
         Run(0.6f);
         log.lines.clear();
-        if (c.control != nullptr) (ads->*c.control)("u", c.seconds);
+        if (c.control == Control::CloseEarly) ads->CloseNextShowEarly("u", c.seconds);
+        if (c.control == Control::RewardLate) ads->RewardNextShowLate("u", c.seconds);
         Platform::Ads().Show(AdFormat::Rewarded, "u");
         Run(0.36f);
         EXPECT_EQ(ads->Showing().empty(), c.closedAfterAThirdOfASecond);
