@@ -17,7 +17,7 @@
 #include "src/gameplay/PlayerSurfaceEffect.h"
 #include "src/gameplay/RotateController.h"
 #include "src/gameplay/SceneObjectSpawner.h"
-#include "src/gameplay/ScenePieces.h"
+#include "src/gameplay/SceneTrigger.h"
 #include "src/gameplay/SettingGamer.h"
 #include "src/gameplay/TrailEmitter.h"
 

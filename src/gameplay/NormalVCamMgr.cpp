@@ -11,7 +11,7 @@
 #include "src/gameplay/GameplayStrings.h"
 #include "src/gameplay/Gamer.h"
 #include "src/gameplay/PlayerHuman.h"
-#include "src/gameplay/ScenePieces.h"
+#include "src/gameplay/SceneTrigger.h"
 #include "src/gameplay/skins/PlayerManager.h"
 
 namespace gameplay {

@@ -1,4 +1,4 @@
-// The level's smaller pieces: the trial run, the scene-object spawner, the camera rig and shake,
+// The level's smaller components: the trial run, the scene-object spawner, the camera rig and shake,
 // the line circles, the trail ribbon, the shield bar, the fail veil, the bloom chain and the
 // roll strike.
 #include <gtest/gtest.h>
@@ -31,9 +31,9 @@ namespace {
 using testing::Row;
 using testing::Table;
 
-class LevelPiecesTest : public testing::LevelFixture {};
+class LevelComponentsTest : public testing::LevelFixture {};
 
-TEST_F(LevelPiecesTest, TheTrialLosesNoHealthHasNoCopiesAndRestartsAtTheSongEnd) {
+TEST_F(LevelComponentsTest, TheTrialLosesNoHealthHasNoCopiesAndRestartsAtTheSongEnd) {
     core::GameTuning::Instance()->SetCheatForRun(false);
     tables["Trial"] = Table({{1, 1000, 90.0f}, {8, 1600, 90.0f, 60.0f, 30.0f, 3.0f}, {1, 2200, 90.0f}});
     engine::GameObject* obj = engine::GameObject::Create("Trial");
@@ -56,7 +56,7 @@ TEST_F(LevelPiecesTest, TheTrialLosesNoHealthHasNoCopiesAndRestartsAtTheSongEnd)
     EXPECT_FALSE(ScoreManager::Instance().IsSetting);
 }
 
-TEST_F(LevelPiecesTest, TheSpawnerReadsSceneTokensAndAppliesSwitchesOnce) {
+TEST_F(LevelComponentsTest, TheSpawnerReadsSceneTokensAndAppliesSwitchesOnce) {
     engine::GameObject* lights = engine::GameObject::Create("LightObjs");
     engine::GameObject* scenery = engine::GameObject::Create("scenery template");
     scenery->SetActive(false);
@@ -99,7 +99,7 @@ TEST_F(LevelPiecesTest, TheSpawnerReadsSceneTokensAndAppliesSwitchesOnce) {
     data::GameState::SetUseGreenScene(false);
 }
 
-TEST_F(LevelPiecesTest, TheRigTiltsAwayFromTheRingsAndWidensForScrews) {
+TEST_F(LevelComponentsTest, TheRigTiltsAwayFromTheRingsAndWidensForScrews) {
     Build(Table({{1, 1000}, {1, 2000}}));
     NormalVCamMgr* rig = gamer->normalVCamMgr.Get();
     ASSERT_NE(rig, nullptr);
@@ -121,7 +121,7 @@ TEST_F(LevelPiecesTest, TheRigTiltsAwayFromTheRingsAndWidensForScrews) {
     EXPECT_NEAR(rig->normalCam()->FieldOfView(), 70.0f, 0.01f);
 }
 
-TEST_F(LevelPiecesTest, ShakesFollowTheirPattern) {
+TEST_F(LevelComponentsTest, ShakesFollowTheirPattern) {
     auto* cam = engine::GameObject::Create("cam")->AddComponent<CameraShake>();
     cam->GetTransform().SetLocalPosition({1.0f, 2.0f, 3.0f});
     cam->OnEnable();
@@ -138,7 +138,7 @@ TEST_F(LevelPiecesTest, ShakesFollowTheirPattern) {
     EXPECT_FLOAT_EQ(cam->shake, 0.0f);
 }
 
-TEST_F(LevelPiecesTest, LineCirclesFlyFromTheirDepthAndHideBehindTheCamera) {
+TEST_F(LevelComponentsTest, LineCirclesFlyFromTheirDepthAndHideBehindTheCamera) {
     auto* circle = engine::GameObject::Create("circle")->AddComponent<LineCircle>();
     EXPECT_FLOAT_EQ(circle->StartZ(), 39.0f);
     EXPECT_FLOAT_EQ(circle->MoveSpeed(), 10.0f);  // no configuration: the default
@@ -157,7 +157,7 @@ TEST_F(LevelPiecesTest, LineCirclesFlyFromTheirDepthAndHideBehindTheCamera) {
     EXPECT_EQ(spawner->NextCircleIndex(), 0);
 }
 
-TEST_F(LevelPiecesTest, TheTrailRecordsFollowsAndFades) {
+TEST_F(LevelComponentsTest, TheTrailRecordsFollowsAndFades) {
     auto* emitter = engine::GameObject::Create("trail")->AddComponent<TrailEmitter>();
     engine::Transform* a[3];
     for (int i = 0; i < 3; ++i) {
@@ -183,7 +183,7 @@ TEST_F(LevelPiecesTest, TheTrailRecordsFollowsAndFades) {
     EXPECT_TRUE(emitter->Points().empty());  // aged, faded and dropped oldest first
 }
 
-TEST_F(LevelPiecesTest, TheShieldBarSlidesByItsWidthAndTheVeilAlternates) {
+TEST_F(LevelComponentsTest, TheShieldBarSlidesByItsWidthAndTheVeilAlternates) {
     auto* shield = engine::GameObject::Create("shield")->AddComponent<PlayerShield>();
     shield->m_normalTs = &engine::GameObject::Create("normal")->GetTransform();
     shield->m_redTs = &engine::GameObject::Create("red")->GetTransform();
@@ -208,7 +208,7 @@ TEST_F(LevelPiecesTest, TheShieldBarSlidesByItsWidthAndTheVeilAlternates) {
     EXPECT_TRUE(mask->FlashHigh());  // not reset by showing again
 }
 
-TEST_F(LevelPiecesTest, BloomChainsByPassesAndAZeroBlurTakesOnePass) {
+TEST_F(LevelComponentsTest, BloomChainsByPassesAndAZeroBlurTakesOnePass) {
     auto* bloom = engine::GameObject::Create("cam")->AddComponent<BloomImageEffect>();
     auto source = engine::RenderTexture::Create(64, 64);
     auto destination = engine::RenderTexture::Create(64, 64);
@@ -230,7 +230,7 @@ TEST_F(LevelPiecesTest, BloomChainsByPassesAndAZeroBlurTakesOnePass) {
     }
 }
 
-TEST_F(LevelPiecesTest, TheSurfaceEffectFitsItsArc) {
+TEST_F(LevelComponentsTest, TheSurfaceEffectFitsItsArc) {
     auto* effect = engine::GameObject::Create("surface")->AddComponent<PlayerSurfaceEffect>();
     auto* root = engine::GameObject::Create("arc")->AddComponent<engine::ParticleSystem>();
     for (int i = 0; i < 6; ++i) {
@@ -259,9 +259,9 @@ TEST_F(LevelPiecesTest, TheSurfaceEffectFitsItsArc) {
 namespace gameplay {
 namespace {
 
-class PlayerPiecesTest : public testing::LevelFixture {};
+class PlayerComponentsTest : public testing::LevelFixture {};
 
-TEST_F(PlayerPiecesTest, TheRollStrikeSwingsTheModelOutAndBackOnce) {
+TEST_F(PlayerComponentsTest, TheRollStrikeSwingsTheModelOutAndBackOnce) {
     engine::GameObject* model = engine::GameObject::Create("model", &human->GetTransform());
     human->ModelTs = &model->GetTransform();
     model->GetTransform().SetLocalPosition({1.387f, 0.02f, 3.965f});
@@ -276,7 +276,7 @@ TEST_F(PlayerPiecesTest, TheRollStrikeSwingsTheModelOutAndBackOnce) {
     EXPECT_NEAR(model->GetTransform().LocalPosition().x, 1.387f, 1e-3f);  // back home
 }
 
-TEST_F(PlayerPiecesTest, AFailureAtARideStartSkipsTheRideToItsEnd) {
+TEST_F(PlayerComponentsTest, AFailureAtARideStartSkipsTheRideToItsEnd) {
     core::GameTuning::Instance()->SetCheatForRun(false);
     // The player stays at 270: the surface start at 90 fails, and the rest of the ride is skipped.
     const std::string t = "notes\nType\tTime\tMidAngle\tAngleArea\tPerfectAngleArea\tRotateInfo\n"
@@ -291,7 +291,7 @@ TEST_F(PlayerPiecesTest, AFailureAtARideStartSkipsTheRideToItsEnd) {
     EXPECT_EQ(gamer->pointIndex, 4);  // after the ride's end ring
 }
 
-TEST_F(PlayerPiecesTest, PreviewsFadeOutAndInOverAboutTwentyFramesEach) {
+TEST_F(PlayerComponentsTest, PreviewsFadeOutAndInOverAboutTwentyFramesEach) {
     MusicPlayer* music = MusicPlayer::Instance();
     music->SongSource()->SetVolume(1.0f);
     auto preview = std::make_shared<data::SongData>();

@@ -1,4 +1,4 @@
-#include "src/gameplay/ScenePieces.h"
+#include "src/gameplay/SceneTrigger.h"
 
 #include "engine/core/GameObject.h"
 #include "src/core/EventNames.h"

@@ -1,5 +1,5 @@
 #pragma once
-// src/gameplay/ScenePieces.h — pieces of the level's environment that react to the run: the
+// src/gameplay/SceneTrigger.h — the objects of the level's environment that react to the run: the
 // rotating tunnel, the background universe the camera rig carries, the seasonal background and
 // the skin-change effect's holder.
 
@@ -18,7 +18,7 @@
 
 namespace gameplay {
 
-// The base of the scene pieces the camera rig carries (its Sons).
+// The base of the scenery objects the camera rig carries (its Sons).
 class SceneTrigger : public engine::Component {
     ENGINE_COMPONENT(SceneTrigger)
 };
