@@ -105,6 +105,16 @@ void Limit(Stereo& audio, float ceiling) {
     }
 }
 
+// Left and right samples alternating, as libsndfile and libebur128 take them.
+std::vector<float> Interleaved(const Stereo& audio) {
+    std::vector<float> inter(audio.Frames() * 2);
+    for (size_t i = 0; i < audio.Frames(); ++i) {
+        inter[2 * i] = audio.left[i];
+        inter[2 * i + 1] = audio.right[i];
+    }
+    return inter;
+}
+
 // The Ogg CRC: polynomial 0x04C11DB7, not reflected, starting at 0.
 uint32_t OggCrc(const unsigned char* data, size_t n) {
     static const auto table = [] {
@@ -194,11 +204,7 @@ Loudness Measure(const Stereo& audio, bool peaks) {
     const int mode = EBUR128_MODE_I | EBUR128_MODE_HISTOGRAM | (peaks ? EBUR128_MODE_TRUE_PEAK | EBUR128_MODE_SAMPLE_PEAK : 0);
     ebur128_state* st = ebur128_init(2, kRate, mode);
     if (!st) return out;
-    std::vector<float> inter(audio.Frames() * 2);
-    for (size_t i = 0; i < audio.Frames(); ++i) {
-        inter[2 * i] = audio.left[i];
-        inter[2 * i + 1] = audio.right[i];
-    }
+    const std::vector<float> inter = Interleaved(audio);
     ebur128_add_frames_float(st, inter.data(), audio.Frames());
     double lufs = -70.0;
     if (ebur128_loudness_global(st, &lufs) == EBUR128_SUCCESS && std::isfinite(lufs)) out.integratedLufs = lufs;
@@ -241,11 +247,7 @@ bool WriteAudio(const std::string& path, const Stereo& audio, std::string& error
         double q = kVorbisQuality;
         sf_command(f, SFC_SET_VBR_ENCODING_QUALITY, &q, sizeof(q));
     }
-    std::vector<float> inter(audio.Frames() * 2);
-    for (size_t i = 0; i < audio.Frames(); ++i) {
-        inter[2 * i] = audio.left[i];
-        inter[2 * i + 1] = audio.right[i];
-    }
+    const std::vector<float> inter = Interleaved(audio);
     // In blocks: the Vorbis encoder takes a whole write as one analysis buffer and overflows on
     // a song-sized one.
     sf_count_t wrote = 0;

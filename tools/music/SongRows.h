@@ -23,7 +23,6 @@ struct SongRow {
     }
     // The cells a song render depends on, in one text for the inputs' hash.
     std::string RenderCells() const { return Cell("File") + "|" + Cell("BPM") + "|" + Cell("TryStart") + "|" + Cell("TryEnd"); }
-    std::string cellsText;
 };
 
 inline std::vector<std::string> SplitTabs(const std::string& line) {
@@ -76,7 +75,6 @@ inline bool FindSongRow(const std::filesystem::path& tables, const std::string& 
     for (auto& row : ReadSongRows(tables, error)) {
         if (row.Cell("File") == file) {
             out = row;
-            out.cellsText = out.RenderCells();
             return true;
         }
     }

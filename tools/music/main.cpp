@@ -75,7 +75,7 @@ int Song(std::map<std::string, std::string> o) {
     if (!Finish(o["--audio"], std::move(audio), decoded, error)) return Fail(error);
     nlohmann::json grid = arranged.grid.ToJson();
     if (!WriteText(o["--grid"], grid.dump(1) + "\n")) return Fail("cannot write " + o["--grid"]);
-    const std::string inputs = SongInputHash(source, text, row.cellsText);
+    const std::string inputs = SongInputHash(source, text, row.RenderCells());
     if (!WriteText(o["--audio"] + ".inputs", inputs + "\n")) return Fail("cannot write " + o["--audio"] + ".inputs");
     std::printf("[music] %s: %.1f s, %.2f LUFS, peak %.2f dBTP\n", song.file.c_str(), arranged.grid.length,
                 decoded.integratedLufs, decoded.truePeakDb);
