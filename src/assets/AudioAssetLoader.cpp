@@ -24,6 +24,7 @@ std::string AudioAssetLoader::BasePath() const { return std::string(str::kAudioB
 
 std::shared_ptr<engine::AudioClip> AudioAssetLoader::TryPrefixes(const std::string& name,
                                                                  const std::vector<std::string_view>& prefixes) {
+    // `name` is already a key: lower case, the form the files are stored under.
     for (std::string_view prefix : prefixes) {
         std::string error;
         auto clip = std::dynamic_pointer_cast<engine::AudioClip>(
@@ -34,7 +35,8 @@ std::shared_ptr<engine::AudioClip> AudioAssetLoader::TryPrefixes(const std::stri
     return nullptr;
 }
 
-std::shared_ptr<engine::AudioClip> AudioAssetLoader::Load(const std::string& name) {
+std::shared_ptr<engine::AudioClip> AudioAssetLoader::Load(const std::string& clipName) {
+    const std::string name = engine::ToLowerAscii(clipName);
     if (auto it = cache_.find(name); it != cache_.end()) return it->second;
     auto clip = TryPrefixes(name, {str::kAudioPrefixA1, str::kAudioPrefixA2, str::kAudioPrefixA3, str::kAudioPrefixA4,
                                    str::kEffectPrefix});
@@ -58,7 +60,7 @@ void AudioAssetLoader::Preload(const std::vector<std::string>& resList, PreloadC
         }
         const bool prefixed = engine::StartsWith(entry, base);
         const std::string resourcePath = prefixed ? entry : base + entry;
-        const std::string cacheName = prefixed ? entry.substr(base.size()) : entry;
+        const std::string cacheName = engine::ToLowerAscii(prefixed ? entry.substr(base.size()) : entry);
         if (auto it = cache_.find(cacheName); it != cache_.end() && it->second) {
             if (onLoad) onLoad(index);
             continue;
@@ -80,7 +82,7 @@ void AudioAssetLoader::Preload(const std::vector<std::string>& resList, PreloadC
                     core::GameLog::Warn(str::kWarnAudioInBundle, resourcePath, tag);
                 } else {
                     core::GameLog::Debug(str::kLogAudioFromBundle, tag);
-                    AudioAssetLoader::Instance().cache_[tag] = clip;
+                    AudioAssetLoader::Instance().cache_[engine::ToLowerAscii(tag)] = clip;
                 }
                 // The clip outlives its package.
                 bundle->Unload(false);

@@ -6,6 +6,10 @@
 // resource group (audio/<name>, a bundle holding a clip of that name). UnloadAll releases every
 // cached clip except those whose names start with the protecting prefix. The own song's clip is
 // decoded by the engine from the file the player chose. Main thread only.
+//
+// Clip names match without regard to case, as package names do: the level's common sound list
+// arrives lower-cased while level play asks for "Hit3". Clips are cached, and their files stored,
+// under the lower-case name.
 
 #include <functional>
 #include <memory>

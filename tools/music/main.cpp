@@ -82,15 +82,23 @@ int Song(std::map<std::string, std::string> o) {
     return 0;
 }
 
+std::string LowerAscii(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    }
+    return text;
+}
+
 int Sounds(std::map<std::string, std::string> o) {
     const fs::path source = o["--source"];
     const fs::path out = o["--out"];
     fs::create_directories(out);
     std::string error;
     // The hit sounds carry the name level play asks for: its prefix and the ring's sound number.
+    // Files go under lower-case names, the form the game's audio loader looks them up by.
     for (auto& s : MakeSounds(std::string(gameplay::str::kHitSoundPrefix))) {
         Normalise(s.audio, -18.0, -3.0);
-        if (!WriteAudio((out / (s.name + ".ogg")).string(), s.audio, error)) return Fail(error);
+        if (!WriteAudio((out / (LowerAscii(s.name) + ".ogg")).string(), s.audio, error)) return Fail(error);
     }
     // The calibration loop stays WAV: a lossy codec pads the end and would break the seam.
     CalibrationLoop loop = MakeCalibrationLoop();

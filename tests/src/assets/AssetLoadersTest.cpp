@@ -118,6 +118,18 @@ TEST_F(AssetLoadersTest, AudioLoadAndPreloadLookInDifferentPlaces) {
     EXPECT_FALSE(audio.CheckFileExist("absent"));
 }
 
+TEST_F(AssetLoadersTest, AudioNamesMatchWithoutRegardToCase) {
+    WriteFile(builtin / "Audio/Sounds/hit3.wav", MakeWav(90));
+    auto& audio = AudioAssetLoader::Instance();
+    // The common sound list preloads "hit3"; a ring then asks for "Hit3": one clip, found once.
+    const auto reports = Reports([&](auto onLoad) { audio.Preload({"hit3"}, onLoad); }, 1);
+    EXPECT_EQ(reports, std::vector<int>{0});
+    auto clip = audio.Load("Hit3");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->Samples(), 90);
+    EXPECT_EQ(audio.Load("HIT3"), clip);
+}
+
 TEST_F(AssetLoadersTest, AMissedCharacterIsRememberedUntilPreloadLooksAgain) {
     auto& characters = assets::CharacterAssetLoader::Instance();
     characters.UnloadAll();

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Text.h"
 #include "src/core/Strings.h"
 #include "src/gameplay/GameplayStrings.h"
 #include "tools/music/Manifest.h"
@@ -266,7 +267,7 @@ TEST(Sounds, EveryNamedSoundExistsAndDecodes) {
     }
     // The strike sounds under the names level play asks for.
     for (int i = 0; i < 10; ++i) {
-        const std::string name = std::string(gameplay::str::kHitSoundPrefix) + std::to_string(i);
+        const std::string name = engine::ToLowerAscii(std::string(gameplay::str::kHitSoundPrefix) + std::to_string(i));
         auto clip = engine::AudioClip::LoadFromFile((kSounds / (name + ".ogg")).string());
         ASSERT_TRUE(clip) << name;
         EXPECT_EQ(clip->Frequency(), 48000) << name;
@@ -280,7 +281,7 @@ TEST(Sounds, TheCommonSoundsOfEveryLevelExistAndHoldTheHitSounds) {
     std::set<std::string> names;
     for (const auto& n : list) {
         names.insert(n.get<std::string>());
-        EXPECT_TRUE(fs::exists(kSounds / (n.get<std::string>() + ".ogg"))) << n;
+        EXPECT_TRUE(fs::exists(kSounds / (engine::ToLowerAscii(n.get<std::string>()) + ".ogg"))) << n;
     }
     for (int i = 0; i < 10; ++i) EXPECT_TRUE(names.count(std::string(gameplay::str::kHitSoundPrefix) + std::to_string(i))) << i;
     EXPECT_TRUE(names.count(std::string(core::str::kDefaultHitSound)));
