@@ -146,10 +146,11 @@ bool RingPoint::BuildSurfacePath(const std::shared_ptr<RingData>& row, const std
         angleTotal += a;
         zTotal += b * 0.001f * gamer->speedOrDis;
     }
+    // The merged object is made under the holder: it moves out before the holder goes.
     engine::GameObject* merged = core::MeshMerger::MergeMesh(holder, true, true, true);
+    if (merged != nullptr) merged->GetTransform().SetParent(gamer->ringsParent.Get(), true);
     engine::DestroyImmediate(holder);
     if (merged == nullptr) return true;
-    merged->GetTransform().SetParent(gamer->ringsParent.Get(), true);
     merged->SetName(pointName);
     merged->SetTag(std::string(core::GameConst::MergerSurface));
     merged->AddComponent<engine::MeshCollider>();

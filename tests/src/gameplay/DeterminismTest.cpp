@@ -12,7 +12,7 @@
 namespace gameplay {
 namespace {
 
-constexpr std::uint64_t kExpectedHash = 0x5e1cc1823468a319ull;
+constexpr std::uint64_t kExpectedHash = 0x50f827b49dadb883ull;
 
 // Every ring type: arcs, spin, flex, screw, colour switch, swing, diamonds, supply, a surface ride
 // (start, parts, end), an empty ring and a type without a ring.

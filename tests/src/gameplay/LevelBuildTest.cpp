@@ -4,7 +4,9 @@
 
 #include "LevelFixture.h"
 #include "engine/core/Log.h"
+#include "src/core/GameConst.h"
 #include "src/gameplay/GameplayStrings.h"
+#include "src/gameplay/rings/SurfaceRings.h"
 
 namespace gameplay {
 namespace {
@@ -117,6 +119,21 @@ TEST_F(LevelBuildTest, NoteTableSwitchRebuildsOnceAndStarsStayUnique) {
     gamer->AddStarValue(0.5f + 1e-8f);
     gamer->AddStarValue(0.75f);
     EXPECT_EQ(gamer->starValues.size(), 2u);
+}
+
+TEST_F(LevelBuildTest, ASurfacePathBecomesOneMergedRingUnderTheRingsParent) {
+    engine::LogCapture log;
+    Row path{10, 1100};
+    path.extra = "1\t1\t0\t0\t0\t0\t0\t30|400;-30|400";
+    std::string table = Table({{11, 1000}, path, {12, 2000}});
+    // The path's segments sit in a column of their own.
+    table.replace(table.find("SoundEff\n"), 9, "SoundEff\tRotateInfo\n");
+    Build(table);
+    ASSERT_TRUE(gamer);
+    const auto merged = gamer->ringsParent->GetGameObject().GetComponentsInChildren<rings::MergedSurfaceRing>();
+    ASSERT_EQ(merged.size(), 1u);
+    EXPECT_TRUE(merged[0]->GetGameObject().CompareTag(std::string(core::GameConst::MergerSurface)));
+    for (const auto& line : log.Lines()) EXPECT_EQ(line.text.find("destroyed"), std::string::npos) << line.text;
 }
 
 }  // namespace
