@@ -100,8 +100,9 @@ Vec4 HashColor(int id, int salt, float sat = 0.65f, float val = 0.85f) {
 
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-// Palette keys 0..3 of the colour registry, in the order the swords' colour textures use them.
-const Vec4 kPalette[4] = {Hex(0xF2F2F7), Hex(0x38D9F5), Hex(0xF53FA8), Hex(0xFFC933)};
+// Palette keys 0..3 of the colour registry: the rings' four colours (the bands of the ring atlas
+// from v = 0 up), which the swords' colour textures 1..4 and the palette strip follow.
+const Vec4 kPalette[4] = {Hex(0xE83A58), Hex(0x2AB8EE), Hex(0xF5C72A), Hex(0x3FD65A)};
 
 // A strip of four cells: a part's main, second, accent and trim colours.
 std::string PaletteStrip(const Vec4 (&cells)[4]) {

@@ -177,5 +177,61 @@ TEST_F(ModelLookTest, ActorOnABoardWithASwordInEveryTunnel) {
     EXPECT_EQ(log.Count(engine::LogChannel::Error), 0);
 }
 
+
+// Every actor, board and sword row side by side on the toon look, one screenshot each kind; each
+// slot of the line shows its model.
+TEST_F(ModelLookTest, LineUpOfEveryActorBoardAndSword) {
+    engine::LogCapture log;
+    auto toon = Resources::Load<Material>("Materials/Characters/Toon");
+    ASSERT_NE(toon, nullptr);
+    GameObject* cam = GameObject::Create("Main Camera");
+    auto* camera = cam->AddComponent<engine::Camera>();
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(engine::Color(0.1f, 0.1f, 0.12f, 1));
+    // A grid of `columns`, `spacing` apart across and `rowHeight` down, the camera on its middle.
+    struct Line {
+        const char* table;
+        const char* folder;
+        int columns;
+        float spacing, rowHeight;
+    };
+    for (const Line& line : {Line{"Actors", kActorFolder, 3, 0.6f, 2.0f}, Line{"Skates", "Models/Skates", 3, 1.1f, 0.8f},
+                             Line{"Swords", "Models/Swords", 7, 0.3f, 1.1f}}) {
+        const auto rows = ReadRows(line.table);
+        GameObject* group = GameObject::Create(line.table);
+        const int lines = (static_cast<int>(rows.size()) + line.columns - 1) / line.columns;
+        const float width = line.spacing * static_cast<float>(line.columns - 1);
+        const float height = line.rowHeight * static_cast<float>(lines);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const int column = static_cast<int>(i) % line.columns, row = static_cast<int>(i) / line.columns;
+            const float x = -width * 0.5f + line.spacing * static_cast<float>(column);
+            const float y = height * 0.5f - line.rowHeight * (static_cast<float>(row) + 0.75f);
+            GameObject* slot = GameObject::Create(rows[i].model, &group->GetTransform());
+            slot->GetTransform().SetLocalPosition({x, y, 0.0f});
+            slot->GetTransform().SetLocalEulerAngles({0.0f, line.table == std::string("Skates") ? 60.0f : 180.0f, 0.0f});
+            GameObject* top = Instance(rows[i].File(line.folder), &slot->GetTransform());
+            ASSERT_NE(top, nullptr) << rows[i].model;
+            for (auto* r : top->GetComponentsInChildren<engine::Renderer>()) {
+                auto own = toon->Clone();
+                if (auto old = r->GetSharedMaterial()) {
+                    own->SetMainTexture(old->MainTexture());
+                    own->SetMainColor(old->GetMainColor());
+                }
+                r->SetSharedMaterial(own);
+            }
+        }
+        // Far enough back for the grid's height to fill the portrait frame.
+        cam->GetTransform().SetPosition({0.0f, 0.0f, -std::max(height * 1.25f, width * 2.0f)});
+        engine_->Step(1.0f / 60.0f);
+        const Image image = Capture(std::string("models_lineup_") + line.table);
+        ASSERT_FALSE(image.rgb.empty());
+        int drawn = 0;
+        for (std::size_t p = 0; p + 2 < image.rgb.size(); p += 3) drawn += image.rgb[p] + image.rgb[p + 1] + image.rgb[p + 2] > 150 ? 1 : 0;
+        EXPECT_GT(drawn, 300) << line.table;
+        engine::DestroyImmediate(group);
+    }
+    EXPECT_EQ(log.Count(engine::LogChannel::Error), 0);
+}
+
 }  // namespace
 }  // namespace models::testing
