@@ -18,7 +18,8 @@ using engine::Vector4;
 
 // ---- Shared stages --------------------------------------------------------------------------
 
-// World geometry: uv, vertex colour and the world position for the fragment stage.
+// World geometry: uv, vertex colour and the world position for the fragment stage; lit
+// programs (WITH_NORMAL defined) also pass the mesh's normal.
 constexpr const char* kWorldVertex = R"GLSL(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -28,11 +29,19 @@ uniform mat4 uViewProjection;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vWorld;
+#ifdef WITH_NORMAL
+layout(location = 3) in vec3 aNormal;
+uniform mat3 uNormalMatrix;
+out vec3 vNormal;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vUv = aUv;
     vColor = aColor;
     vWorld = world.xyz;
+#ifdef WITH_NORMAL
+    vNormal = uNormalMatrix * aNormal;
+#endif
     gl_Position = uViewProjection * world;
 }
 )GLSL";
@@ -180,29 +189,6 @@ void main() {
 
 // ---- Characters, boards and scenery pieces ------------------------------------------------
 
-// Meshes with normals: the world stage plus the normal for the fragment.
-constexpr const char* kLitVertex = R"GLSL(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec3 aNormal;
-uniform mat4 uModel;
-uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
-out vec2 vUv;
-out vec4 vColor;
-out vec3 vWorld;
-out vec3 vNormal;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vUv = aUv;
-    vColor = aColor;
-    vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    gl_Position = uViewProjection * world;
-}
-)GLSL";
-
 // Two-tone shading from a fixed key light over the camera's shoulder, so boards and cloths read
 // the same in every tunnel whatever its lights.
 constexpr const char* kLitInputs = R"GLSL(
@@ -303,7 +289,8 @@ engine::ShaderProgramSource Ui(const char* fragment) {
 
 // Lit programs: the world stage with normals; the body gets the key light.
 engine::ShaderProgramSource Lit(const char* fragment) {
-    return {kLitVertex, std::string(kWorldInputs) + kLitInputs + fragment, ShaderBlend::Opaque, true, true, ShaderCull::Back};
+    return {std::string("#define WITH_NORMAL\n") + kWorldVertex, std::string(kWorldInputs) + kLitInputs + fragment,
+            ShaderBlend::Opaque, true, true, ShaderCull::Back};
 }
 
 void Add(std::string_view name, std::vector<ShaderProperty> properties, int queue, engine::ShaderProgramSource source) {
