@@ -25,9 +25,9 @@ struct Pose {
 
 using PoseAt = std::function<Pose(float phase)>;
 
-float Wave(float phase, float cycles = 1.0f) { return std::sin(phase * kTau * cycles); }
+float Wave(float phase, float cycles = 1.0f) { return Sin(phase * kTau * cycles); }
 // 0 at the ends, 1 in the middle.
-float Bell(float phase) { return std::sin(phase * kTau * 0.5f); }
+float Bell(float phase) { return Sin(phase * kTau * 0.5f); }
 float Ease(float x) { return x * x * (3.0f - 2.0f * x); }
 
 // The riding stance every level pose starts from: knees bent, arms loose, sword hand out.
@@ -192,7 +192,7 @@ std::string ClipJson(const ClipDef& def) {
         std::array<json, 4> channel{json::array(), json::array(), json::array(), json::array()};
         for (int k = 0; k < keys; ++k) {
             const Vec3 e = glm::radians(poses[static_cast<std::size_t>(k)].euler[b]);
-            const Quat g = glm::quat(e);
+            const Quat g = EulerQuat(e);
             // The engine mirrors glTF on X: rotations keep x and w, negate y and z.
             const float engine[4] = {g.x, -g.y, -g.z, g.w};
             for (int c = 0; c < 4; ++c) channel[static_cast<std::size_t>(c)].push_back({times[static_cast<std::size_t>(k)], Q(engine[c])});

@@ -466,8 +466,8 @@ std::string SkateFile(int id, const std::string& model) {
             break;
         default:
             d.Box({0, 0.06f, 0}, {0.16f, 0.02f, 0.42f});
-            d.Box({0, 0.075f, 0.44f}, {0.14f, 0.02f, 0.04f}, glm::angleAxis(0.4f, Vec3(1, 0, 0)));
-            d.Box({0, 0.075f, -0.44f}, {0.14f, 0.02f, 0.04f}, glm::angleAxis(-0.4f, Vec3(1, 0, 0)));
+            d.Box({0, 0.075f, 0.44f}, {0.14f, 0.02f, 0.04f}, AxisAngle(0.4f, Vec3(1, 0, 0)));
+            d.Box({0, 0.075f, -0.44f}, {0.14f, 0.02f, 0.04f}, AxisAngle(-0.4f, Vec3(1, 0, 0)));
     }
     RigidPart(doc, board, std::move(deck), "Deck", base);
 
@@ -512,7 +512,7 @@ std::string SkateFile(int id, const std::string& model) {
             p.Color(Hex(0x5A3218));
             for (int i = 0; i < 6; ++i) {
                 const float a = static_cast<float>(i) * 1.047f;
-                p.Box({0.2f * std::cos(a), 0.095f, 0.26f * std::sin(a)}, Vec3(0.025f, 0.01f, 0.025f));
+                p.Box({0.2f * Cos(a), 0.095f, 0.26f * Sin(a)}, Vec3(0.025f, 0.01f, 0.025f));
             }
             break;
         default: break;
@@ -643,7 +643,7 @@ std::string TunnelFile() {
     const float radius = 6.0f, length = 40.0f;
     for (int i = 0; i < sides; ++i) {
         const float a0 = 6.2831853f * static_cast<float>(i) / sides, a1 = 6.2831853f * static_cast<float>(i + 1) / sides;
-        const Vec3 p0{radius * std::cos(a0), radius * std::sin(a0), 0}, p1{radius * std::cos(a1), radius * std::sin(a1), 0};
+        const Vec3 p0{radius * Cos(a0), radius * Sin(a0), 0}, p1{radius * Cos(a1), radius * Sin(a1), 0};
         const Vec3 z{0, 0, length};
         const auto base = static_cast<std::uint32_t>(m.positions.size());
         // Facing inwards: wind so the normal points at the axis.

@@ -104,6 +104,21 @@ void AppendPng(void* context, void* data, int size) {
 
 }  // namespace
 
+float Sin(float radians) { return static_cast<float>(std::sin(static_cast<double>(radians))); }
+float Cos(float radians) { return static_cast<float>(std::cos(static_cast<double>(radians))); }
+
+Quat EulerQuat(Vec3 e) {
+    const Vec3 c(Cos(e.x * 0.5f), Cos(e.y * 0.5f), Cos(e.z * 0.5f));
+    const Vec3 s(Sin(e.x * 0.5f), Sin(e.y * 0.5f), Sin(e.z * 0.5f));
+    return Quat(c.x * c.y * c.z + s.x * s.y * s.z, s.x * c.y * c.z - c.x * s.y * s.z, c.x * s.y * c.z + s.x * c.y * s.z,
+                c.x * c.y * s.z - s.x * s.y * c.z);
+}
+
+Quat AxisAngle(float radians, Vec3 axis) {
+    const Vec3 a = glm::normalize(axis) * Sin(radians * 0.5f);
+    return Quat(Cos(radians * 0.5f), a.x, a.y, a.z);
+}
+
 float Quantise(float v, float steps) {
     const float q = std::round(v * steps) / steps;
     return q == 0.0f ? 0.0f : q;  // no negative zero

@@ -25,6 +25,14 @@ using Mat4 = glm::mat4;
 // Rounds to the grid the files are written on.
 float Quantise(float v, float steps = 65536.0f);
 
+// Sine and cosine through the double functions, which round the same in every build (the float
+// ones may differ by a unit in the last place between a folded constant and a library call).
+float Sin(float radians);
+float Cos(float radians);
+// The rotation of Euler angles in radians (glm's order: about X, then Y, then Z), with Sin/Cos.
+Quat EulerQuat(Vec3 radians);
+Quat AxisAngle(float radians, Vec3 axis);
+
 struct MeshData {
     std::string name;
     std::vector<Vec3> positions;

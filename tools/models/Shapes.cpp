@@ -61,7 +61,7 @@ void Shapes::Prism(Vec3 a, Vec3 b, float ra, float rb, int sides, float squash) 
     Basis(axis, u, v);
     auto ring = [&](Vec3 c, float r, int i) {
         const float t = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(sides);
-        return c + (u * std::cos(t) + v * (std::sin(t) * squash)) * r;
+        return c + (u * Cos(t) + v * (Sin(t) * squash)) * r;
     };
     for (int i = 0; i < sides; ++i) {
         const float u0 = static_cast<float>(i) / static_cast<float>(sides), u1 = static_cast<float>(i + 1) / static_cast<float>(sides);
@@ -83,7 +83,7 @@ void Shapes::Lump(Vec3 center, Vec3 radii, int sides) {
     auto point = [&](int ring, int i) {
         const float phi = kPi * static_cast<float>(ring) / static_cast<float>(rings);
         const float t = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(sides);
-        return center + Vec3(std::sin(phi) * std::cos(t), std::cos(phi), std::sin(phi) * std::sin(t)) * radii;
+        return center + Vec3(Sin(phi) * Cos(t), Cos(phi), Sin(phi) * Sin(t)) * radii;
     };
     for (int r = 0; r < rings; ++r) {
         for (int i = 0; i < sides; ++i) {

@@ -170,6 +170,18 @@ TEST_F(ModelLookTest, ActorOnABoardWithASwordInEveryTunnel) {
             }
         EXPECT_GT(actorPixels, 800) << env << ": the actor was not drawn";
     }
+    // The wall's game shader scrolls its strip with the clock, which no built-in look does: half
+    // a second later the wall shows other parts of the strip.
+    const Image before = Capture("models_Green");
+    for (int i = 0; i < 30; ++i) engine_->Step(1.0f / 60.0f);
+    const Image after = Capture("models_GreenLater");
+    int moved = 0;
+    for (int y = 0; y < kHeight; y += 4)
+        for (int x = 0; x < kWidth / 4; x += 4) {
+            const engine::Color32 a = before.At(x, y), b = after.At(x, y);
+            moved += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 12 ? 1 : 0;
+        }
+    EXPECT_GT(moved, 40) << "the tunnel strip did not move: not drawn by its game shader";
     // Each environment's strip tints its wall: the regular neon one is blue, Halloween's orange.
     EXPECT_GT(walls[0].b, walls[0].r);
     EXPECT_GT(walls[3].r, walls[3].b);
