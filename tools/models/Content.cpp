@@ -633,6 +633,29 @@ std::string SwordColorTexture(int id, int key) {
 
 // ---- Scenery ----------------------------------------------------------------------------
 
+// The rings' atlas: four bands of 128 rows, colour index k at v in [k/4, (k+1)/4] (k = 0 at the
+// bottom); v runs across the band from the inner edge to a bright outer rim, u along the arc
+// with a dark seam at u = 0.
+std::string RingAtlas() {
+    constexpr int w = 128, h = 512, band = 128;
+    constexpr float kPi = 3.14159265f;
+    std::vector<std::uint8_t> px;
+    for (int row = 0; row < h; ++row) {
+        const int y = h - 1 - row;  // from the bottom
+        const int k = y / band;
+        const float across = (static_cast<float>(y % band) + 0.5f) / band;
+        for (int x = 0; x < w; ++x) {
+            const float along = (static_cast<float>(x) + 0.5f) / w;
+            float light = (0.55f + 0.45f * Sin(kPi * across)) * (0.8f + 0.2f * Sin(kPi * along));
+            Vec4 c = kPalette[k] * light;
+            if (across > 0.93f) c = glm::mix(kPalette[k], Vec4(1.0f), 0.55f);
+            if (x < 3) c = kPalette[k] * 0.3f;
+            px.insert(px.end(), {Byte(c.r), Byte(c.g), Byte(c.b), 255});
+        }
+    }
+    return EncodePng(w, h, px);
+}
+
 // A tube seen from inside: 12 sides, 40 long on +Z, UVs around (u) and along (v, 4 repeats).
 std::string TunnelFile() {
     Document doc;
@@ -752,6 +775,7 @@ std::vector<Output> MakeAll(const fs::path& source, std::string& error) {
         put(mode, folder + "Default.png", SwordColorTexture(id, 0));
     }
     put(0, "Models/Scenery/Tunnel.glb", TunnelFile());
+    put(0, "Sprites/Rings/RingAtlas.png", RingAtlas());
     for (const Environment& env : kEnvironments) {
         const std::string strip = std::string("Models/Scenery/Textures/Strip") + env.name;
         put(0, strip + ".png", Gradient(16, 64, Hex(env.bottom), Hex(env.top), Hex(env.line), 8));
