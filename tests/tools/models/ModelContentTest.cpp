@@ -55,6 +55,40 @@ TEST(ModelToolTest, CommittedFilesAreWhatTheToolMakesAndTwoRunsAgree) {
     EXPECT_EQ(stale, 0u);
 }
 
+// Materials on shaders the game registers, every property one the shader declares, textures
+// resolving; clips and images readable.
+class ToolOutputTest : public ::testing::Test, public ModelFixture {
+protected:
+    void SetUp() override { StartEngine(); }
+    void TearDown() override { StopEngine(); }
+};
+
+TEST_F(ToolOutputTest, EveryMaterialClipAndImageLoadsWithoutAComplaint) {
+    std::string error;
+    const auto files = MakeAll(kSource, error);
+    ASSERT_TRUE(error.empty()) << error;
+    int materials = 0;
+    for (const Output& f : files) {
+        LogCapture log;
+        if (f.path.ends_with(".mat.json")) {
+            ++materials;
+            auto material = engine::Material::FromJson(f.bytes, f.path);
+            ASSERT_NE(material, nullptr) << f.path;
+            ASSERT_NE(material->GetShader(), nullptr) << f.path;
+            for (int id : material->SetPropertyIds())
+                EXPECT_NE(material->GetShader()->FindProperty(id), nullptr) << f.path << " " << engine::Shader::IDToName(id);
+        } else if (f.path.ends_with(".anim.json")) {
+            EXPECT_NE(engine::AnimationClip::LoadFromJson(f.bytes, f.path), nullptr) << f.path;
+        } else if (f.path.ends_with(".png")) {
+            EXPECT_NE(engine::Texture::LoadFromMemory(reinterpret_cast<const std::uint8_t*>(f.bytes.data()), f.bytes.size(), f.path),
+                      nullptr)
+                << f.path;
+        }
+        EXPECT_EQ(Complaints(log), "") << f.path;
+    }
+    EXPECT_GT(materials, 0);
+}
+
 // ---- Item rows ----------------------------------------------------------------------------
 
 std::vector<ItemRow> AllItemRows() {
