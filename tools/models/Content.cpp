@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -691,6 +692,89 @@ std::string TunnelFile() {
     return doc.Write(kGenerator);
 }
 
+// One rigid mesh under a top node of the same name, white material (colours in the vertices).
+std::string Piece(const std::string& name, const std::function<void(Shapes&)>& build, bool doubleSided = false) {
+    Document doc;
+    const int top = doc.AddNode(Named(name));
+    MeshData m;
+    m.name = name;
+    Shapes s(m);
+    build(s);
+    MaterialData mat;
+    mat.name = name;
+    mat.doubleSided = doubleSided;
+    m.material = doc.AddMaterial(mat);
+    NodeData n = Named("Mesh");
+    n.mesh = doc.AddMesh(std::move(m));
+    doc.AddNode(n, top);
+    return doc.Write(kGenerator);
+}
+
+// The background, the lights, the scenery kinds and the level's small parts.
+std::vector<std::pair<std::string, std::string>> SceneryPieces() {
+    std::vector<std::pair<std::string, std::string>> out;
+    out.emplace_back("Universe", Piece("Universe", [](Shapes& s) {
+        // A far dome of night with scattered stars, seen from inside.
+        // White in the vertices: the environment's scenery material shades it from its bottom
+        // colour up to its top colour (v runs up the dome).
+        s.SpreadUv(true).Color(Hex(0xFFFFFF)).Lump({0, 0, 0}, Vec3(-90.0f), 12);
+        s.SpreadUv(false).Uv({0.5f, 1.0f});
+        for (int i = 0; i < 120; ++i) {
+            const std::uint32_t h = Mix(static_cast<std::uint32_t>(i) + 99u);
+            const float yaw = static_cast<float>(h % 6283u) / 1000.0f, pitch = static_cast<float>((h >> 13) % 1400u) / 1000.0f - 0.2f;
+            const Vec3 at = Vec3(Cos(pitch) * Cos(yaw), Sin(pitch), Cos(pitch) * Sin(yaw)) * 80.0f;
+            s.Color(glm::mix(Hex(0xFFFFFF), kPalette[h % 4u], 0.3f)).Box(at, Vec3(0.25f + static_cast<float>((h >> 5) % 3u) * 0.15f));
+        }
+    }));
+    out.emplace_back("LightBar", Piece("LightBar", [](Shapes& s) {
+        s.Color(Hex(0xFFFFFF)).Box({0, 0, 0}, {0.08f, 0.08f, 4.0f});
+        s.Color(Hex(0x9AA0B0)).Box({0, -0.1f, 0}, {0.12f, 0.03f, 4.05f});
+    }));
+    out.emplace_back("Pillar", Piece("Pillar", [](Shapes& s) {
+        s.Color(Hex(0xD0D4E0)).Prism({0, 0, 0}, {0, 6, 0}, 0.45f, 0.35f, 6);
+        s.Color(Hex(0x8088A0)).Box({0, 0.15f, 0}, {0.6f, 0.15f, 0.6f});
+        s.Box({0, 6.1f, 0}, {0.55f, 0.12f, 0.55f});
+    }));
+    out.emplace_back("Arch", Piece("Arch", [](Shapes& s) {
+        s.Color(Hex(0xC0C8D8));
+        for (int i = 0; i < 9; ++i) {
+            const float a0 = 3.14159265f * static_cast<float>(i) / 9.0f, a1 = 3.14159265f * static_cast<float>(i + 1) / 9.0f;
+            s.Prism({7.0f * Cos(a0), 7.0f * Sin(a0), 0}, {7.0f * Cos(a1), 7.0f * Sin(a1), 0}, 0.4f, 0.4f, 5);
+        }
+    }));
+    out.emplace_back("HalloweenBg", Piece("HalloweenBg", [](Shapes& s) {
+        // A row of pumpkins and grave stones on a dark hill.
+        s.Color(Hex(0x1A0E14)).Box({0, -0.5f, 0}, {14.0f, 0.5f, 1.0f});
+        for (int i = 0; i < 7; ++i) {
+            const float x = -12.0f + 4.0f * static_cast<float>(i);
+            if (i % 2 == 0) {
+                s.Color(Hex(0xF07A1A)).Lump({x, 0.55f, 0}, Vec3(0.8f, 0.55f, 0.7f), 8);
+                s.Color(Hex(0x2F6A20)).Prism({x, 1.0f, 0}, {x + 0.1f, 1.4f, 0}, 0.1f, 0.06f, 5);
+            } else {
+                s.Color(Hex(0x55506A)).Box({x, 0.8f, 0}, {0.45f, 0.8f, 0.15f});
+            }
+        }
+    }, true));
+    out.emplace_back("Star", Piece("Star", [](Shapes& s) {
+        s.Color(Hex(0xFFD84A));
+        for (int i = 0; i < 5; ++i) {
+            const float a = 1.5707963f + 6.2831853f * static_cast<float>(i) / 5.0f;
+            s.Prism({0, 0, 0}, {0.3f * Cos(a), 0.3f * Sin(a), 0}, 0.09f, 0.0f, 4, 0.5f);
+        }
+    }));
+    out.emplace_back("GuideArrow", Piece("GuideArrow", [](Shapes& s) {
+        s.Color(Hex(0xFFFFFF)).Box({0, -0.15f, 0}, {0.07f, 0.2f, 0.02f});
+        s.Prism({0, 0.05f, 0}, {0, 0.35f, 0}, 0.18f, 0.0f, 3, 0.15f);
+    }));
+    out.emplace_back("ColorSwitch", Piece("ColorSwitch", [](Shapes& s) {
+        for (int k = 0; k < 4; ++k) {
+            const float a = 6.2831853f * static_cast<float>(k) / 4.0f;
+            s.Color(kPalette[k]).Lump({0.22f * Cos(a), 0.22f * Sin(a), 0}, Vec3(0.11f), 6);
+        }
+    }));
+    return out;
+}
+
 struct Environment {
     const char* name;
     std::uint32_t bottom, top, line;
@@ -776,6 +860,7 @@ std::vector<Output> MakeAll(const fs::path& source, std::string& error) {
     }
     put(0, "Models/Scenery/Tunnel.glb", TunnelFile());
     put(0, "Sprites/Rings/RingAtlas.png", RingAtlas());
+    for (auto& [name, bytes] : SceneryPieces()) put(0, "Models/Scenery/" + name + ".glb", std::move(bytes));
     for (const Environment& env : kEnvironments) {
         const std::string strip = std::string("Models/Scenery/Textures/Strip") + env.name;
         put(0, strip + ".png", Gradient(16, 64, Hex(env.bottom), Hex(env.top), Hex(env.line), 8));

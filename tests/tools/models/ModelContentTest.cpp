@@ -56,14 +56,14 @@ TEST(ModelToolTest, CommittedFilesAreWhatTheToolMakesAndTwoRunsAgree) {
 }
 
 // Materials on shaders the game registers, every property one the shader declares, textures
-// resolving; clips and images readable.
+// resolving; models, clips and images readable.
 class ToolOutputTest : public ::testing::Test, public ModelFixture {
 protected:
     void SetUp() override { StartEngine(); }
     void TearDown() override { StopEngine(); }
 };
 
-TEST_F(ToolOutputTest, EveryMaterialClipAndImageLoadsWithoutAComplaint) {
+TEST_F(ToolOutputTest, EveryModelMaterialClipAndImageLoadsWithoutAComplaint) {
     std::string error;
     const auto files = MakeAll(kSource, error);
     ASSERT_TRUE(error.empty()) << error;
@@ -77,6 +77,10 @@ TEST_F(ToolOutputTest, EveryMaterialClipAndImageLoadsWithoutAComplaint) {
             ASSERT_NE(material->GetShader(), nullptr) << f.path;
             for (int id : material->SetPropertyIds())
                 EXPECT_NE(material->GetShader()->FindProperty(id), nullptr) << f.path << " " << engine::Shader::IDToName(id);
+        } else if (f.path.ends_with(".glb")) {
+            auto model = engine::Model::LoadFromMemory(f.bytes.data(), f.bytes.size(), "glb", f.path);
+            ASSERT_NE(model, nullptr) << f.path;
+            EXPECT_NE(model->Instantiate(), nullptr) << f.path;
         } else if (f.path.ends_with(".anim.json")) {
             EXPECT_NE(engine::AnimationClip::LoadFromJson(f.bytes, f.path), nullptr) << f.path;
         } else if (f.path.ends_with(".png")) {

@@ -110,6 +110,12 @@ TEST_F(ModelLookTest, ActorOnABoardWithASwordInEveryTunnel) {
     const fs::path shipped = kSource / "resources";
     GameObject* tunnel = Instance(shipped / "Models/Scenery/Tunnel.glb", nullptr);
     ASSERT_NE(tunnel, nullptr);
+    // The night dome beyond the tunnel's far end, and a pillar of scenery out there.
+    GameObject* universe = Instance(shipped / "Models/Scenery/Universe.glb", nullptr);
+    ASSERT_NE(universe, nullptr);
+    GameObject* pillar = Instance(shipped / "Models/Scenery/Pillar.glb", nullptr);
+    ASSERT_NE(pillar, nullptr);
+    pillar->GetTransform().SetPosition({2.5f, -6.0f, 60.0f});
 
     // The actor faces the camera three-quarters on, riding.
     GameObject* actor = GameObject::Create("Actor");
@@ -154,6 +160,10 @@ TEST_F(ModelLookTest, ActorOnABoardWithASwordInEveryTunnel) {
         auto wall = Resources::Load<Material>(std::string("Materials/Environments/") + env + "/Tunnel");
         ASSERT_NE(wall, nullptr) << env;
         Child(*tunnel, "Shell")->GetComponent<engine::Renderer>()->SetSharedMaterial(wall);
+        auto scenery = Resources::Load<Material>(std::string("Materials/Environments/") + env + "/Scenery");
+        ASSERT_NE(scenery, nullptr) << env;
+        Child(*universe, "Mesh")->GetComponent<engine::Renderer>()->SetSharedMaterial(scenery);
+        Child(*pillar, "Mesh")->GetComponent<engine::Renderer>()->SetSharedMaterial(scenery);
         engine_->Step(1.0f / 60.0f);
         const Image image = Capture(std::string("models_") + env);
         ASSERT_FALSE(image.rgb.empty());
