@@ -53,6 +53,21 @@ TEST(ModelToolTest, CommittedFilesAreWhatTheToolMakesAndTwoRunsAgree) {
         }
     }
     EXPECT_EQ(stale, 0u);
+
+    // The folders the tool fills hold nothing it no longer makes (a row taken out of a table).
+    std::set<std::string> made;
+    for (const Output& f : first) made.insert(f.path);
+    for (const char* folder : {"resources/Models/Actors", "resources/Models/Cloths", "resources/Models/Skates",
+                               "resources/Models/Swords", "resources/Models/Scenery", "resources/Animations/Player",
+                               "resources/Materials/Environments", "resources/Materials/Characters",
+                               "resources/Materials/Effects", "resources_remote/sources/models"}) {
+        ASSERT_TRUE(fs::is_directory(kSource / folder)) << folder;
+        for (const auto& entry : fs::recursive_directory_iterator(kSource / folder)) {
+            if (!entry.is_regular_file()) continue;
+            const std::string path = fs::relative(entry.path(), kSource).generic_string();
+            EXPECT_TRUE(made.contains(path)) << "left over: " << path << " (the tool makes it no more)";
+        }
+    }
 }
 
 // Materials on shaders the game registers, every property one the shader declares, textures
