@@ -18,7 +18,8 @@ using engine::Vector4;
 
 // ---- Shared stages --------------------------------------------------------------------------
 
-// World geometry: uv, vertex colour and the world position for the fragment stage.
+// World geometry: uv, vertex colour and the world position for the fragment stage; lit
+// programs (WITH_NORMAL defined) also pass the mesh's normal.
 constexpr const char* kWorldVertex = R"GLSL(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -28,11 +29,19 @@ uniform mat4 uViewProjection;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vWorld;
+#ifdef WITH_NORMAL
+layout(location = 3) in vec3 aNormal;
+uniform mat3 uNormalMatrix;
+out vec3 vNormal;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vUv = aUv;
     vColor = aColor;
     vWorld = world.xyz;
+#ifdef WITH_NORMAL
+    vNormal = uNormalMatrix * aNormal;
+#endif
     gl_Position = uViewProjection * world;
 }
 )GLSL";
@@ -178,6 +187,83 @@ void main() {
 }
 )GLSL";
 
+// ---- Characters, boards and scenery pieces ------------------------------------------------
+
+// Two-tone shading from a fixed key light over the camera's shoulder, so boards and cloths read
+// the same in every tunnel whatever its lights.
+constexpr const char* kLitInputs = R"GLSL(
+in vec3 vNormal;
+uniform vec3 uCameraPosition;
+float KeyLight(vec3 n) { return dot(normalize(n), normalize(vec3(0.35, 0.8, -0.5))) * 0.5 + 0.5; }
+)GLSL";
+
+constexpr const char* kToonFragment = R"GLSL(
+uniform vec4 _Color;
+uniform vec4 _ShadeColor;
+void main() {
+    vec4 base = MainTexel() * _Color * vColor;
+    float lit = smoothstep(0.42, 0.5, KeyLight(vNormal));
+    fragColor = vec4(mix(base.rgb * _ShadeColor.rgb, base.rgb, lit), base.a);
+}
+)GLSL";
+
+// The face: toon shading with a rim light, a blush and colour controls.
+constexpr const char* kHeadFragment = R"GLSL(
+uniform vec4 _Color;
+uniform vec4 _RimColor;
+uniform float _RimPower;
+uniform float _RimStrength;
+uniform float _Brightness;
+uniform float _Saturation;
+uniform float _Blush;
+uniform float _ShadeStrength;
+uniform float _LightTilt;
+void main() {
+    vec4 base = MainTexel() * _Color * vColor;
+    vec3 n = normalize(vNormal);
+    float lit = smoothstep(0.4 - _LightTilt, 0.5 - _LightTilt, KeyLight(n));
+    vec3 rgb = base.rgb * mix(1.0 - _ShadeStrength, 1.0, lit);
+    float rim = pow(1.0 - abs(dot(n, normalize(uCameraPosition - vWorld))), max(_RimPower, 0.01));
+    rgb += _RimColor.rgb * rim * _RimStrength;
+    rgb = mix(rgb, vec3(1.0, 0.45, 0.5), _Blush * clamp(n.y * 0.5 + 0.5, 0.0, 1.0) * 0.25);
+    float grey = dot(rgb, vec3(0.299, 0.587, 0.114));
+    rgb = mix(vec3(grey), rgb, _Saturation) * _Brightness;
+    fragColor = vec4(rgb, base.a);
+}
+)GLSL";
+
+// Floors and boards that mirror a texture: `_ReflectionTex` seen through the view direction.
+constexpr const char* kReflectionFragment = R"GLSL(
+uniform vec4 _Color;
+uniform sampler2D _ReflectionTex;
+uniform float _Reflectivity;
+void main() {
+    vec4 base = MainTexel() * _Color * vColor;
+    vec3 r = reflect(normalize(vWorld - uCameraPosition), normalize(vNormal));
+    vec4 mirrored = texture(_ReflectionTex, r.xy * 0.5 + 0.5);
+    fragColor = vec4(mix(base.rgb, mirrored.rgb, clamp(_Reflectivity, 0.0, 1.0)), base.a);
+}
+)GLSL";
+
+// A colour picked from a palette strip (one column per ring colour) times the texture.
+constexpr const char* kModifyColorFragment = R"GLSL(
+uniform sampler2D _PaletteTex;
+uniform float _PaletteIndex;
+void main() {
+    vec4 tint = texture(_PaletteTex, vec2((floor(_PaletteIndex) + 0.5) / 4.0, 0.5));
+    fragColor = MainTexel() * tint * vColor;
+}
+)GLSL";
+
+// Sword glows: the texture times a tint, added over what is behind.
+constexpr const char* kSwordGlowFragment = R"GLSL(
+uniform vec4 _TintColor;
+void main() {
+    vec4 c = MainTexel() * _TintColor * vColor;
+    fragColor = vec4(c.rgb * c.a, c.a);
+}
+)GLSL";
+
 // ---- Records --------------------------------------------------------------------------------
 
 ShaderProperty Prop(std::string_view name, ShaderPropertyType type, Vector4 value = Vector4(0.0f)) {
@@ -199,6 +285,12 @@ engine::ShaderProgramSource World(const char* fragment, ShaderBlend blend = Shad
 }
 engine::ShaderProgramSource Ui(const char* fragment) {
     return {kUiVertex, std::string(kUiInputs) + fragment, ShaderBlend::Alpha, false, false, ShaderCull::Off};
+}
+
+// Lit programs: the world stage with normals; the body gets the key light.
+engine::ShaderProgramSource Lit(const char* fragment) {
+    return {std::string("#define WITH_NORMAL\n") + kWorldVertex, std::string(kWorldInputs) + kLitInputs + fragment,
+            ShaderBlend::Opaque, true, true, ShaderCull::Back};
 }
 
 void Add(std::string_view name, std::vector<ShaderProperty> properties, int queue, engine::ShaderProgramSource source) {
@@ -232,6 +324,20 @@ void GameShaders::Register() {
         {Tex(str::kPropMainTex), Tex(str::kPropBlendTex), Flt(str::kLoadingOffsetProperty, -0.3f),
          Prop(str::kLoadingFlipProperty, T::Int)},
         q::Transparent, Ui(kLoadingBlendFragment));
+    Add(str::kShaderToon, {Tex(str::kPropMainTex), Col(str::kPropColor), Col(str::kPropShadeColor, Color(0.6f, 0.6f, 0.7f, 1.0f))},
+        q::Geometry, Lit(kToonFragment));
+    Add(str::kShaderHead,
+        {Tex(str::kPropMainTex), Col(str::kPropColor), Col(str::kPropRimColor), Flt(str::kPropRimPower, 3.0f),
+         Flt(str::kPropRimStrength, 0.3f), Flt(str::kPropBrightness, 1.0f), Flt(str::kPropSaturation, 1.0f),
+         Flt(str::kPropBlush, 0.0f), Flt(str::kPropShadeStrength, 0.35f), Flt(str::kPropLightTilt, 0.0f)},
+        q::Geometry, Lit(kHeadFragment));
+    Add(str::kShaderReflection,
+        {Tex(str::kPropMainTex), Col(str::kPropColor), Tex(str::kPropReflectionTex), Flt(str::kPropReflectivity, 0.3f)},
+        q::Geometry, Lit(kReflectionFragment));
+    Add(str::kShaderModifyColor, {Tex(str::kPropMainTex), Tex(str::kPropPaletteTex), Flt(str::kPropPaletteIndex, 1.0f)},
+        q::Geometry, World(kModifyColorFragment));
+    Add(str::kShaderSwordGlow, {Tex(str::kPropMainTex), Col(str::kPropTintColor)}, q::Transparent,
+        World(kSwordGlowFragment, ShaderBlend::Additive));
 }
 
 }  // namespace core

@@ -1,6 +1,7 @@
 #pragma once
 // src/core/GameShaders.h — the game's own shaders: scenery, the surface strip, UV mover, palette
-// tint, sword tint, and the interface's gradient, grey and loading-texture materials.
+// tint, sword tint and glow, toon, head, reflection and palette-pick looks of the models, and the
+// interface's gradient, grey and loading-texture materials.
 //
 // Register() gives each one a program (engine/scene3d/Material.h, "Game programs") under the names
 // of the string table's [Shaders] section; materials (.mat.json files or code) name them like any

@@ -256,5 +256,25 @@ inline constexpr std::string_view kPropColorTop = "_ColorTop";
 inline constexpr std::string_view kPropColorMiddle = "_ColorMiddle";
 inline constexpr std::string_view kPropColorBottom = "_ColorBottom";
 inline constexpr std::string_view kPropBlendTex = "_BlendTex";
+// The characters', boards' and scenery's own looks (the model tool's materials name them).
+inline constexpr std::string_view kShaderToon = "Game/Toon";
+inline constexpr std::string_view kShaderHead = "Game/Head";
+inline constexpr std::string_view kShaderReflection = "Game/Reflection";
+inline constexpr std::string_view kShaderModifyColor = "Game/ModifyColor";
+inline constexpr std::string_view kShaderSwordGlow = "Game/SwordGlow";
+inline constexpr std::string_view kPropShadeColor = "_ShadeColor";
+inline constexpr std::string_view kPropRimColor = "_RimColor";
+inline constexpr std::string_view kPropRimPower = "_RimPower";
+inline constexpr std::string_view kPropRimStrength = "_RimStrength";
+inline constexpr std::string_view kPropBrightness = "_Brightness";
+inline constexpr std::string_view kPropSaturation = "_Saturation";
+inline constexpr std::string_view kPropBlush = "_Blush";
+inline constexpr std::string_view kPropShadeStrength = "_ShadeStrength";
+inline constexpr std::string_view kPropLightTilt = "_LightTilt";
+inline constexpr std::string_view kPropReflectionTex = "_ReflectionTex";
+inline constexpr std::string_view kPropReflectivity = "_Reflectivity";
+inline constexpr std::string_view kPropPaletteTex = "_PaletteTex";
+inline constexpr std::string_view kPropPaletteIndex = "_PaletteIndex";
+inline constexpr std::string_view kPropTintColor = "_TintColor";
 
 }  // namespace core::str
