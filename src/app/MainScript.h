@@ -69,10 +69,16 @@ public:
 
     // ---- Scenes -------------------------------------------------------------------------------
     // A scene controller's scene has loaded: 0.1 s later (a frame more while not Ready) the
-    // loading window is shown for the home scene (not during a cold start) or hidden for the level.
+    // loading window is shown for the home scene (not when the report came during a cold start)
+    // or hidden for the level. When the home scene started the first level itself, the task then
+    // waits (5 s each at most) for the level's controller and its entry, and without limit for
+    // the character, hides the loading window, and goes home when no level came and no level
+    // set-up is still running.
     void LevelLoadFinish(SceneBase* scene);
     // Shows or hides the loading window for the entered scene controller.
     static void OnEnterLevel(const SceneBase& scene);
+    // How many home scene entries have been handled so far in the run.
+    static int HomeEntries() { return homeEntries_; }
 
     // ---- Days ---------------------------------------------------------------------------------
     // On a new day stamp (year * 1000 + day of the year) runs the daily reset and saves the stamp;
@@ -115,10 +121,13 @@ public:
 
     // Frame time after which tables never answered are no longer awaited.
     static constexpr float kTableWaitSeconds = 10.0f;
+    // Frame time the entered-scene task waits for the level's controller, then for its entry.
+    static constexpr float kLevelWaitSeconds = 5.0f;
 
 private:
     engine::Task InitSequence();
-    engine::Task EnteredSceneTask(engine::Ref<SceneBase> scene);
+    engine::Task EnteredSceneTask(std::string sceneName, bool coldStart);
+    static void OnEnterScene(const std::string& name, bool coldStart);
     engine::Task DataInitTask();
     engine::Task RootTask();
     static engine::Task DailyTableResetTask();
@@ -140,6 +149,7 @@ private:
     static inline std::vector<std::string> localFiles_;
     static inline bool noFirstGameRead_ = false;
     static inline bool noFirstGame_ = false;
+    static inline int homeEntries_ = 0;
 };
 
 }  // namespace app

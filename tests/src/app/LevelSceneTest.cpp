@@ -23,31 +23,34 @@ TEST(LevelSceneTest, TheControllerTakesTheLevelsData) {
                         R"({"name": "Trial", "components": [{"type": "Gamer"}]})");
     LevelInitData data;
     data.sceneName = "Universe";
-    data.song = std::make_shared<data::SongData>();
+    data.playSong = std::make_shared<data::SongData>();
     data.notes = {"Song_N"};
     data.notes2 = {"Song_E"};
-    data.speed = 30.0f;
-    data.templates["Star"] = engine::GameObject::Create("StarTemplate");
-    LevelScene* scene = engine::GameObject::Create("Level")->AddComponent<LevelScene>();
+    data.playerSpeed = 30.0f;
+    data.prefabDic["Star"] = engine::GameObject::Create("StarTemplate");
+    // Kept inactive: an awake controller would start the whole start-up.
+    engine::GameObject* holder = engine::GameObject::Create("Level");
+    holder->SetActive(false);
+    LevelScene* scene = holder->AddComponent<LevelScene>();
 
     core::GameConst::isSettingScene = true;
-    gameplay::Gamer* trial = scene->InitGameScene("music", data);
+    gameplay::Gamer* trial = scene->InitGameScene(data);
     ASSERT_NE(trial, nullptr);
     EXPECT_EQ(trial->GetGameObject().Name().rfind("Trial", 0), 0u) << "the trial's own template";
     EXPECT_FALSE(core::GameConst::isSettingScene) << "cleared once used";
     EXPECT_EQ(trial->mSceneName, "Universe");
     EXPECT_EQ(trial->notes, std::vector<std::string>{"Song_N"});
     EXPECT_EQ(trial->notes2, std::vector<std::string>{"Song_E"});
-    EXPECT_EQ(trial->currentSong, data.song);
+    EXPECT_EQ(trial->currentSong, data.playSong);
     EXPECT_NE(gameplay::rings::MeshCutter::Instance().SliceRoot(), nullptr) << "the pieces' pool exists";
     engine::DestroyImmediate(&trial->GetGameObject());
 
     // No normal template yet: a bare controller stands in, with a log line.
     engine::LogCapture log;
-    gameplay::Gamer* normal = scene->InitGameScene("music", data);
+    gameplay::Gamer* normal = scene->InitGameScene(data);
     ASSERT_NE(normal, nullptr);
     EXPECT_TRUE(log.Contains("level controller template missing"));
-    EXPECT_EQ(normal->currentSong, data.song);
+    EXPECT_EQ(normal->currentSong, data.playSong);
 }
 
 TEST(LevelSceneTest, FacadeSendsAtOnceWithTheObjectDatum) {
