@@ -41,8 +41,8 @@ inline constexpr std::string_view kSceneryTemplate5 = "SceneryStar";
 inline constexpr std::string_view kSceneryTemplate6 = "SceneryCloud";
 inline constexpr std::string_view kOfflineCheckChannel = "offline";
 inline constexpr std::string_view kStopLoadExclude = "level";
-inline constexpr std::string_view kKeyLoadFailText = "LoadFail";
-inline constexpr std::string_view kKeyOwnSongFailText = "DiyLoadFail";
+inline constexpr std::string_view kKeyLoadFailText = "loading_fail";
+inline constexpr std::string_view kKeyOwnSongFailText = "loading_own_song_fail";
 inline constexpr std::string_view kEventHolidayScene = "holiday_scene";
 
 // The loading window.
@@ -52,8 +52,9 @@ inline constexpr std::string_view kKeyGuideCounterNew = "app.loadingGuideNew";
 inline constexpr std::string_view kKeyGuideCounterOld = "app.loadingGuideOld";
 inline constexpr std::string_view kNeverOpenedDate = "01/01/2000";
 inline constexpr std::string_view kReloadButtonName = "ReloadBtn";
-inline constexpr std::string_view kKeyProgressLabel = "Loading";
+inline constexpr std::string_view kKeyProgressLabel = "loading_progress";
 inline constexpr std::string_view kPercentSuffix = "%";
+inline constexpr std::string_view kProgressPattern = "{0} {1}{2}";
 inline constexpr std::string_view kSwordBonusPrefix = "+";
 inline constexpr std::string_view kModelPathPrefix = "Prefabs/";
 inline constexpr std::string_view kModelPathSeparator = "/";
@@ -63,7 +64,7 @@ inline constexpr std::string_view kEventReturnDay3 = "return_day3";
 inline constexpr std::string_view kEventReturnDay7 = "return_day7";
 
 // The start-up window.
-inline constexpr std::string_view kKeyStartUpLoading = "StartUpLoading";
+inline constexpr std::string_view kKeyStartUpLoading = "startup_loading";
 
 // ---- Analytics --------------------------------------------------------------------------------
 inline constexpr std::string_view kParamFirstPlay = "first_play";

@@ -59,8 +59,8 @@ void LoadingGuidPanel::SetActive(bool active) {
 void LoadingGuidPanel::UpdateProgress(float value) {
     const float v = std::min(value, 100.0f);
     if (m_progressTxt) {
-        m_progressTxt->SetText(data::TextLookup::Name(str::kKeyProgressLabel) + engine::Format("{0}", v) +
-                               std::string(str::kPercentSuffix));
+        m_progressTxt->SetText(engine::Format(str::kProgressPattern, data::TextLookup::Name(str::kKeyProgressLabel), v,
+                                              str::kPercentSuffix));
     }
     if (_barRts) _barRts->SetSizeDelta({v * kBarWidthPerPercent, kBarHeight});
 }
