@@ -113,7 +113,8 @@ TEST_F(SceneBaseTest, ALevelControllerMadeFirstWaitsClearsReportsAndTheLoadingWi
 TEST_F(SceneBaseTest, TheHomeControllerShowsTheLoadingWindowExceptOnAColdStart) {
     for (const bool cold : {true, false}) {
         engine::GameObject* startUp = nullptr;
-        if (cold) startUp = engine::GameObject::Create("startup"), startUp->AddComponent<StartUpWndMono>();
+        // A start-up window that stands for the cold start only: disabled, it loads no home scene.
+        if (cold) startUp = engine::GameObject::Create("startup"), startUp->AddComponent<StartUpWndMono>()->SetEnabled(false);
         GameHelper::ShowLoading(false);
         Controller(std::string(core::str::kHomeSceneName));
         world.Step(30);
