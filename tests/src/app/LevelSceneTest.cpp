@@ -2,11 +2,15 @@
 
 #include <any>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "src/app/GameHelper.h"
+#include "src/app/AppStrings.h"
 #include "src/app/LevelScene.h"
+#include "src/data/GameState.h"
+#include "src/data/SwordTable.h"
 #include "src/core/GameConst.h"
 #include "src/core/MessageDispatcher.h"
 #include "src/data/SongData.h"
@@ -51,6 +55,32 @@ TEST(LevelSceneTest, TheControllerTakesTheLevelsData) {
     ASSERT_NE(normal, nullptr);
     EXPECT_TRUE(log.Contains("level controller template missing"));
     EXPECT_EQ(normal->currentSong, data.playSong);
+}
+
+TEST(LevelSceneTest, TheEnvironmentSceneFollowsPreparationsHolidayItemsAndTheGreenSetting) {
+    core::testing::TestWorld world;
+    using data::GameState;
+    for (const int opened : {0, 1, 2}) {
+        GameState::SetPrepareWndOpenTimes(opened);
+        EXPECT_EQ(LevelScene::ChooseEnvironmentScene(), str::kEnvSceneRegular1) << opened;
+        EXPECT_FALSE(GameState::IsHalloweenScene());
+    }
+    GameState::SetPrepareWndOpenTimes(3);
+    std::set<std::string> seen;
+    for (int i = 0; i < 200; ++i) seen.insert(LevelScene::ChooseEnvironmentScene());
+    EXPECT_EQ(seen, (std::set<std::string>{std::string(str::kEnvSceneRegular1), std::string(str::kEnvSceneRegular2),
+                                           std::string(str::kEnvSceneRegular3)}));
+    // A holiday sword wins over the regular choice; the green setting wins over everything.
+    data::SwordTable::Instance().SetSwordId(4118);
+    ASSERT_EQ(data::SwordTable::Instance().SwordId(), 4118);
+    EXPECT_EQ(LevelScene::ChooseEnvironmentScene(), str::kEnvSceneHalloween);
+    EXPECT_TRUE(GameState::IsHalloweenScene());
+    GameState::UseOldHalloweenScene = true;
+    EXPECT_EQ(LevelScene::ChooseEnvironmentScene(), str::kEnvSceneOldHalloween);
+    GameState::UseOldHalloweenScene = false;
+    GameState::SetUseGreenScene(true);
+    EXPECT_EQ(LevelScene::ChooseEnvironmentScene(), str::kEnvSceneGreen);
+    EXPECT_FALSE(GameState::IsXmasScene());
 }
 
 TEST(LevelSceneTest, FacadeSendsAtOnceWithTheObjectDatum) {
