@@ -40,6 +40,7 @@
 #include "src/gameplay/Gamer.h"
 #include "src/screens/prepare/PrepareWnd.h"
 #include "src/screens/songs/SongListWnd.h"
+#include "src/services/AdsManager.h"
 #include "src/ui/UIRoot.h"
 #include "src/ui/WindowRegistry.h"
 #include "tests/src/core/TestWorld.h"
@@ -57,6 +58,9 @@ protected:
         MainScript::ResetRunState();
         // The interface root comes from its template each run and must be kept across loads again.
         ui::UIRoot::ForgetInit();
+        // The advert manager lives for the process: as in a new one, nothing is loaded or shown.
+        services::AdsManager::Instance().adLoadChecked = false;
+        services::AdsManager::Instance().OpenAdColdStartShowed = false;
         GameState::isFirstLoading = true;
         GameState::IsColdOpenLoadingWnd = true;
         GameState::IsInGame = false;
@@ -163,7 +167,11 @@ TEST_F(StartTest, ALaterDayOpensTheSongListAndALevelEntryFromItShowsTheLoadingWi
     EXPECT_TRUE(Loaded(core::str::kStartUpSceneName));
     EXPECT_EQ(engine::GameObject::Find("StartUpVisuals"), nullptr);
     EXPECT_FALSE(LoadingWnd::Exist()) << "the home entry reported during the cold start";
-    EXPECT_GT(StepUntil([] { return !HomeScene::IsLoadGame; }, 60), 0);
+    // The song list routine hides the loading window of its entry 0.1 s after the report.
+    const int entries = MainScript::HomeEntries();
+    StepUntil([] { return false; }, 30);
+    EXPECT_EQ(MainScript::HomeEntries(), entries + 1);
+    EXPECT_FALSE(HomeScene::IsLoadGame);
 
     // A warm entry: the loading window opens, the level replaces every scene, the window goes.
     auto song = data::SongManager::Instance().GetItem(core::GameConst::firstSongId());
@@ -178,9 +186,9 @@ TEST_F(StartTest, ALaterDayOpensTheSongListAndALevelEntryFromItShowsTheLoadingWi
     EXPECT_FALSE(Loaded(core::str::kHomeSceneName));
     EXPECT_FALSE(Loaded(core::str::kStartUpSceneName));
     const int hidden = StepUntil([] { return !LoadingWnd::Instance().Visible(); });
-    // Asked to hide 0.1 s after the report; 1 s later, on a run whose loading window is the
-    // cold-open one, it waits for the app-open advert until that has loaded.
-    EXPECT_EQ(hidden - entered, 312);
+    // Asked to hide 0.1 s after the report, gone 1 s later: this run's loading window is the
+    // cold-open one (no extra second) and the app-open advert was shown at the start.
+    EXPECT_EQ(hidden - entered, 66);
 }
 
 TEST_F(StartTest, ASlowLevelSetUpIsNotCutShortByTheHomeEntry) {
