@@ -142,19 +142,21 @@ void Report(benchmark::State& state, long long frames, int runs) {
     state.counters["sim_s"] = static_cast<double>(frames) / runs * kFrame;
 }
 
-void Start(benchmark::State& state, const std::string& url, bool laterDay) {
+// Times `measured` (which steps frames and returns how many, -1 when it never got there) on a
+// new run each iteration, after the untimed `prepare`.
+void Measure(benchmark::State& state, const std::string& url, bool laterDay, const std::function<void(Run&)>& prepare,
+             const std::function<int(Run&)>& measured) {
     long long frames = 0;
     int runs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         {
             auto run = std::make_unique<Run>(url, laterDay);
+            if (prepare) prepare(*run);
             state.ResumeTiming();
-            run->Boot();
-            const int n = laterDay ? run->StepUntil([] { return screens::SongListWnd::Exist(); })
-                                   : run->StepUntil(Run::LevelEntered);
+            const int n = measured(*run);
             state.PauseTiming();
-            if (n < 0) state.SkipWithError("the start did not get there");
+            if (n < 0) state.SkipWithError("the run did not get there");
             frames += n;
             ++runs;
             run.reset();
@@ -162,6 +164,13 @@ void Start(benchmark::State& state, const std::string& url, bool laterDay) {
         state.ResumeTiming();
     }
     Report(state, frames, runs);
+}
+
+void Start(benchmark::State& state, const std::string& url, bool laterDay) {
+    Measure(state, url, laterDay, {}, [laterDay](Run& run) {
+        run.Boot();
+        return laterDay ? run.StepUntil([] { return screens::SongListWnd::Exist(); }) : run.StepUntil(Run::LevelEntered);
+    });
 }
 
 void BM_FirstDayToLevel(benchmark::State& state) { Start(state, "http://127.0.0.1:9/{0}", false); }
@@ -187,28 +196,17 @@ BENCHMARK(BM_LaterDayToSongListWithServer)->Unit(benchmark::kMillisecond)->UseRe
 
 // From the song list of a later day's start: entering the first song's level.
 void BM_WarmLevelEntry(benchmark::State& state) {
-    long long frames = 0;
-    int runs = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        {
-            auto run = std::make_unique<Run>("http://127.0.0.1:9/{0}", true);
-            run->Boot();
-            run->StepUntil([] { return screens::SongListWnd::Exist(); });
-            run->StepUntil([] { return false; }, 60);
-            auto song = data::SongManager::Instance().GetItem(core::GameConst::firstSongId());
-            state.ResumeTiming();
-            core::GameUtils::EnterGame("list", song);
-            const int n = run->StepUntil(Run::LevelEntered);
-            state.PauseTiming();
-            if (n < 0) state.SkipWithError("the level was not entered");
-            frames += n;
-            ++runs;
-            run.reset();
-        }
-        state.ResumeTiming();
-    }
-    Report(state, frames, runs);
+    Measure(
+        state, "http://127.0.0.1:9/{0}", true,
+        [](Run& run) {
+            run.Boot();
+            run.StepUntil([] { return screens::SongListWnd::Exist(); });
+            run.StepUntil([] { return false; }, 60);
+        },
+        [](Run& run) {
+            core::GameUtils::EnterGame("list", data::SongManager::Instance().GetItem(core::GameConst::firstSongId()));
+            return run.StepUntil(Run::LevelEntered);
+        });
 }
 BENCHMARK(BM_WarmLevelEntry)->Unit(benchmark::kMillisecond)->UseRealTime();
 
