@@ -18,6 +18,8 @@
 #include "src/app/AppStrings.h"
 #include "src/app/GameHelper.h"
 #include "src/app/LoadingWnd.h"
+#include "src/app/StartUpWndMono.h"
+#include "src/screens/prepare/PrepareWnd.h"
 #include "src/core/Developer.h"
 #include "src/core/GameTuning.h"
 #include "src/data/GameState.h"
@@ -157,6 +159,17 @@ TEST_F(LoadingHideTest, AnAdvertProviderThatNeverStartsHoldsTheWindowFiveSeconds
     engine::Platform::SetNetwork(std::move(network));
     EXPECT_EQ(HideAfter(30), 120 + 300);
     GameState::IsColdOpenLoadingWnd = true;
+}
+
+TEST_F(LoadingHideTest, ThePreparationWindowClosesTheTransitionWindowAfterAMoment) {
+    world.WriteResource("Prefabs/UI/TransitionWnd.json", R"({"name": "Transition"})");
+    world.WriteResource("Prefabs/UI/PrepareWnd.json", R"({"name": "Prepare"})");
+    TransitionWnd::Instance().Open();
+    ASSERT_TRUE(TransitionWnd::Exist());
+    screens::PrepareWnd::Instance().Open();
+    int frames = 0;
+    while (TransitionWnd::Exist() && frames < 120) world.Step(), ++frames;
+    EXPECT_EQ(frames, 18);  // 0.3 s
 }
 
 TEST(GameTuningTest, RewardsWithoutAdvertsOnlyInDeveloperMode) {
