@@ -231,6 +231,17 @@ TEST_F(StartTest, OwnSongNoteNamesOutsideTheirFolderTakeTheFailurePath) {
     }
 }
 
+TEST_F(StartTest, ALevelSceneWithoutASongGoesHome) {
+    MakeLaterDay();
+    Boot();
+    ASSERT_GT(StepUntil([] { return StartUpWndMono::Instance() == nullptr; }), 0);
+    GameState::PlaySong.reset();
+    GameHelper::LoadScene(core::str::kGameSceneName);
+    ASSERT_GT(StepUntil([] { return Loaded(core::str::kGameSceneName); }), 0);
+    EXPECT_GT(StepUntil([] { return Loaded(core::str::kHomeSceneName); }, 60), 0);
+    EXPECT_TRUE(log.Contains(engine::LogChannel::Error, "no song to play"));
+}
+
 TEST(CountryLookup, OnlyTwoAsciiLettersAreTakenAndTheBodyIsNeverLogged) {
     struct Case {
         const char* body;
