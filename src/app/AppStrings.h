@@ -69,6 +69,8 @@ inline constexpr std::string_view kKeyStartUpLoading = "startup_loading";
 // ---- Analytics --------------------------------------------------------------------------------
 inline constexpr std::string_view kParamFirstPlay = "first_play";
 inline constexpr std::string_view kAdKeywordsInfo = "startup";
+// The application's store address, the second advertising service's application information.
+inline constexpr std::string_view kStoreUrl = "https://play.example.com/store/apps/details?id=com.tunnelbeat.game";
 
 // ---- Log lines --------------------------------------------------------------------------------
 inline constexpr std::string_view kErrMainScriptTemplate = "[app] start-up template missing: {0}";

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Ads.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
@@ -95,7 +96,7 @@ void MainScript::Start() {
     const int saved = data::GameState::DebugLevel();
     core::GameLog::SetDebugLevel(saved >= 1 ? static_cast<core::EDebugLevel>(saved) : DebugLevel);
     Initialize();
-    // The second advertising service takes no application information on this platform.
+    engine::Platform::SecondAds().SetApplicationInfo(std::string(str::kStoreUrl));
     data::SkinHelper::SetTimeWhenFirstOpen();
 }
 
