@@ -34,6 +34,7 @@
 #include "src/GameTypes.h"
 #include "src/app/MainScript.h"
 #include "src/core/GameShaders.h"
+#include "src/core/Strings.h"
 #include "src/gameplay/Autoplay.h"
 
 namespace {
@@ -216,14 +217,16 @@ bool HaveDisplay() {
     return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
 }
 
-// The first scene comes from resources/Scenes; without it the run still goes on, on an empty one.
+// The first scene, the start-up scene, comes from resources/Scenes; without it the run still goes
+// on, on an empty one.
 // Its objects may carry any of the game's component types and its materials may name the game's
 // shaders, so both are registered first.
 void BuildFirstScene() {
     game::RegisterComponentTypes();
     core::GameShaders::Register();
-    if (engine::SceneManager::LoadScene("Start", engine::LoadSceneMode::Single) == nullptr) {
-        engine::Log::Error("[game] first scene missing: Scenes/Start; running an empty one");
+    const std::string first(core::str::kStartUpSceneName);
+    if (engine::SceneManager::LoadScene(first, engine::LoadSceneMode::Single) == nullptr) {
+        engine::Log::Error("[game] first scene missing: Scenes/" + first + "; running an empty one");
     }
 }
 

@@ -1,6 +1,8 @@
 #include "src/GameTypes.h"
 
+#include "src/app/HomeScene.h"
 #include "src/app/LevelScene.h"
+#include "src/app/LoadingWnd.h"
 #include "src/app/MainScript.h"
 #include "src/app/SceneBase.h"
 #include "src/app/StartUpWndMono.h"
@@ -8,7 +10,8 @@
 namespace app {
 
 void RegisterComponentTypes() {
-    game::RegisterTypes<EntryScene, LevelScene, MainScript, StartUpWndMono>();
+    game::RegisterTypes<EntryScene, HomeScene, LevelScene, LoadingGuidPanel, LoadingSwordGuide, LoadingWndMono, MainScript,
+                         StartUpWndMono>();
 }
 
 }  // namespace app

@@ -11,12 +11,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Ads.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/Prefs.h"
 #include "src/app/AppStrings.h"
 #include "src/app/GameHelper.h"
+#include "src/app/HomeScene.h"
+#include "src/app/LevelScene.h"
 #include "src/app/LoadingWnd.h"
 #include "src/app/SceneBase.h"
 #include "src/app/StartUpWndMono.h"
@@ -29,11 +32,13 @@
 #include "src/core/Strings.h"
 #include "src/data/DataStrings.h"
 #include "src/data/GameState.h"
+#include "src/data/OfferPackTable.h"
 #include "src/data/PlayerLevelTable.h"
 #include "src/data/ProductTable.h"
 #include "src/data/SavedValues.h"
 #include "src/data/SkinHelper.h"
 #include "src/data/SongManager.h"
+#include "src/gameplay/Gamer.h"
 #include "src/services/AdsManager.h"
 #include "src/services/AnalyticDataHelper.h"
 #include "src/services/AnalyticHelper.h"
@@ -91,7 +96,7 @@ void MainScript::Start() {
     const int saved = data::GameState::DebugLevel();
     core::GameLog::SetDebugLevel(saved >= 1 ? static_cast<core::EDebugLevel>(saved) : DebugLevel);
     Initialize();
-    // The second advertising service takes no application information on this platform.
+    engine::Platform::SecondAds().SetApplicationInfo(std::string(str::kStoreUrl));
     data::SkinHelper::SetTimeWhenFirstOpen();
 }
 
@@ -217,18 +222,50 @@ engine::Task MainScript::WaitForReady() {
 
 // ---- Scenes -------------------------------------------------------------------------------------
 
-void MainScript::LevelLoadFinish(SceneBase* scene) { StartTask(EnteredSceneTask(scene)); }
+void MainScript::LevelLoadFinish(SceneBase* scene) {
+    if (scene == nullptr) return;
+    // The start-up window is judged as it was when the scene reported: a cold home entry shows
+    // no loading window even when the cold start ends during the 0.1 s wait.
+    StartTask(EnteredSceneTask(scene->SceneName(), StartUpWndMono::Instance() != nullptr));
+}
 
-engine::Task MainScript::EnteredSceneTask(engine::Ref<SceneBase> scene) {
+engine::Task MainScript::EnteredSceneTask(std::string sceneName, bool coldStart) {
     co_await engine::WaitForSeconds(0.1f);
     if (!ready_) co_await engine::NextFrame();
-    if (scene) OnEnterLevel(*scene);
+    OnEnterScene(sceneName, coldStart);
+    if (!HomeScene::IsLoadGame) co_return;
+
+    // The first level was started by the home scene: the loading window goes once the level is
+    // in and the character has loaded.
+    float waited = 0.0f;
+    while (gameplay::Gamer::Instance() == nullptr && waited <= kLevelWaitSeconds) {
+        co_await engine::NextFrame();
+        waited += engine::Time::DeltaTime();
+    }
+    if (gameplay::Gamer::Instance() != nullptr) {
+        waited = 0.0f;
+        while (gameplay::Gamer* gamer = gameplay::Gamer::Instance()) {
+            if (gamer->CompleteEnterScene || waited > kLevelWaitSeconds) break;
+            co_await engine::NextFrame();
+            waited += engine::Time::DeltaTime();
+        }
+    }
+    while (!HomeScene::loadActorComplete) co_await engine::NextFrame();
+    GameHelper::ShowLoading(false);
+    // A level set-up still running has its own way home when it fails.
+    if (gameplay::Gamer::Instance() == nullptr && !LevelScene::IsPreparing()) {
+        GameHelper::LoadScene(core::str::kHomeSceneName);
+    }
 }
 
 void MainScript::OnEnterLevel(const SceneBase& scene) {
-    const std::string name = scene.SceneName();
+    OnEnterScene(scene.SceneName(), StartUpWndMono::Instance() != nullptr);
+}
+
+void MainScript::OnEnterScene(const std::string& name, bool coldStart) {
     if (name == core::str::kHomeSceneName) {
-        if (StartUpWndMono::Instance() == nullptr) GameHelper::ShowLoading(true);
+        ++homeEntries_;
+        if (!coldStart) GameHelper::ShowLoading(true);
     } else if (name == core::str::kGameSceneName) {
         GameHelper::ShowLoading(false);
     }
@@ -266,6 +303,9 @@ engine::Task MainScript::DailyTableResetTask() {
     products.SetDayFreeFlashGetTimes(0);
     products.SetDayFreeDiamondGetTimes(0);
     products.SetDayFreeShieldGetTimes(0);
+    data::OfferPackTable& offers = data::OfferPackTable::Instance();
+    offers.SetSingleItemRemindTomorrow(0);
+    offers.SetCurrSingleItemPopIndex(0);
 }
 
 bool MainScript::IsNoFirstGame() {
@@ -324,6 +364,7 @@ void MainScript::SetTableLists(std::vector<std::string> tables, std::vector<std:
 
 void MainScript::ResetRunState() {
     ForgetInit();
+    HomeScene::ResetRunState();
     isTableInited = false;
     startUpObjectCreated_ = false;
     listsLoaded_ = false;
@@ -331,6 +372,7 @@ void MainScript::ResetRunState() {
     localFiles_.clear();
     noFirstGameRead_ = false;
     noFirstGame_ = false;
+    homeEntries_ = 0;
 }
 
 bool MainScript::FileExistLocal(const std::string& file) {

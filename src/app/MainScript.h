@@ -13,13 +13,25 @@
 // latest 5 s later; the initialisation sequence then runs as a task on this component.
 //
 // Frame chain of a start on a fresh folder without a server (1/60 s frames, frame 1 is the first
-// Step after Instance): frame 1 Start runs Initialize and the update begins by asking the loader
-// for the shipped version list; frames 2-4 ask for and read the two group files, one request a
-// frame; frame 5 finds nothing to download and hands over: UpdateFinish starts the sequence,
-// every built-in table answers in the call, and the data initialisation begins with its first
-// wait; frame 6 initialises the game state and analytics and waits again; frame 7 sets
-// isTableInited, builds the interface root's common components and turns Ready. A later day takes
-// the same frames; only the daily reset's outcome differs.
+// Step after the start-up scene was loaded, or after Instance when there is none). With the
+// network off: frame 1 Start runs Initialize and the update begins by asking the loader for the
+// shipped version list; frames 2-4 ask for and read the two group files, one request a frame;
+// frame 5 finds nothing to download and hands over: UpdateFinish starts the sequence, every
+// built-in table answers in the call, and the data initialisation begins with its first wait;
+// frame 6 initialises the game state and analytics and waits again; frame 7 sets isTableInited,
+// builds the interface root's common components and turns Ready. With the network on and the
+// server's port closed the update's refused request takes three frames more: Ready in frame 10.
+// Meanwhile the start-up window's first Start (frame 1) loads the home scene beside the start-up
+// scene (in by frame 3); the home controller waits for Ready and runs its loading step in the
+// next frame (11 with the network on), reporting at once.
+//   First day: the home scene starts the first song: the level scene replaces it (in by frame
+//   13), sets up for 0.1 s plus its loads, the environment scene (two frames) and the scenery
+//   (two frames), makes the level controller, which builds the level a frame later: the level is
+//   entered and reported in frame 26, with no loading window (the start-up window covers it).
+//   Later day: the home scene opens the song list in frame 11; the start-up window sees it in
+//   frame 12 and ends the cold start (no level scene, nothing merged). A level entered from the
+//   list is in 53 frames later (0.15 s, the list's fade, the two frames of the level scene, then
+//   as above) behind the loading window, which goes 66 frames after the level's report.
 // A table the loader reports as failed counts as done (logged by name); tables never answered
 // stop being awaited after 10 s of frame time, and the missing names are logged.
 //
@@ -69,10 +81,16 @@ public:
 
     // ---- Scenes -------------------------------------------------------------------------------
     // A scene controller's scene has loaded: 0.1 s later (a frame more while not Ready) the
-    // loading window is shown for the home scene (not during a cold start) or hidden for the level.
+    // loading window is shown for the home scene (not when the report came during a cold start)
+    // or hidden for the level. When the home scene started the first level itself, the task then
+    // waits (5 s each at most) for the level's controller and its entry, and without limit for
+    // the character, hides the loading window, and goes home when no level came and no level
+    // set-up is still running.
     void LevelLoadFinish(SceneBase* scene);
     // Shows or hides the loading window for the entered scene controller.
     static void OnEnterLevel(const SceneBase& scene);
+    // How many home scene entries have been handled so far in the run.
+    static int HomeEntries() { return homeEntries_; }
 
     // ---- Days ---------------------------------------------------------------------------------
     // On a new day stamp (year * 1000 + day of the year) runs the daily reset and saves the stamp;
@@ -115,10 +133,13 @@ public:
 
     // Frame time after which tables never answered are no longer awaited.
     static constexpr float kTableWaitSeconds = 10.0f;
+    // Frame time the entered-scene task waits for the level's controller, then for its entry.
+    static constexpr float kLevelWaitSeconds = 5.0f;
 
 private:
     engine::Task InitSequence();
-    engine::Task EnteredSceneTask(engine::Ref<SceneBase> scene);
+    engine::Task EnteredSceneTask(std::string sceneName, bool coldStart);
+    static void OnEnterScene(const std::string& name, bool coldStart);
     engine::Task DataInitTask();
     engine::Task RootTask();
     static engine::Task DailyTableResetTask();
@@ -140,6 +161,7 @@ private:
     static inline std::vector<std::string> localFiles_;
     static inline bool noFirstGameRead_ = false;
     static inline bool noFirstGame_ = false;
+    static inline int homeEntries_ = 0;
 };
 
 }  // namespace app

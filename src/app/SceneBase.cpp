@@ -8,6 +8,7 @@
 #include "src/app/AppStrings.h"
 #include "src/app/LoadingWnd.h"
 #include "src/app/MainScript.h"
+#include "src/app/StartUpWndMono.h"
 #include "src/core/Strings.h"
 #include "src/data/SavedValues.h"
 #include "src/ui/WindowRegistry.h"
@@ -32,8 +33,9 @@ engine::Task SceneBase::LoadRoutine() {
 
 engine::Task SceneBase::StartRoutine() {
     co_await MainScript::WaitForReady();
-    // The loading window stays: it shows the progress of the scene change.
-    ui::WindowRegistry::CloseAll(std::vector<ui::IWindow*>{&LoadingWnd::InstanceNoWndObj()});
+    // The loading and transition windows stay: they cover the scene change.
+    ui::WindowRegistry::CloseAll(
+        std::vector<ui::IWindow*>{&LoadingWnd::InstanceNoWndObj(), &TransitionWnd::InstanceNoWndObj()});
     const engine::DateTime start = data::Now();
     co_await LoadRoutine();
     const auto ms = static_cast<long long>(data::Now().SecondsSince(start) * 1000.0);

@@ -44,5 +44,8 @@ bool GameTuning::isCheatInGame() const {
     return cheatForRun_ || (DeveloperMode() && ReadFlag(str::kKeyCheatInGame));
 }
 void GameTuning::SetisCheatInGame(bool value) { WriteFlag(str::kKeyCheatInGame, value); }
+// Free rewards are as developer-only as cheats.
+bool GameTuning::removeAD() const { return DeveloperMode() && ReadFlag(str::kKeyRemoveAD); }
+void GameTuning::SetremoveAD(bool value) { WriteFlag(str::kKeyRemoveAD, value); }
 
 }  // namespace core

@@ -57,6 +57,10 @@ public:
     void SetisCheatInGame(bool value);
     // The self-steering character for this run only, never saved: tests and --autoplay use it.
     void SetCheatForRun(bool value) { cheatForRun_ = value; }
+    // Rewards without adverts: no advert is shown and rewards come at once. True only in
+    // developer mode (core::DeveloperMode) with the saved flag on.
+    bool removeAD() const;
+    void SetremoveAD(bool value);
 
 private:
     bool cheatForRun_ = false;

@@ -50,6 +50,7 @@ inline constexpr std::string_view kKeyBloomPasses = "tuning.bloomPasses";
 inline constexpr std::string_view kKeyBloom = "tuning.bloom";
 inline constexpr std::string_view kKeyShowFps = "tuning.showFps";
 inline constexpr std::string_view kKeyCheatInGame = "tuning.cheatInGame";
+inline constexpr std::string_view kKeyRemoveAD = "tuning.removeAD";
 inline constexpr std::string_view kKeyDeveloperMode = "developer.mode";
 inline constexpr std::string_view kDeveloperModeRefused = "[developer] the developer setting cannot be switched on in a shipped build";
 inline constexpr std::string_view kDefaultHitSound = "hit_default";

@@ -197,6 +197,8 @@ inline constexpr std::string_view kKeyDayFreeFlashTimes = "product.dayFreeFlashT
 inline constexpr std::string_view kKeyDayFreeDiamondTimes = "product.dayFreeDiamondTimes";
 inline constexpr std::string_view kKeyDayFreeShieldTimes = "product.dayFreeShieldTimes";
 inline constexpr std::string_view kOfferTryOn = "offer.tryOn.";
+inline constexpr std::string_view kKeySingleItemRemindTomorrow = "offer.singleItemRemindTomorrow";
+inline constexpr std::string_view kKeyCurrSingleItemPopIndex = "offer.currSingleItemPopIndex";
 
 inline constexpr std::string_view kSceneUnlock = "scene.unlock.";
 

@@ -1,6 +1,7 @@
 #include "src/data/OfferPackTable.h"
 
 #include "engine/core/Text.h"
+#include "engine/store/Prefs.h"
 #include "src/data/ActorTable.h"
 #include "src/data/ClothTable.h"
 #include "src/data/SavedValues.h"
@@ -12,6 +13,11 @@ namespace data {
 
 bool OfferPackData::IsTryOn() const { return ReadFlag(PrefixKey(str::kOfferTryOn, Id)); }
 void OfferPackData::SetIsTryOn(bool value) { WriteFlag(PrefixKey(str::kOfferTryOn, Id), value); }
+
+int OfferPackTable::SingleItemRemindTomorrow() const { return engine::Prefs::GetInt(str::kKeySingleItemRemindTomorrow, 0); }
+void OfferPackTable::SetSingleItemRemindTomorrow(int value) { engine::Prefs::SetInt(str::kKeySingleItemRemindTomorrow, value); }
+int OfferPackTable::CurrSingleItemPopIndex() const { return engine::Prefs::GetInt(str::kKeyCurrSingleItemPopIndex, 0); }
+void OfferPackTable::SetCurrSingleItemPopIndex(int value) { engine::Prefs::SetInt(str::kKeyCurrSingleItemPopIndex, value); }
 
 void OfferPackTable::StartTryOn(OfferPackData& offer, ShopItemData& item) {
     switch (item.SkinType()) {

@@ -49,6 +49,13 @@ public:
     void StartTryOn(OfferPackData& offer, ShopItemData& item);
     // Ends the try-ons that are over and puts the kept item back.
     void CheckTimeout();
+
+    // The single-skin pop-up's remind-tomorrow flag and current offer index (saved, default 0);
+    // the daily reset clears both.
+    int SingleItemRemindTomorrow() const;
+    void SetSingleItemRemindTomorrow(int value);
+    int CurrSingleItemPopIndex() const;
+    void SetCurrSingleItemPopIndex(int value);
 };
 
 }  // namespace data

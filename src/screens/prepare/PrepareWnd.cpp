@@ -1,10 +1,12 @@
 #include "src/screens/prepare/PrepareWnd.h"
 
+#include "src/app/StartUpWndMono.h"
 #include "src/core/EventNames.h"
 #include "src/core/MessageDispatcher.h"
 #include "src/data/GameState.h"
 #include "src/gameplay/Gamer.h"
 #include "src/gameplay/NormalVCamMgr.h"
+#include "src/ui/UIRoot.h"
 
 namespace screens {
 
@@ -29,6 +31,16 @@ engine::Task PrepareWnd::StartRoutine() {
     if (gamer != nullptr && gamer->normalVCamMgr) gamer->normalVCamMgr->SetRotationX(0.0f, true);
     if (Exist()) Instance().Close();
     core::MessageDispatcher::SendMessage(core::EventNames::StartGame);
+}
+
+void PrepareWnd::CloseTransitionSoon() {
+    if (!app::TransitionWnd::Exist()) return;
+    if (ui::UIRoot* root = ui::UIRoot::Instance()) root->StartTask(CloseTransitionRoutine());
+}
+
+engine::Task PrepareWnd::CloseTransitionRoutine() {
+    co_await engine::WaitForSeconds(0.3f);
+    if (app::TransitionWnd::Exist()) app::TransitionWnd::Instance().Close();
 }
 
 void PrepareWnd::SetNormalNoteDataList() {

@@ -24,10 +24,16 @@ public:
     void OnMainPanelOpen();
 
 protected:
-    void OnCreate() override { OnMainPanelOpen(); }
+    void OnCreate() override {
+        OnMainPanelOpen();
+        CloseTransitionSoon();
+    }
 
 private:
     static engine::Task StartRoutine();
+    // The transition window that covered the way here goes 0.3 s after this window's view starts.
+    static void CloseTransitionSoon();
+    static engine::Task CloseTransitionRoutine();
 };
 
 }  // namespace screens

@@ -76,11 +76,10 @@ TEST_F(GameHelperTest, ScenesLoadAddedWhileStartingUp) {
     engine::SceneManager::LoadScene("StartUp");
     ASSERT_NE(StartUpWndMono::Instance(), nullptr);
     world.WriteResource("Scenes/Game.json", R"({"objects": [{"name": "level"}]})");
-    // Loads complete in a later frame; while starting up they go beside the start-up scene, and
-    // the level takes the home scene's place.
-    GameHelper::LoadScene("Home");
+    // Loads complete in a later frame; while starting up they go beside the start-up scene (the
+    // start-up window loads home so itself), and the level takes the home scene's place.
     EXPECT_FALSE(engine::SceneManager::IsLoaded("Home"));
-    world.Step(2);
+    world.Step(3);  // its first Start, then the two frames of the load
     EXPECT_TRUE(engine::SceneManager::IsLoaded("Home"));
     EXPECT_TRUE(engine::SceneManager::IsLoaded("StartUp"));
     GameHelper::LoadScene("Game");

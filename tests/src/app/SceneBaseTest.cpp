@@ -11,6 +11,8 @@
 
 #include "engine/content/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Ads.h"
+#include "engine/platform/Platform.h"
 #include "engine/runtime/Runtime.h"
 #include "src/app/GameHelper.h"
 #include "src/app/LoadingWnd.h"
@@ -82,6 +84,8 @@ protected:
 };
 
 TEST_F(SceneBaseTest, ALevelControllerMadeFirstWaitsClearsReportsAndTheLoadingWindowHides) {
+    data::GameState::IsColdOpenLoadingWnd = false;
+    engine::Platform::Ads().Initialize("test");
     LeftOverWnd::Instance().Open();
     GameHelper::ShowLoading(true);
     ASSERT_TRUE(LoadingWnd::Exist());
@@ -102,13 +106,15 @@ TEST_F(SceneBaseTest, ALevelControllerMadeFirstWaitsClearsReportsAndTheLoadingWi
     EXPECT_GE(hiding, 5);
     EXPECT_LE(hiding, 8);
     EXPECT_TRUE(LoadingWnd::Exist());
-    EXPECT_GT(StepUntil([] { return !LoadingWnd::Exist(); }, 90), 50);
+    // A warm window at 0.2 s on screen: 1 s, 1 s more, the provider is up: hidden 2 s later.
+    EXPECT_EQ(StepUntil([] { return !LoadingWnd::Instance().Visible(); }, 300), 120);
 }
 
 TEST_F(SceneBaseTest, TheHomeControllerShowsTheLoadingWindowExceptOnAColdStart) {
     for (const bool cold : {true, false}) {
         engine::GameObject* startUp = nullptr;
-        if (cold) startUp = engine::GameObject::Create("startup"), startUp->AddComponent<StartUpWndMono>();
+        // A start-up window that stands for the cold start only: disabled, it loads no home scene.
+        if (cold) startUp = engine::GameObject::Create("startup"), startUp->AddComponent<StartUpWndMono>()->SetEnabled(false);
         GameHelper::ShowLoading(false);
         Controller(std::string(core::str::kHomeSceneName));
         world.Step(30);
