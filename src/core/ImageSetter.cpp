@@ -4,6 +4,7 @@
 #include "engine/content/Texture.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
+#include "src/core/SpriteScale.h"
 #include "src/core/Strings.h"
 
 namespace core {
@@ -31,18 +32,27 @@ engine::SpriteRenderer* ImageSetter::Load(const std::string& path) {
     return renderer;
 }
 
+std::shared_ptr<engine::Sprite> ImageSetter::ScaledSprite(const engine::SpriteRenderer& renderer) {
+    const std::shared_ptr<engine::Sprite>& sprite = renderer.GetSprite();
+    if (!sprite) return sprite;
+    const std::string scaled = SpriteScale::PathFor(sprite->Path());
+    if (scaled == sprite->Path() || !engine::Resources::Exists(scaled, engine::Sprite::StaticKind())) return sprite;
+    std::shared_ptr<engine::Sprite> other = engine::Resources::Load<engine::Sprite>(scaled);
+    return other ? other : sprite;
+}
+
 engine::ui::Image* ImageSetter::SetImage(std::string_view imgName, engine::ui::Image* img) {
     if (img == nullptr) return img;
     std::string path = std::string(str::kImagePrefix) + std::string(imgName);
     if (engine::SpriteRenderer* renderer = Load(path)) {
-        img->SetSprite(renderer->GetSprite());
+        img->SetSprite(ScaledSprite(*renderer));
         return img;
     }
     if (path.find(str::kImageFallbackName) == std::string::npos) return SetImage(str::kImageFallbackName, img);
     auto& cache = Cache();
     auto fallback = cache.find(std::string(str::kImageFallbackCacheKey));
     if (fallback != cache.end() && fallback->second.renderer) {
-        img->SetSprite(fallback->second.renderer->GetSprite());
+        img->SetSprite(ScaledSprite(*fallback->second.renderer));
         return img;
     }
     // Even the fallback is missing: the image keeps what it shows.
@@ -68,7 +78,8 @@ engine::ui::Image* ImageSetter::SetImage(std::string_view imgName, engine::ui::I
 
 engine::ui::Image* ImageSetter::SetImageWithPath(std::string_view path, engine::ui::Image* img) {
     if (img == nullptr) return img;
-    const std::string where(path);
+    std::string where = SpriteScale::PathFor(path);
+    if (!engine::Resources::Exists(where, engine::Sprite::StaticKind())) where = std::string(path);
     std::shared_ptr<engine::Sprite> sprite;
     if (engine::Resources::Exists(where, engine::Sprite::StaticKind())) sprite = engine::Resources::Load<engine::Sprite>(where);
     img->SetSprite(std::move(sprite));

@@ -3,7 +3,8 @@
 //
 // Named sprites ship as templates, one per sprite, each carrying a sprite renderer under the
 // named-sprite folder; the image takes that renderer's sprite. Each template is loaded once per
-// run and cached (a template whose object was destroyed is loaded again). An unknown name shows
+// run and cached (a template whose object was destroyed is loaded again). Templates name 1x
+// sprites ("Sprites/UI/Common#star_on"); weak devices get the 0.5x sprite (SpriteScale.h). An unknown name shows
 // the fallback sprite; when even that is missing the image keeps its sprite and the miss is
 // logged. Main thread.
 
@@ -40,6 +41,9 @@ private:
     // The cached renderer of the template at `path`, loading it when missing or gone; null when
     // there is none.
     static engine::SpriteRenderer* Load(const std::string& path);
+    // The renderer's sprite in the set this device loads (SpriteScale): the template names the
+    // 1x sprite, the 0.5x one of the same name replaces it on weak devices.
+    static std::shared_ptr<engine::Sprite> ScaledSprite(const engine::SpriteRenderer& renderer);
     // Never destroyed: templates must not be let go after the engine's registry at exit.
     static std::unordered_map<std::string, Entry>& Cache();
 };
