@@ -363,6 +363,8 @@ inline constexpr std::string_view kChallengeAtlasPath = "Sprites/Covers/Challeng
 inline constexpr std::string_view kHeadAtlasPath = "Sprites/Icons/ResourceBarHeads";
 inline constexpr std::string_view kDefaultCoverName = "20000";
 inline constexpr std::string_view kFontManagerResource = "Config/FontManager";
+// AutoFontSwitcher_UI's Cyrillic font when none is set on it.
+inline constexpr std::string_view kCyrillicFontResource = "Fonts/NotoSans-Regular";
 inline constexpr std::string_view kThemeManagerResource = "Config/Themes";
 // LocalizationText with isHideSpecail shows this mark as the second text.
 inline constexpr std::string_view kSpecialText = "*";
