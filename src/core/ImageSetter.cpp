@@ -32,27 +32,18 @@ engine::SpriteRenderer* ImageSetter::Load(const std::string& path) {
     return renderer;
 }
 
-std::shared_ptr<engine::Sprite> ImageSetter::ScaledSprite(const engine::SpriteRenderer& renderer) {
-    const std::shared_ptr<engine::Sprite>& sprite = renderer.GetSprite();
-    if (!sprite) return sprite;
-    const std::string scaled = SpriteScale::PathFor(sprite->Path());
-    if (scaled == sprite->Path() || !engine::Resources::Exists(scaled, engine::Sprite::StaticKind())) return sprite;
-    std::shared_ptr<engine::Sprite> other = engine::Resources::Load<engine::Sprite>(scaled);
-    return other ? other : sprite;
-}
-
 engine::ui::Image* ImageSetter::SetImage(std::string_view imgName, engine::ui::Image* img) {
     if (img == nullptr) return img;
     std::string path = std::string(str::kImagePrefix) + std::string(imgName);
     if (engine::SpriteRenderer* renderer = Load(path)) {
-        img->SetSprite(ScaledSprite(*renderer));
+        img->SetSprite(SpriteScale::Scaled(renderer->GetSprite()));
         return img;
     }
     if (path.find(str::kImageFallbackName) == std::string::npos) return SetImage(str::kImageFallbackName, img);
     auto& cache = Cache();
     auto fallback = cache.find(std::string(str::kImageFallbackCacheKey));
     if (fallback != cache.end() && fallback->second.renderer) {
-        img->SetSprite(ScaledSprite(*fallback->second.renderer));
+        img->SetSprite(SpriteScale::Scaled(fallback->second.renderer->GetSprite()));
         return img;
     }
     // Even the fallback is missing: the image keeps what it shows.

@@ -41,9 +41,6 @@ private:
     // The cached renderer of the template at `path`, loading it when missing or gone; null when
     // there is none.
     static engine::SpriteRenderer* Load(const std::string& path);
-    // The renderer's sprite in the set this device loads (SpriteScale): the template names the
-    // 1x sprite, the 0.5x one of the same name replaces it on weak devices.
-    static std::shared_ptr<engine::Sprite> ScaledSprite(const engine::SpriteRenderer& renderer);
     // Never destroyed: templates must not be let go after the engine's registry at exit.
     static std::unordered_map<std::string, Entry>& Cache();
 };

@@ -7,8 +7,14 @@
 // run at 30 frames a second) take the 0.5x set. SpriteManager (its atlases) and ImageSetter (the
 // sprites of named-sprite templates) ask here; templates and tables always name the 1x path.
 
+#include <memory>
 #include <string>
 #include <string_view>
+
+namespace engine {
+class GameObject;
+class Sprite;
+}  // namespace engine
 
 namespace core {
 
@@ -21,6 +27,12 @@ public:
     static std::string PathFor(std::string_view path);
     // The same for an explicit choice (tests and tools).
     static std::string PathFor(std::string_view path, bool half);
+    // The sprite of the same name in this device's set: `sprite` itself on strong devices, for a
+    // sprite without a 0.5x twin, and for null.
+    static std::shared_ptr<engine::Sprite> Scaled(const std::shared_ptr<engine::Sprite>& sprite);
+    // Moves every interface image below `root` (a window or item just made from its template,
+    // whose sprites are the 1x ones the template names) to this device's set.
+    static void ApplyTo(engine::GameObject& root);
 };
 
 }  // namespace core
