@@ -83,7 +83,9 @@ void SpriteManager::SetResourceBarHeadImage(std::string_view name, engine::ui::I
     }
 }
 
-void SpriteManager::SetGray(engine::ui::Image& image) const {
+void SpriteManager::SetGray(engine::ui::Image& image) {
+    // Loaded on first use: the game's shaders are registered by then.
+    if (!grayMaterial) grayMaterial = engine::Resources::Load<engine::Material>(std::string(str::kGrayMaterialPath));
     image.SetMaterial(grayMaterial);
     const engine::Color color = image.GetColor();
     image.SetColor(engine::Color(0.0f, color.g, color.b, 1.0f));

@@ -54,8 +54,9 @@ public:
     // Shows a song's cover; a cover name that is not a number leaves the image as it was.
     void SetCoverImage(std::string_view coverName, engine::ui::Image& image) const;
     void SetResourceBarHeadImage(std::string_view name, engine::ui::Image& image) const;
-    // The gray material, and the red part of the colour taken out.
-    void SetGray(engine::ui::Image& image) const;
+    // The gray material (the shipped one on the interface grey shader unless set), and the red
+    // part of the colour taken out.
+    void SetGray(engine::ui::Image& image);
 
     // Starts loading the atlases, once for the run.
     void Init() override;

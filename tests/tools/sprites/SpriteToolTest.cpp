@@ -16,7 +16,9 @@
 #include "engine/core/Format.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Image.h"
+#include "engine/scene3d/Material.h"
 #include "src/core/AppConst.h"
+#include "src/core/GameShaders.h"
 #include "src/core/ImageSetter.h"
 #include "src/core/SpriteScale.h"
 #include "src/core/Strings.h"
@@ -164,6 +166,11 @@ TEST_P(ShippedSprites, TablesWindowsAndDigitsFindTheirSprites) {
         sprites->SetResourceBarHeadImage(head, *image);
         EXPECT_NE(image->GetSprite(), nullptr) << head;
     }
+    core::GameShaders::Register();
+    sprites->SetGray(*image);
+    ASSERT_NE(image->GetMaterial(), nullptr);
+    ASSERT_NE(image->GetMaterial()->GetShader(), nullptr);
+    EXPECT_EQ(image->GetMaterial()->GetShader()->Name(), core::str::kShaderUiGrey);
     for (int digit = 0; digit <= 9; ++digit) {
         const std::string name = engine::Format(data::str::kDigitSpriteName, digit);
         const auto sprite = sprites->GetSprite(core::AppConst::UIFontPath, name);
