@@ -363,7 +363,7 @@ inline constexpr std::string_view kChallengeAtlasPath = "Sprites/Covers/Challeng
 inline constexpr std::string_view kHeadAtlasPath = "Sprites/Icons/ResourceBarHeads";
 inline constexpr std::string_view kDefaultCoverName = "20000";
 // SetGray's material when none is set on the manager.
-inline constexpr std::string_view kGrayMaterialPath = "Materials/UIGray";
+inline constexpr std::string_view kGrayMaterialPath = "Materials/UI/UIGray";
 inline constexpr std::string_view kFontManagerResource = "Config/FontManager";
 // AutoFontSwitcher_UI's Cyrillic font when none is set on it.
 inline constexpr std::string_view kCyrillicFontResource = "Fonts/NotoSans-Regular";
