@@ -130,6 +130,13 @@ void Shield(cairo_t* cr, double s, Rgba c) {
 
 // ---- Covers and icons ------------------------------------------------------------------------
 
+// The dark tile behind cloth, skate and sword icons.
+void ItemBackdrop(cairo_t* cr) {
+    RoundRect(cr, 4, 4, 184, 184, 32);
+    Fill(cr, {0.16, 0.06, 0.32, 1});
+    cairo_new_path(cr);
+}
+
 SpriteDef Cover(const Inputs& in, const std::string& id, const std::string& title) {
     return Def(id, 256, 256, [&in, id, title](cairo_t* cr) {
         const double h = HashUnit(id);
@@ -186,9 +193,7 @@ SpriteDef ActorIcon(const std::string& name, Rgba c) {
 
 SpriteDef ClothIcon(const std::string& name, Rgba c) {
     return Def(name, 192, 192, [c](cairo_t* cr) {
-        RoundRect(cr, 4, 4, 184, 184, 32);
-        Fill(cr, {0.16, 0.06, 0.32, 1});
-        cairo_new_path(cr);
+        ItemBackdrop(cr);
         const double pts[][2] = {{64, 36}, {84, 48}, {108, 48}, {128, 36}, {168, 64}, {150, 92},
                                  {136, 84}, {136, 160}, {56, 160}, {56, 84}, {42, 92}, {24, 64}};
         for (const auto& p : pts) cairo_line_to(cr, p[0], p[1]);
@@ -201,9 +206,7 @@ SpriteDef ClothIcon(const std::string& name, Rgba c) {
 
 SpriteDef SkateIcon(const std::string& name, Rgba c) {
     return Def(name, 192, 192, [c](cairo_t* cr) {
-        RoundRect(cr, 4, 4, 184, 184, 32);
-        Fill(cr, {0.16, 0.06, 0.32, 1});
-        cairo_new_path(cr);
+        ItemBackdrop(cr);
         cairo_save(cr);
         cairo_translate(cr, 96, 90);
         cairo_rotate(cr, -0.35);
@@ -222,9 +225,7 @@ SpriteDef SkateIcon(const std::string& name, Rgba c) {
 
 SpriteDef SwordIcon(const std::string& name, Rgba c) {
     return Def(name, 192, 192, [c](cairo_t* cr) {
-        RoundRect(cr, 4, 4, 184, 184, 32);
-        Fill(cr, {0.16, 0.06, 0.32, 1});
-        cairo_new_path(cr);
+        ItemBackdrop(cr);
         cairo_save(cr);
         cairo_translate(cr, 96, 96);
         cairo_rotate(cr, M_PI / 4);

@@ -14,6 +14,7 @@
 #include "src/data/FontManager.h"
 #include "src/data/SystemLanguage.h"
 #include "tests/src/data/DataTestSupport.h"
+#include "tests/tools/sprites/LookFixture.h"
 #include "tests/support/ExpectedErrors.h"
 
 namespace fs = std::filesystem;
@@ -78,19 +79,7 @@ TEST(ShippedFonts, EachFontHasItsLicenceAndTheConfigNamesOnlyShippedFonts) {
     for (const std::string& path : named) EXPECT_TRUE(fs::exists(kResources / (path + ".ttf"))) << path;
 }
 
-class FontCoverage : public data::test::DataTest {
-protected:
-    void SetUp() override {
-        DataTest::SetUp();
-        engine_ = std::make_unique<engine::Engine>();
-        engine::Runtime::Install(*engine_);
-    }
-    void TearDown() override {
-        engine_.reset();
-        DataTest::TearDown();
-    }
-    std::unique_ptr<engine::Engine> engine_;
-};
+using FontCoverage = look::test::EngineTest;
 
 TEST_F(FontCoverage, EveryShippedTextDrawsWithoutAMissingGlyph) {
     // The names of songs, authors and items show in every language's interface.

@@ -13,6 +13,7 @@
 #include "src/core/GameShaders.h"
 #include "src/core/Strings.h"
 #include "tests/src/data/DataTestSupport.h"
+#include "tests/tools/sprites/LookFixture.h"
 #include "tests/support/ExpectedErrors.h"
 
 namespace fs = std::filesystem;
@@ -21,19 +22,12 @@ namespace {
 
 const fs::path kResources = fs::path(GAME_SOURCE_DIR) / "resources";
 
-class InterfaceAssets : public data::test::DataTest {
+class InterfaceAssets : public look::test::EngineTest {
 protected:
     void SetUp() override {
-        DataTest::SetUp();
-        engine_ = std::make_unique<engine::Engine>();
-        engine::Runtime::Install(*engine_);
+        EngineTest::SetUp();
         core::GameShaders::Register();
     }
-    void TearDown() override {
-        engine_.reset();
-        DataTest::TearDown();
-    }
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 TEST_F(InterfaceAssets, MaterialsSitOnTheirShaders) {

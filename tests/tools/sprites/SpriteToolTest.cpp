@@ -25,6 +25,7 @@
 #include "src/data/DataStrings.h"
 #include "src/data/SpriteManager.h"
 #include "tests/src/data/DataTestSupport.h"
+#include "tests/tools/sprites/LookFixture.h"
 
 namespace fs = std::filesystem;
 
@@ -100,21 +101,14 @@ TEST(SpriteTool, TwoRunsGiveTheCommittedBytes) {
     fs::remove_all(b);
 }
 
-class ShippedSprites : public data::test::DataTest, public ::testing::WithParamInterface<bool> {
+class ShippedSprites : public look::test::EngineTest, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
-        DataTest::SetUp();
+        EngineTest::SetUp();
         // The low device classes take the 0.5x set.
         engine::Prefs::SetInt(core::str::kKeyDeviceLevel, GetParam() ? 2 : 4);
-        engine_ = std::make_unique<engine::Engine>();
-        engine::Runtime::Install(*engine_);
-    }
-    void TearDown() override {
-        engine_.reset();
-        DataTest::TearDown();
     }
     float Ppu() const { return GetParam() ? 50.0f : 100.0f; }
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 TEST_P(ShippedSprites, TablesWindowsAndDigitsFindTheirSprites) {
