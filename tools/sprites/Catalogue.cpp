@@ -2,6 +2,8 @@
 // from a hash of their name, so each looks its own and the drawing never changes between runs.
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 #include "tools/sprites/Tool.h"
 
@@ -482,37 +484,29 @@ std::vector<AtlasDef> Atlases(const Inputs& in) {
     return out;
 }
 
+namespace {
+
+// White light falling off from (c, c) between radii r0 and r1; stops are (offset, alpha).
+void RadialGlow(cairo_t* cr, double c, double r0, double r1, std::initializer_list<std::pair<double, double>> stops) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(c, c, r0, c, c, r1);
+    for (const auto& [offset, alpha] : stops) cairo_pattern_add_color_stop_rgba(p, offset, 1, 1, 1, alpha);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+}
+
+}  // namespace
+
 std::vector<SpriteDef> Particles() {
     std::vector<SpriteDef> s;
-    s.push_back(Def("soft_dot", 64, 64, [](cairo_t* cr) {
-        cairo_pattern_t* p = cairo_pattern_create_radial(32, 32, 0, 32, 32, 32);
-        cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
-        cairo_pattern_add_color_stop_rgba(p, 0.4, 1, 1, 1, 0.6);
-        cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
-        cairo_set_source(cr, p);
-        cairo_paint(cr);
-        cairo_pattern_destroy(p);
-    }));
+    s.push_back(Def("soft_dot", 64, 64, [](cairo_t* cr) { RadialGlow(cr, 32, 0, 32, {{0, 1}, {0.4, 0.6}, {1, 0}}); }));
     s.push_back(Def("spark", 64, 64, [](cairo_t* cr) {
         Star(cr, 32, 32, 31, 4, 4);
         Fill(cr, kWhite);
         cairo_new_path(cr);
-        cairo_pattern_t* p = cairo_pattern_create_radial(32, 32, 0, 32, 32, 16);
-        cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.9);
-        cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
-        cairo_set_source(cr, p);
-        cairo_paint(cr);
-        cairo_pattern_destroy(p);
+        RadialGlow(cr, 32, 0, 16, {{0, 0.9}, {1, 0}});
     }));
-    s.push_back(Def("ring", 128, 128, [](cairo_t* cr) {
-        cairo_pattern_t* p = cairo_pattern_create_radial(64, 64, 40, 64, 64, 63);
-        cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0);
-        cairo_pattern_add_color_stop_rgba(p, 0.55, 1, 1, 1, 1);
-        cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
-        cairo_set_source(cr, p);
-        cairo_paint(cr);
-        cairo_pattern_destroy(p);
-    }));
+    s.push_back(Def("ring", 128, 128, [](cairo_t* cr) { RadialGlow(cr, 64, 40, 63, {{0, 0}, {0.55, 1}, {1, 0}}); }));
     s.push_back(Def("streak", 128, 32, [](cairo_t* cr) {
         cairo_save(cr);
         cairo_translate(cr, 64, 16);
