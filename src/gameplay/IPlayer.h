@@ -12,6 +12,8 @@
 //   [Player]    IPlayer and Player
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,7 @@ namespace skins {
 class ISword;
 class ISkate;
 class ModifyColorrrrr;
+class SkinBuff;
 }  // namespace skins
 
 // ---- [Records] ------------------------------------------------------------------------------
@@ -89,8 +92,14 @@ public:
     engine::Ref<engine::GameObject> m_antlerParentGo;
     engine::Ref<gameplay::PlayerBinding> m_playerBinding;
     ChangeValueDelegate ChangeHpEvent, ChangeScoreEvent, ChangeDiamondsEvent, ChangeCardNumEvent;
-    std::string SkinSkill;
-    int Id = 0;
+    std::string SkinSkill;  // the skill text of the worn sword
+    int Id = 0;             // the actor id, written by the character manager
+    // The live buff of each worn item kind (data::SkinType as int), or none for an item that
+    // grants none; a newly worn item of a kind replaces that kind's buff.
+    std::map<int, std::unique_ptr<skins::SkinBuff>> SkinBuffDic;
+
+    IPlayer();
+    ~IPlayer() override;
 
     // ---- colour ----
     // Tints the character and the scene with colour `index` (callers store playerInfo.colorIndex).

@@ -60,6 +60,16 @@ inline constexpr std::string_view kModelLoadFailedText = "model_load_failed";
 inline constexpr std::string_view kLogNoPalette =
     "[skins] colour registry without a palette: {0} (tints nothing)";
 inline constexpr std::string_view kLogNegativeIndex = "[skins] negative colour index: {0} ({1})";
+inline constexpr std::string_view kLogSkinModelMissing = "[skins] skin model not found: folder {0}, model {1}, id {2}";
+inline constexpr std::string_view kLogNoShopRecord = "[skins] no shop record for skin id {0} (model {1})";
+inline constexpr std::string_view kLogUnsafeModel = "[skins] model name refused: {0} ({1}: not one file name)";
+inline constexpr std::string_view kLogMissingChildTransform = "[skins] child without a transform under {0}";
+inline constexpr std::string_view kLogMissingChildObject = "[skins] child without an object under {0}";
+inline constexpr std::string_view kLogNoClothModel = "[skins] cloth model missing: nothing to dress";
+inline constexpr std::string_view kLogNoClothRecord = "[skins] no cloth record: {0}";
+inline constexpr std::string_view kLogNoActorTemplate = "[skins] actor model neither loaded nor preloaded: {0} (keeps {1})";
+inline constexpr std::string_view kLogBuiltinActorMissing = "[skins] built-in actor model missing: {0}";
+inline constexpr std::string_view kLogRequestNotDone = "[skins] colour asset request not done: {0} ({1})";
 inline constexpr std::string_view kLogFaderIndex = "[skins] colour index outside the palette: {0} ({1} keys)";
 
 }  // namespace gameplay::skins::str
