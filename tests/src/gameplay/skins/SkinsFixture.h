@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene3d/Material.h"
 #include "src/data/ActorTable.h"
 #include "src/data/ClothTable.h"
 #include "src/data/GameState.h"
@@ -146,7 +148,7 @@ protected:
     }
     void WriteTemplates() {
         for (const char* m : {"Body", "C0", "C1", "C2", "C3", "Tint", "SwordTint"}) {
-            world.WriteResource(std::string("Materials/") + m + ".mat.json", R"({"shader": "Unlit/Color", "name": ")" + std::string(m) + R"("})");
+            world.WriteResource(std::string("Materials/") + m + ".mat.json", R"({"shader": "Unlit/Color"})");
         }
         for (const char* m : {"cloth_3101", "cloth_3110"}) {
             world.WriteResource(std::string("Materials/Cloths/") + m + ".mat.json", R"({"shader": "Unlit/Color"})");
@@ -171,6 +173,10 @@ protected:
    {"name": "B", "components": [{"type": "SkinnedMeshRenderer", "fields": {"mesh": "Primitives/Sphere", "materials": ["Materials/C2"]}}]},
    {"name": "C", "components": [{"type": "SkinnedMeshRenderer", "fields": {"mesh": "Primitives/Cylinder", "materials": ["Materials/C3"]}}]},
    {"name": "D", "components": [{"type": "SkinnedMeshRenderer", "fields": {"mesh": "Primitives/Quad"}}]}]})");
+    }
+
+    static std::shared_ptr<engine::Material> Mat(const std::string& name) {
+        return engine::Resources::Load<engine::Material>("Materials/" + name);
     }
 
     // Makes the actor live (from its built-in template) and returns it as a human player.
