@@ -15,6 +15,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene3d/Material.h"
+#include "engine/scene3d/Scene3D.h"
 #include "src/data/ActorTable.h"
 #include "src/data/ClothTable.h"
 #include "src/data/GameState.h"
@@ -35,6 +36,7 @@ using Row = std::map<std::string, std::string>;
 class SkinsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        engine::Scene3D::Install(world.Engine());
         WriteTable("Actors", {{{"Id", "3001"}, {"Model", "actor_rin"}, {"DefaultClothId", "3101"}, {"AddType", "1"}, {"AddNum", "2"}, {"LvAddNum", "3"}},
                               {{"Id", "3020"}, {"Model", "actor_mika"}, {"DefaultClothId", "3201"}},
                               {{"Id", "3031"}, {"Model", "actor_bo"}, {"DefaultClothId", "3301"}},
