@@ -147,3 +147,29 @@ TEST_F(PlayerManagerTest, PreviewPlacesTheModelByBoardAndComesBackLater) {
 
 }  // namespace
 }  // namespace gameplay::skins
+
+namespace gameplay::skins {
+namespace {
+
+class PreloadTest : public testing::SkinsFixture {};
+
+TEST_F(PreloadTest, BuiltInModelsPreloadAndUnknownDownloadsClearTheirFlag) {
+    data::GameState::SetSelectedPlayerId(3020);
+    data::SwordTable::Instance().SetSwordId(4141);
+    const auto downloaded = data::SwordTable::Instance().GetItem(4141);
+    downloaded->SetPlayerModelLoaded(true);
+    manager->StartTask(manager->PreloadAllInUseItem());
+    world.Step(4);
+    EXPECT_TRUE(manager->m_actorTemplates.contains("actor_mika"));
+    EXPECT_FALSE(manager->allSwords.contains("sword_4141")) << "the asset store does not know it";
+    EXPECT_FALSE(downloaded->PlayerModelLoaded());
+
+    test_support::ExpectedErrors log;
+    manager->StartTask(manager->PreloadAllNewDownloadedPlayer());
+    world.Step(1);
+    for (const char* model : {"actor_rin", "actor_bo", "actor_tala"}) EXPECT_TRUE(manager->m_actorTemplates.contains(model)) << model;
+    EXPECT_EQ(log.Errors(), 0) << log.All();
+}
+
+}  // namespace
+}  // namespace gameplay::skins
