@@ -30,7 +30,7 @@
 #include "src/gameplay/PlayerHuman.h"
 #include "src/gameplay/skins/ClothChangers.h"
 #include "src/gameplay/skins/ISword.h"
-#include "src/gameplay/skins/PlayerManager.h"
+#include "src/gameplay/skins/SkinUtils.h"
 #include "src/gameplay/skins/SwordSkinChanger.h"
 
 namespace app {
@@ -162,8 +162,7 @@ void GameHelper::ChangeSword(int key, const std::string& model, engine::Transfor
 }
 
 void GameHelper::SetSkateParentPos(int skateId) {
-    auto* manager = gameplay::skins::PlayerManager::Instance();
-    auto* human = manager != nullptr ? dynamic_cast<gameplay::PlayerHuman*>(manager->player.Get()) : nullptr;
+    gameplay::PlayerHuman* human = gameplay::skins::CurrentHuman();
     if (human == nullptr || human->Id == 3033 || !human->SkateParent) return;
     engine::Vector3 position{0.0f, 0.011f, 0.131f};
     if (skateId < 5107) position = {0.0f, 0.009f, 0.111f};

@@ -9,7 +9,7 @@
 #include "src/app/GameHelper.h"
 #include "src/core/GameConst.h"
 #include "src/gameplay/PlayerHuman.h"
-#include "src/gameplay/skins/PlayerManager.h"
+#include "src/gameplay/skins/SkinUtils.h"
 #include "src/gameplay/skins/SkateSkinChanger.h"
 
 namespace data {
@@ -17,8 +17,7 @@ namespace data {
 namespace {
 // The item kept before a try-on goes back on the live character, when it is a human one.
 void PutBackOnCharacter(SkinType kind, int id) {
-    auto* manager = gameplay::skins::PlayerManager::Instance();
-    auto* human = manager != nullptr ? dynamic_cast<gameplay::PlayerHuman*>(manager->player.Get()) : nullptr;
+    gameplay::PlayerHuman* human = gameplay::skins::CurrentHuman();
     if (human == nullptr) return;
     if (kind == SkinType::Sword) {
         const auto sword = SwordTable::Instance().GetItem(id);

@@ -16,7 +16,7 @@
 #include "src/app/GameHelper.h"
 #include "src/gameplay/MusicPlayer.h"
 #include "src/gameplay/PlayerHuman.h"
-#include "src/gameplay/skins/PlayerManager.h"
+#include "src/gameplay/skins/SkinUtils.h"
 #include "src/gameplay/skins/SkateSkinChanger.h"
 #include "src/ui/UIRoot.h"
 
@@ -85,8 +85,7 @@ void SkinHelper::SetTimeWhenFirstOpen() {
 }
 
 void SkinHelper::ChangeSkin(const ShopItemData& item) {
-    auto* manager = gameplay::skins::PlayerManager::Instance();
-    auto* human = manager != nullptr ? dynamic_cast<gameplay::PlayerHuman*>(manager->player.Get()) : nullptr;
+    gameplay::PlayerHuman* human = gameplay::skins::CurrentHuman();
     if (human == nullptr) {
         // No character to dress: the choice is still kept, so the next character wears it.
         switch (item.SkinType()) {

@@ -59,7 +59,7 @@ void ClothRendererChanger<T>::RresetSkin(int playerId, bool playSound) {
     this->StartSkinUtil();
     ApplyClothBuff(this->Utils(), clothId);
     this->EndSkinUtil();
-    auto* human = dynamic_cast<PlayerHuman*>(CurrentPlayer());
+    auto* human = CurrentHuman();
     m_bodyRenderer = human != nullptr ? human->BodyRenderer.Get() : nullptr;
     this->m_isPreview = true;
     this->savedChangeId = clothId;
@@ -152,7 +152,7 @@ engine::GameObject* ClothModelChanger::ChangeSkinInCache(int, const std::string&
 
 void ClothModelChanger::ResetSkin(int playerId, bool) {
     const auto actor = data::ActorTable::Instance().GetItem(playerId);
-    auto* human = dynamic_cast<PlayerHuman*>(CurrentPlayer());
+    auto* human = CurrentHuman();
     if (!actor || human == nullptr) return;
     const auto cloth = data::ClothTable::Instance().GetItem(actor->ClothId());
     engine::GameObject* go = Utils().LoadSkinModel(actor->ClothId(), core::GameConst::ClothFolderName(),

@@ -12,11 +12,10 @@
 namespace gameplay::skins {
 
 namespace {
-PlayerHuman* Human() { return dynamic_cast<PlayerHuman*>(CurrentPlayer()); }
 
 void HandOver(engine::GameObject* model) {
     if (model == nullptr) return;
-    if (PlayerHuman* human = Human()) human->OnChangeSkate(model->GetComponent<ISkate>());
+    if (PlayerHuman* human = CurrentHuman()) human->OnChangeSkate(model->GetComponent<ISkate>());
 }
 
 std::string ModelOf(int id) {
@@ -74,7 +73,7 @@ engine::GameObject* SkateSkinChanger::ChangeSkinInCache(int, const std::string& 
 }
 
 void SkateSkinChanger::ResetSkin() {
-    PlayerHuman* human = Human();
+    PlayerHuman* human = CurrentHuman();
     if (human == nullptr) return;
     const int id = data::SkateTable::Instance().CheckCanDownloadAndSet(data::SkateTable::Instance().SkateId());
     app::GameHelper::SetSkateParentPos(id);
@@ -82,7 +81,7 @@ void SkateSkinChanger::ResetSkin() {
 }
 
 void SkateSkinChanger::ResetSkinInSongList() {
-    PlayerHuman* human = Human();
+    PlayerHuman* human = CurrentHuman();
     if (human == nullptr) return;
     const int id = data::SkateTable::Instance().SkateId();
     engine::GameObject* model =
@@ -91,18 +90,7 @@ void SkateSkinChanger::ResetSkinInSongList() {
 }
 
 void SkateSkinChanger::PlaySkateEffect(engine::Transform* parent, bool playSound) {
-    Gamer* gamer = Gamer::Instance();
-    if (gamer == nullptr || parent == nullptr) return;
-    parent->GetGameObject().SetActive(false);
-    const bool playing = gamer->isPlaying;
-    data::SkinHelper::PlayChangeSkinEffect(
-        [player = engine::Ref<IPlayer>(CurrentPlayer()), playing] {
-            if (!player) return;
-            if (playing) player->PlayChangeClothEffect();
-            else player->PlayChangeSkateEffect();
-        },
-        playSound);
-    SkinTasks::ShowAgain(&parent->GetGameObject(), 0.2f);
+    SkinTasks::PlayChangeEffect(parent, playSound, &IPlayer::PlayChangeSkateEffect);
 }
 
 }  // namespace gameplay::skins

@@ -1,5 +1,10 @@
 #include "src/gameplay/skins/SkinTasks.h"
 
+#include "src/data/SkinHelper.h"
+#include "src/gameplay/Gamer.h"
+#include "src/gameplay/IPlayer.h"
+#include "src/gameplay/skins/ModifyColorManager.h"
+#include "src/gameplay/skins/SkinUtils.h"
 #include "src/ui/UIRoot.h"
 
 namespace gameplay::skins {
@@ -27,5 +32,24 @@ void SkinTasks::Restart(engine::TaskHandle& handle, engine::Task task) {
 }
 
 void SkinTasks::ShowAgain(engine::GameObject* obj, float seconds) { Start(ShowAgainTask(obj, seconds)); }
+
+void SkinTasks::PlayChangeEffect(engine::Transform* parent, bool playSound, void (IPlayer::*menuEffect)()) {
+    Gamer* gamer = Gamer::Instance();
+    if (gamer == nullptr || parent == nullptr) return;
+    parent->GetGameObject().SetActive(false);
+    const bool playing = gamer->isPlaying;
+    data::SkinHelper::PlayChangeSkinEffect(
+        [player = engine::Ref<IPlayer>(CurrentPlayer()), playing, menuEffect] {
+            if (!player) return;
+            if (playing) player->PlayChangeClothEffect();
+            else (player.Get()->*menuEffect)();
+        },
+        playSound);
+    ShowAgain(&parent->GetGameObject(), 0.2f);
+}
+
+engine::Task SkinTasks::WaitRegistered(engine::Ref<ModifyColorObj> obj) {
+    while (obj && !obj->AddToModifyColor()) co_await engine::NextFrame();
+}
 
 }  // namespace gameplay::skins

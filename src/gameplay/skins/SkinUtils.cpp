@@ -9,6 +9,7 @@
 #include "src/data/ShopItemManager.h"
 #include "src/data/SwordTable.h"
 #include "src/gameplay/IPlayer.h"
+#include "src/gameplay/PlayerHuman.h"
 #include "src/gameplay/skins/PlayerManager.h"
 #include "src/gameplay/skins/SkinStrings.h"
 
@@ -27,6 +28,8 @@ IPlayer* CurrentPlayer() {
     PlayerManager* manager = PlayerManager::Instance();
     return manager != nullptr ? manager->player.Get() : nullptr;
 }
+
+PlayerHuman* CurrentHuman() { return dynamic_cast<PlayerHuman*>(CurrentPlayer()); }
 
 void RefreshAntlersFor(bool isPreview, int savedChangeId) {
     IPlayer* player = CurrentPlayer();

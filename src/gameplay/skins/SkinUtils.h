@@ -24,6 +24,7 @@
 
 namespace gameplay {
 class IPlayer;
+class PlayerHuman;
 }
 
 namespace gameplay::skins {
@@ -51,6 +52,8 @@ int BuffAmount(const data::ShopItemData& record);
 bool IsPlainModelName(const std::string& name, std::string_view where);
 // The current player of the character manager; null without one.
 IPlayer* CurrentPlayer();
+// The current player when it is a human one; null otherwise.
+PlayerHuman* CurrentHuman();
 
 class SkinUtils final : public ISkinChanger {
 public:

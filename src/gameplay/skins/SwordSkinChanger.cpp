@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/content/Resources.h"
+#include "engine/content/Texture.h"
 #include "engine/core/GameObject.h"
 #include "src/assets/AssetCatalog.h"
 #include "src/core/GameConst.h"
@@ -18,7 +19,6 @@
 namespace gameplay::skins {
 
 namespace {
-PlayerHuman* Human() { return dynamic_cast<PlayerHuman*>(CurrentPlayer()); }
 
 ISword* SwordOf(engine::GameObject* model) { return model != nullptr ? model->GetComponent<ISword>() : nullptr; }
 ModifyColorObj* TintOf(engine::GameObject* model) {
@@ -48,7 +48,7 @@ void SwordSkinChanger::Position(ISword* sword) const {
 }
 
 void SwordSkinChanger::HandOver(ISword* sword) const {
-    if (PlayerHuman* human = Human()) human->OnChangeSword(sword);
+    if (PlayerHuman* human = CurrentHuman()) human->OnChangeSword(sword);
 }
 
 void SwordSkinChanger::RestartLoad(int id, ISword* sword) {
@@ -128,7 +128,7 @@ engine::GameObject* SwordSkinChanger::ChangeSkinInCache(int, const std::string& 
 }
 
 void SwordSkinChanger::ResetSkinInSongList() {
-    PlayerHuman* human = Human();
+    PlayerHuman* human = CurrentHuman();
     if (human == nullptr) return;
     const int id = data::SwordTable::Instance().SwordId();
     const auto record = data::SwordTable::Instance().GetItem(id);
@@ -173,101 +173,66 @@ engine::Task SwordSkinChanger::LoadColorTextures(int changeId, engine::Ref<ISwor
         Position(sword.Get());
         co_return;
     }
-    const bool usable = IsPlainModelName(record->Model, std::to_string(changeId));
-    const std::string textureBase = std::string(str::kSwordTexturePrefix) + std::to_string(TextureIdOf(changeId));
-    for (int i = 1; i <= 4 && usable; ++i) {
-        if (record->LoadMode == 1) {
-            auto load = assets::AssetCatalog::Instance().LoadAssetAsync(record->Model + std::string(str::kSwordColorSeparator) +
-                                                                      std::to_string(i));
-            co_await load;
-            ColorSpriteDic.try_emplace(i, std::dynamic_pointer_cast<engine::Texture>(load->Value()));
-        } else if (record->LoadMode == 0) {
-            auto request = engine::Resources::LoadAsync<engine::Texture>(textureBase + std::string(str::kPathSeparator) +
-                                                                        std::to_string(i));
-            co_await request;
-            ColorSpriteDic.try_emplace(i, request->AssetAs<engine::Texture>());
-        }
-    }
-    if (usable && record->LoadMode == 1) {
-        auto load = assets::AssetCatalog::Instance().LoadAssetAsync(record->Model +
-                                                                  std::string(str::kSwordDownloadedDefaultSuffix));
-        co_await load;
-        ColorSpriteDefault = std::dynamic_pointer_cast<engine::Texture>(load->Value());
-    } else if (usable && record->LoadMode == 0) {
-        auto request = engine::Resources::LoadAsync<engine::Texture>(textureBase + std::string(str::kSwordBuiltinDefaultSuffix));
-        co_await request;
-        ColorSpriteDefault = request->AssetAs<engine::Texture>();
-    }
+    co_await LoadColorAssets(record, TextureIdOf(changeId), engine::Texture::StaticKind(),
+                             [this](int i, std::shared_ptr<engine::Asset> asset) {
+                                 auto texture = std::dynamic_pointer_cast<engine::Texture>(asset);
+                                 if (i == 0) ColorSpriteDefault = std::move(texture);
+                                 else ColorSpriteDic.try_emplace(i, std::move(texture));
+                             });
     FinishLoad(sword);
     m_loadColorTask = {};
 }
 
 engine::Task SwordSkinChanger::LoadColorMaterials(int changeId, engine::Ref<ISword> sword,
                                                   std::shared_ptr<data::SwordData> record) {
-    const bool usable = IsPlainModelName(record->Model, std::to_string(changeId));
-    const std::string base = std::string(str::kSwordTexturePrefix) + std::to_string(changeId);
-    for (int i = 1; i <= 4 && usable; ++i) {
-        if (record->LoadMode == 1) {
-            auto load = assets::AssetCatalog::Instance().LoadAssetAsync(record->Model + std::string(str::kSwordColorSeparator) +
-                                                                      std::to_string(i));
-            co_await load;
-            ColorMaterials.push_back(std::dynamic_pointer_cast<engine::Material>(load->Value()));
-        } else if (record->LoadMode == 0) {
-            auto request = engine::Resources::LoadAsync<engine::Material>(base + std::string(str::kPathSeparator) +
-                                                                         std::to_string(i));
-            co_await request;
-            ColorMaterials.push_back(request->AssetAs<engine::Material>());
-        }
-    }
-    if (usable && record->LoadMode == 1) {
-        auto load = assets::AssetCatalog::Instance().LoadAssetAsync(record->Model +
-                                                                  std::string(str::kSwordDownloadedDefaultSuffix));
-        co_await load;
-        ColorMaterialDefault = std::dynamic_pointer_cast<engine::Material>(load->Value());
-    } else if (usable && record->LoadMode == 0) {
-        auto request = engine::Resources::LoadAsync<engine::Material>(base + std::string(str::kSwordBuiltinDefaultSuffix));
-        co_await request;
-        ColorMaterialDefault = request->AssetAs<engine::Material>();
-    }
+    co_await LoadColorAssets(record, changeId, engine::Material::StaticKind(),
+                             [this](int i, std::shared_ptr<engine::Asset> asset) {
+                                 auto material = std::dynamic_pointer_cast<engine::Material>(asset);
+                                 if (i == 0) ColorMaterialDefault = std::move(material);
+                                 else ColorMaterials.push_back(std::move(material));
+                             });
     FinishLoad(sword);
 }
 
-engine::Task SwordSkinChanger::_DelayChangeColor(int id, engine::Ref<ModifyColorObj> modifyColorObj) {
-    const bool waits = static_cast<bool>(modifyColorObj);
-    while (waits) {
-        if (!modifyColorObj) break;
-        if (modifyColorObj->AddToModifyColor()) break;
-        co_await engine::NextFrame();
+engine::Task SwordSkinChanger::LoadColorAssets(std::shared_ptr<data::SwordData> record, int assetId, std::string kind,
+                                               std::function<void(int, std::shared_ptr<engine::Asset>)> put) {
+    if (!IsPlainModelName(record->Model, std::to_string(record->Id))) co_return;
+    if (record->LoadMode != 0 && record->LoadMode != 1) co_return;
+    const std::string base = std::string(str::kSwordTexturePrefix) + std::to_string(assetId);
+    // Colours 1 to 4, then the default (reported as 0).
+    for (int i = 1; i <= 5; ++i) {
+        const bool isDefault = i == 5;
+        if (record->LoadMode == 1) {
+            auto load = assets::AssetCatalog::Instance().LoadAssetAsync(
+                record->Model + (isDefault ? std::string(str::kSwordDownloadedDefaultSuffix)
+                                           : std::string(str::kSwordColorSeparator) + std::to_string(i)));
+            co_await load;
+            put(isDefault ? 0 : i, load->Value());
+        } else {
+            auto request = engine::Resources::LoadAsync(
+                base + (isDefault ? std::string(str::kSwordBuiltinDefaultSuffix)
+                                  : std::string(str::kPathSeparator) + std::to_string(i)),
+                kind);
+            co_await request;
+            put(isDefault ? 0 : i, request->Asset());
+        }
     }
+}
+
+engine::Task SwordSkinChanger::_DelayChangeColor(int id, engine::Ref<ModifyColorObj> modifyColorObj) {
+    co_await SkinTasks::WaitRegistered(modifyColorObj);
     if (ModifyColorManager* registry = ModifyColorManager::Instance()) registry->SetSwordColor(ColorIndexOf(id));
     m_delayColorTask = {};
 }
 
 engine::Task SwordSkinChanger::SetDefaultColorWhenReady(engine::Ref<ModifyColorObj> modifyColorObj) {
-    const bool waits = static_cast<bool>(modifyColorObj);
-    while (waits) {
-        if (!modifyColorObj) break;
-        if (modifyColorObj->AddToModifyColor()) break;
-        co_await engine::NextFrame();
-    }
+    co_await SkinTasks::WaitRegistered(modifyColorObj);
     if (ModifyColorManager* registry = ModifyColorManager::Instance()) registry->SetSwordColor(1);
     m_resetColorTask = {};
 }
 
 void SwordSkinChanger::PlaySwordEffect(engine::Transform* parent, bool playSound) {
-    Gamer* gamer = Gamer::Instance();
-    if (gamer == nullptr || parent == nullptr) return;
-    parent->GetGameObject().SetActive(false);
-    IPlayer* player = CurrentPlayer();
-    const bool playing = gamer->isPlaying;
-    data::SkinHelper::PlayChangeSkinEffect(
-        [player = engine::Ref<IPlayer>(player), playing] {
-            if (!player) return;
-            if (playing) player->PlayChangeClothEffect();
-            else player->PlayChangeSwordEffect();
-        },
-        playSound);
-    SkinTasks::ShowAgain(&parent->GetGameObject(), 0.2f);
+    SkinTasks::PlayChangeEffect(parent, playSound, &IPlayer::PlayChangeSwordEffect);
 }
 
 }  // namespace gameplay::skins

@@ -10,6 +10,7 @@
 // once (InChangeSkin cleared, the load stopped), so later colour changes reach the sword again.
 // Tasks run on the interface root. Callers bracket each call with StartSkinUtil .. EndSkinUtil.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -68,6 +69,10 @@ private:
     engine::Task LoadColorTextures(int changeId, engine::Ref<ISword> sword);
     engine::Task LoadColorMaterials(int changeId, engine::Ref<ISword> sword, std::shared_ptr<data::SwordData> record);
     engine::Task SetDefaultColorWhenReady(engine::Ref<ModifyColorObj> modifyColorObj);
+    // Colour assets 1 to 4 of the record, then its default (handed to `put` as 0), one at a time:
+    // from the asset store for LoadMode 1, built in under the id `assetId` for LoadMode 0.
+    engine::Task LoadColorAssets(std::shared_ptr<data::SwordData> record, int assetId, std::string kind,
+                                 std::function<void(int, std::shared_ptr<engine::Asset>)> put);
     void PlaySwordEffect(engine::Transform* parent, bool playSound);
 
     bool inChangeSkin_ = false;
