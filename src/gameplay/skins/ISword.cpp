@@ -144,7 +144,12 @@ void ISword::Start() {
         GetGameObject().SetActive(false);
         if (ui::UIRoot* host = ui::UIRoot::Instance()) host->StartTask(ShowAgainTask());
     }
-    loadedToken_ = SwordSkinChanger::Instance().OnSwordSpriteLoaded.Add([this] { OnColorSpritesLoaded(); }, this);
+    // The changer outlives every scene: a sword gone without its destroy step is skipped, not called.
+    loadedToken_ = SwordSkinChanger::Instance().OnSwordSpriteLoaded.Add(
+        [self = engine::Ref<ISword>(this)] {
+            if (self) self->OnColorSpritesLoaded();
+        },
+        this);
     OnSwordStart();
 }
 

@@ -127,7 +127,8 @@ TEST_F(PlayerManagerTest, PreviewPlacesTheModelByBoardAndComesBackLater) {
     world.Step(2);
     const engine::Quaternion turned = human->ModelTs->LocalRotation();
     world.Step(1);
-    EXPECT_NE(human->ModelTs->LocalRotation(), turned) << "turning";
+    const float degrees = glm::degrees(glm::angle(human->ModelTs->LocalRotation() * glm::inverse(turned)));
+    EXPECT_NEAR(degrees, 30.0f / 60.0f, 1e-2f) << "30 degrees a second without a configured speed";
 
     manager->UnViewPlayer();
     world.Step(2);
@@ -165,10 +166,12 @@ TEST_F(PreloadTest, BuiltInModelsPreloadAndUnknownDownloadsClearTheirFlag) {
     EXPECT_FALSE(downloaded->PlayerModelLoaded());
 
     test_support::ExpectedErrors log;
+    world.RemoveResource("Prefabs/Characters/actor_rin.json");
     manager->StartTask(manager->PreloadAllNewDownloadedPlayer());
     world.Step(1);
-    for (const char* model : {"actor_rin", "actor_bo", "actor_tala"}) EXPECT_TRUE(manager->m_actorTemplates.contains(model)) << model;
-    EXPECT_EQ(log.Errors(), 0) << log.All();
+    EXPECT_FALSE(manager->m_actorTemplates.contains("actor_rin"));
+    for (const char* model : {"actor_bo", "actor_tala"}) EXPECT_TRUE(manager->m_actorTemplates.contains(model)) << model;
+    EXPECT_EQ(log.Errors(), 1) << "a missing built-in model is logged and the preload goes on\n" << log.All();
 }
 
 }  // namespace
