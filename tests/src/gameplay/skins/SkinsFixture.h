@@ -33,6 +33,33 @@ namespace gameplay::skins::testing {
 // One row of a test table: the named cells, the rest left empty (0).
 using Row = std::map<std::string, std::string>;
 
+// The shipped table's title and columns with `rows` (cells not named: the shipped defaults' kind).
+inline std::string TableText(const std::string& name, const std::vector<Row>& rows) {
+    std::ifstream shipped(std::filesystem::path(GAME_SOURCE_DIR) / "resources/Tables" / (name + ".txt"));
+    std::string title, header;
+    std::getline(shipped, title);
+    std::getline(shipped, header);
+    std::vector<std::string> columns;
+    std::stringstream cells(header);
+    for (std::string c; std::getline(cells, c, '\t');) columns.push_back(c);
+    std::string text = title + "\n" + header + "\n";
+    for (const Row& row : rows) {
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            auto it = row.find(columns[i]);
+            const bool number = columns[i] == "Lv" || columns[i] == "LoadMode" || columns[i] == "AddType" || columns[i] == "AddNum" ||
+                                columns[i] == "LvAddNum" || columns[i] == "Tag" || columns[i] == "Weight" || columns[i] == "Color" ||
+                                columns[i] == "PlayerId" || columns[i] == "DefaultClothId" || columns[i] == "Radius";
+            std::string cell = it != row.end() ? it->second : (columns[i] == "LockType" ? "F" : columns[i] == "Grade" ? "B" : columns[i] == "Lv" ? "1" : number ? "0" : "");
+            if (columns[i] == "LockNum" && it == row.end()) cell = "0";
+            if ((columns[i] == "ShopPos" || columns[i] == "IAPPos" || columns[i] == "ShopRotate" || columns[i] == "IAPRotate") && it == row.end()) cell = "0|0|0";
+            if ((columns[i] == "ShopScale" || columns[i] == "IAPScale") && it == row.end()) cell = "1|1|1";
+            text += cell + (i + 1 < columns.size() ? "\t" : "\n");
+        }
+    }
+    return text;
+}
+
+
 class SkinsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -84,28 +111,7 @@ protected:
     }
 
     void WriteTable(const std::string& name, const std::vector<Row>& rows) {
-        std::ifstream shipped(std::filesystem::path(GAME_SOURCE_DIR) / "resources/Tables" / (name + ".txt"));
-        std::string title, header;
-        std::getline(shipped, title);
-        std::getline(shipped, header);
-        std::vector<std::string> columns;
-        std::stringstream cells(header);
-        for (std::string c; std::getline(cells, c, '\t');) columns.push_back(c);
-        std::string text = title + "\n" + header + "\n";
-        for (const Row& row : rows) {
-            for (std::size_t i = 0; i < columns.size(); ++i) {
-                auto it = row.find(columns[i]);
-                const bool number = columns[i] == "Lv" || columns[i] == "LoadMode" || columns[i] == "AddType" || columns[i] == "AddNum" ||
-                                    columns[i] == "LvAddNum" || columns[i] == "Tag" || columns[i] == "Weight" || columns[i] == "Color" ||
-                                    columns[i] == "PlayerId" || columns[i] == "DefaultClothId" || columns[i] == "Radius";
-                std::string cell = it != row.end() ? it->second : (columns[i] == "LockType" ? "F" : columns[i] == "Grade" ? "B" : columns[i] == "Lv" ? "1" : number ? "0" : "");
-                if (columns[i] == "LockNum" && it == row.end()) cell = "0";
-                if ((columns[i] == "ShopPos" || columns[i] == "IAPPos" || columns[i] == "ShopRotate" || columns[i] == "IAPRotate") && it == row.end()) cell = "0|0|0";
-                if ((columns[i] == "ShopScale" || columns[i] == "IAPScale") && it == row.end()) cell = "1|1|1";
-                text += cell + (i + 1 < columns.size() ? "\t" : "\n");
-            }
-        }
-        world.WriteResource("Tables/" + name + ".txt", text);
+        world.WriteResource("Tables/" + name + ".txt", TableText(name, rows));
     }
 
     // A human actor: model transform, body with three body parts, the four attachment points,
