@@ -24,6 +24,14 @@
 #include "src/data/GroupThemeTable.h"
 #include "src/data/SavedValues.h"
 #include "src/data/SongData.h"
+#include "src/core/GameConst.h"
+#include "src/data/ActorTable.h"
+#include "src/data/SwordTable.h"
+#include "src/gameplay/PlayerHuman.h"
+#include "src/gameplay/skins/ClothChangers.h"
+#include "src/gameplay/skins/ISword.h"
+#include "src/gameplay/skins/SkinUtils.h"
+#include "src/gameplay/skins/SwordSkinChanger.h"
 
 namespace app {
 
@@ -109,7 +117,58 @@ void GameHelper::UpdateResourceBar(int kind) {
                                          core::MessageDelay::IMMEDIATE);
 }
 
-void GameHelper::ShowSkinOnCharacter(int /*skinType*/, int /*itemId*/) {}
+// ---- skins and character changes ----
+
+void GameHelper::ChangeCloth(int clothId, const std::string& model, gameplay::PlayerHuman* playerHuman, bool playEffect) {
+    using namespace gameplay::skins;
+    if (playerHuman == nullptr) return;
+    switch (data::GameState::ReviewPlayerId) {
+        case 3020: {
+            ClothModelChanger& changer = ClothModelChanger::Instance();
+            changer.StartSkinUtil();
+            changer.ChangeSkin(clothId, core::GameConst::ClothFolderName(), model, playerHuman->ClothParent.Get(),
+                               [](int id) { data::ActorTable::Instance().ChangeId(id); }, playEffect);
+            changer.EndSkinUtil();
+            break;
+        }
+        case 3001: {
+            ClothMaterialChanger& changer = ClothMaterialChanger::Instance();
+            changer.StartSkinUtil();
+            changer.ChangeSkin(playerHuman->BodyRenderer.Get(), clothId, playEffect);
+            changer.EndSkinUtil();
+            break;
+        }
+        default: {
+            DownloadedClothChanger& changer = DownloadedClothChanger::Instance();
+            changer.StartSkinUtil();
+            changer.ChangeSkin(playerHuman->BodyRenderer.Get(), clothId, playEffect);
+            changer.EndSkinUtil();
+            break;
+        }
+    }
+}
+
+void GameHelper::ChangeSword(int key, const std::string& model, engine::Transform* weaponParent, bool playEffect,
+                             bool isSelect) {
+    using namespace gameplay::skins;
+    SwordSkinChanger& changer = SwordSkinChanger::Instance();
+    changer.StartSkinUtil();
+    ChangeAction action;
+    if (!isSelect) action = [](int id) { data::SwordTable::Instance().ChangeId(id); };
+    engine::GameObject* go =
+        changer.ChangeSkin(key, std::string(core::GameConst::SwordFolderName), model, weaponParent, action, playEffect);
+    changer.EndSkinUtil();
+    if (ISword* sword = go != nullptr ? go->GetComponent<ISword>() : nullptr) sword->ChangeDefaultSprite();
+}
+
+void GameHelper::SetSkateParentPos(int skateId) {
+    gameplay::PlayerHuman* human = gameplay::skins::CurrentHuman();
+    if (human == nullptr || human->Id == 3033 || !human->SkateParent) return;
+    engine::Vector3 position{0.0f, 0.011f, 0.131f};
+    if (skateId < 5107) position = {0.0f, 0.009f, 0.111f};
+    else if (skateId == 5110) position = {0.09f, -0.25f, 0.19f};
+    human->SkateParent->SetLocalPosition(position);
+}
 
 engine::DateTime GameHelper::GetSavedDateTime(std::string_view key) {
     if (!engine::Prefs::HasKey(key)) return engine::DateTime::MinValue();

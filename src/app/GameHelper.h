@@ -21,6 +21,9 @@
 namespace data {
 class SongData;
 }
+namespace gameplay {
+class PlayerHuman;
+}
 
 namespace app {
 
@@ -84,10 +87,16 @@ public:
     // Asks the resource bar to refresh: `kind` selects what (callers pass 14).
     static void UpdateResourceBar(int kind);
 
-    // Shows the skin item on the current character when it is a human model, with the change
-    // effect. The selection itself is the caller's to save. The character models have no skin
-    // changers yet, so nothing is shown.
-    static void ShowSkinOnCharacter(int skinType, int itemId);
+    // ---- skins and character changes ----
+    // Equips a cloth with the changer of the reviewed actor (3020 by model, 3001 by material,
+    // others by choice alone), inside that changer's bracket; the cloth is saved on its actor.
+    static void ChangeCloth(int clothId, const std::string& model, gameplay::PlayerHuman* playerHuman, bool playEffect);
+    // Equips a sword under `weaponParent` (saved unless isSelect) and gives it its default look.
+    static void ChangeSword(int key, const std::string& model, engine::Transform* weaponParent, bool playEffect,
+                            bool isSelect);
+    // Places the skate attachment point of the current human character for `skateId`; nothing
+    // for actor 3033 or without a human character.
+    static void SetSkateParentPos(int skateId);
 
     // The saved text as a date-time; the earliest date-time when the key is missing or the text
     // is no date.

@@ -8,8 +8,34 @@
 #include "src/data/SkateTable.h"
 #include "src/data/SwordTable.h"
 #include "src/app/GameHelper.h"
+#include "src/core/GameConst.h"
+#include "src/gameplay/PlayerHuman.h"
+#include "src/gameplay/skins/SkinUtils.h"
+#include "src/gameplay/skins/SkateSkinChanger.h"
 
 namespace data {
+
+namespace {
+// The item kept before a try-on goes back on the live character, when it is a human one.
+void PutBackOnCharacter(SkinType kind, int id) {
+    gameplay::PlayerHuman* human = gameplay::skins::CurrentHuman();
+    if (human == nullptr) return;
+    if (kind == SkinType::Sword) {
+        const auto sword = SwordTable::Instance().GetItem(id);
+        app::GameHelper::ChangeSword(id, sword ? sword->Model : std::string(), human->WeaponParent.Get(), true, false);
+    } else if (kind == SkinType::Skate) {
+        const auto skate = SkateTable::Instance().GetItem(id);
+        auto& changer = gameplay::skins::SkateSkinChanger::Instance();
+        changer.StartSkinUtil();
+        changer.ChangeSkin(id, std::string(core::GameConst::SkateFolderName), skate ? skate->Model : std::string(),
+                           human->SkateParent.Get(), [](int chosen) { SkateTable::Instance().ChangeId(chosen); }, true);
+        changer.EndSkinUtil();
+    } else {
+        const auto cloth = ClothTable::Instance().GetItem(id);
+        app::GameHelper::ChangeCloth(id, cloth ? cloth->Model : std::string(), human, true);
+    }
+}
+}  // namespace
 
 bool OfferPackData::IsTryOn() const { return ReadFlag(PrefixKey(str::kOfferTryOn, Id)); }
 void OfferPackData::SetIsTryOn(bool value) { WriteFlag(PrefixKey(str::kOfferTryOn, Id), value); }
@@ -62,17 +88,17 @@ void OfferPackTable::CheckTimeout() {
                 const int last = SwordTable::Instance().LastSwordId();
                 if (!SwordTable::Instance().GetItem(last)) continue;
                 SwordTable::Instance().ChangeId(last);
-                app::GameHelper::ShowSkinOnCharacter(static_cast<int>(SkinType::Sword), last);
+                PutBackOnCharacter(SkinType::Sword, last);
             } else if (kind == KindSkate) {
                 const int last = SkateTable::Instance().LastSkateId();
                 if (!SkateTable::Instance().GetItem(last)) continue;
                 SkateTable::Instance().ChangeId(last);
-                app::GameHelper::ShowSkinOnCharacter(static_cast<int>(SkinType::Skate), last);
+                PutBackOnCharacter(SkinType::Skate, last);
             } else {
                 const int last = ClothTable::Instance().LastClothId();
                 if (!ClothTable::Instance().GetItem(last)) continue;
                 ActorTable::Instance().SetClothId(last);
-                app::GameHelper::ShowSkinOnCharacter(static_cast<int>(SkinType::Cloth), last);
+                PutBackOnCharacter(SkinType::Cloth, last);
             }
         }
     }

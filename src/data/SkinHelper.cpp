@@ -15,6 +15,9 @@
 #include "src/data/SwordTable.h"
 #include "src/app/GameHelper.h"
 #include "src/gameplay/MusicPlayer.h"
+#include "src/gameplay/PlayerHuman.h"
+#include "src/gameplay/skins/SkinUtils.h"
+#include "src/gameplay/skins/SkateSkinChanger.h"
 #include "src/ui/UIRoot.h"
 
 namespace data {
@@ -82,13 +85,36 @@ void SkinHelper::SetTimeWhenFirstOpen() {
 }
 
 void SkinHelper::ChangeSkin(const ShopItemData& item) {
-    switch (item.SkinType()) {
-        case SkinType::Cloth: ActorTable::Instance().ChangeId(item.Id); break;
-        case SkinType::Skate: SkateTable::Instance().ChangeId(item.Id); break;
-        case SkinType::Sword: SwordTable::Instance().ChangeId(item.Id); break;
-        default: return;
+    gameplay::PlayerHuman* human = gameplay::skins::CurrentHuman();
+    if (human == nullptr) {
+        // No character to dress: the choice is still kept, so the next character wears it.
+        switch (item.SkinType()) {
+            case SkinType::Cloth: ActorTable::Instance().ChangeId(item.Id); break;
+            case SkinType::Skate: SkateTable::Instance().ChangeId(item.Id); break;
+            case SkinType::Sword: SwordTable::Instance().ChangeId(item.Id); break;
+            default: break;
+        }
+        return;
     }
-    app::GameHelper::ShowSkinOnCharacter(static_cast<int>(item.SkinType()), item.Id);
+    switch (item.SkinType()) {
+        case SkinType::Cloth: {
+            const auto cloth = ClothTable::Instance().GetItem(item.Id);
+            app::GameHelper::ChangeCloth(item.Id, cloth ? cloth->Model : std::string(), human, true);
+            break;
+        }
+        case SkinType::Skate: {
+            auto& changer = gameplay::skins::SkateSkinChanger::Instance();
+            changer.StartSkinUtil();
+            changer.ChangeSkin(item.Id, std::string(core::GameConst::SkateFolderName), item.ModelName(),
+                               human->SkateParent.Get(), [](int id) { SkateTable::Instance().ChangeId(id); }, true);
+            changer.EndSkinUtil();
+            break;
+        }
+        case SkinType::Sword:
+            app::GameHelper::ChangeSword(item.Id, item.ModelName(), human->WeaponParent.Get(), true, false);
+            break;
+        default: break;
+    }
 }
 
 void SkinHelper::PlayChangeSkinEffect(const std::function<void()>& effect, bool playSound) {

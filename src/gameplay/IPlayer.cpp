@@ -17,7 +17,10 @@
 #include "src/gameplay/PlayerSurfaceEffect.h"
 #include "src/gameplay/skins/ModifyColorrrrr.h"
 #include "src/gameplay/skins/PlayerManager.h"
-#include "src/gameplay/skins/SkinItems.h"
+#include "src/gameplay/skins/ISkate.h"
+#include "src/gameplay/skins/ISword.h"
+#include "src/gameplay/skins/SkinBuff.h"
+#include "src/gameplay/skins/SwordSkinChanger.h"
 #include "src/ui/LayerUtil.h"
 #include "src/ui/SceneColorChanger.h"
 #include "src/screens/ingame/IngameWnd.h"
@@ -70,6 +73,9 @@ bool InFever() {
 
 }  // namespace
 
+IPlayer::IPlayer() = default;
+IPlayer::~IPlayer() = default;
+
 void IPlayer::Awake() {
     if (m_antlerParentGo) m_antlerParentGo->SetActive(false);
     // Cached before play so that no hit waits for the loader.
@@ -117,8 +123,7 @@ void IPlayer::SetColor(int index) {
     Tint(flashFeverBackTints, index);
     if (auto* scene = ui::SceneColorChanger::Instance()) scene->ChangeColor(index);
     if (sword_) {
-        auto* changer = engine::FindObjectOfType<skins::SwordSkinChanger>();
-        if (changer == nullptr || !changer->InChangeSkin()) sword_->ChangeColorSprite(index);
+        if (!skins::SwordSkinChanger::Instance().InChangeSkin()) sword_->ChangeColorSprite(index);
     }
     if (skate_) skate_->ChangeColor(index);
 }

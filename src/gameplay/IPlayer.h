@@ -12,6 +12,8 @@
 //   [Player]    IPlayer and Player
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,7 @@ namespace skins {
 class ISword;
 class ISkate;
 class ModifyColorrrrr;
+class SkinBuff;
 }  // namespace skins
 
 // ---- [Records] ------------------------------------------------------------------------------
@@ -43,26 +46,58 @@ struct PlayerMoveStep {
 };
 
 // A multicast callback over an int by reference: each subscriber sees the value the one before left.
+// Handlers added during an Invoke are called from the next one on; a handler removed during an
+// Invoke is not called from then on. Invoke allocates nothing (a score gain runs it per hit).
 class ChangeValueDelegate {
 public:
     using Handler = std::function<void(int&)>;
     // Returns an id for Remove.
     int Add(Handler handler) {
-        handlers_.push_back({++nextId_, std::move(handler)});
+        (depth_ > 0 ? pending_ : handlers_).push_back({++nextId_, std::move(handler)});
         return nextId_;
     }
-    void Remove(int id) { std::erase_if(handlers_, [id](const auto& h) { return h.first == id; }); }
-    void Clear() { handlers_.clear(); }
-    bool HasSubscribers() const { return !handlers_.empty(); }
+    void Remove(int id) {
+        std::erase_if(pending_, [id](const auto& h) { return h.first == id; });
+        if (depth_ == 0) {
+            std::erase_if(handlers_, [id](const auto& h) { return h.first == id; });
+            return;
+        }
+        for (auto& h : handlers_) {
+            if (h.first == id) h.second = nullptr;
+        }
+    }
+    void Clear() {
+        pending_.clear();
+        if (depth_ == 0) handlers_.clear();
+        else for (auto& h : handlers_) h.second = nullptr;
+    }
+    bool HasSubscribers() const {
+        for (const auto& h : handlers_) {
+            if (h.second) return true;
+        }
+        return !pending_.empty();
+    }
     explicit operator bool() const { return HasSubscribers(); }
-    void Invoke(int& value) const {
-        const auto copy = handlers_;
-        for (const auto& h : copy) h.second(value);
+    void Invoke(int& value) {
+        ++depth_;
+        // The list does not grow or shrink while handlers run: additions wait in pending_.
+        for (std::size_t i = 0; i < handlers_.size(); ++i) {
+            if (handlers_[i].second) handlers_[i].second(value);
+        }
+        if (--depth_ == 0) Settle();
     }
 
 private:
+    void Settle() {
+        std::erase_if(handlers_, [](const auto& h) { return !h.second; });
+        for (auto& h : pending_) handlers_.push_back(std::move(h));
+        pending_.clear();
+    }
+
     std::vector<std::pair<int, Handler>> handlers_;
+    std::vector<std::pair<int, Handler>> pending_;
     int nextId_ = 0;
+    int depth_ = 0;
 };
 
 // ---- [Player] -------------------------------------------------------------------------------
@@ -89,8 +124,14 @@ public:
     engine::Ref<engine::GameObject> m_antlerParentGo;
     engine::Ref<gameplay::PlayerBinding> m_playerBinding;
     ChangeValueDelegate ChangeHpEvent, ChangeScoreEvent, ChangeDiamondsEvent, ChangeCardNumEvent;
-    std::string SkinSkill;
-    int Id = 0;
+    std::string SkinSkill;  // the skill text of the worn sword
+    int Id = 0;             // the actor id, written by the character manager
+    // The live buff of each worn item kind (data::SkinType as int), or none for an item that
+    // grants none; a newly worn item of a kind replaces that kind's buff.
+    std::map<int, std::unique_ptr<skins::SkinBuff>> SkinBuffDic;
+
+    IPlayer();
+    ~IPlayer() override;
 
     // ---- colour ----
     // Tints the character and the scene with colour `index` (callers store playerInfo.colorIndex).

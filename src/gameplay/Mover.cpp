@@ -8,8 +8,8 @@ namespace gameplay {
 ENGINE_DEFINE_COMPONENT(Mover, engine::Component)
 
 void Mover::Update() {
-    if (!moving_) return;
-    GetTransform().Translate(direction * (speed * engine::Time::DeltaTime()), engine::Space::World);
+    if (isStop) return;
+    GetTransform().Translate(direction * (speed * engine::Time::DeltaTime()), engine::Space::Self);
 }
 
 }  // namespace gameplay

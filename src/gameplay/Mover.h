@@ -1,5 +1,6 @@
 #pragma once
-// src/gameplay/Mover.h — moves its object along a direction at a speed once a frame while on.
+// src/gameplay/Mover.h — moves its object along a direction of its own axes at a speed, once a
+// frame, while switched on. It stands still from creation and from its first run until Move(true).
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -12,19 +13,21 @@ class Mover : public engine::Component {
 public:
     float speed = 0.0f;  // units per second
     engine::Vector3 direction{0.0f, 0.0f, 1.0f};
+    bool isStop = true;
 
     // Starts (true) or stops (false) the movement.
-    void Move(bool move) { moving_ = move; }
-    bool IsMoving() const { return moving_; }
+    void Move(bool needMove) { isStop = !needMove; }
+    bool IsMoving() const { return !isStop; }
+    float GetSpeed() const { return speed; }
+    void SetSpeed(float s) { speed = s; }
 
+    void Awake() override { isStop = true; }
+    void Start() override { isStop = true; }
     void Update() override;
     static void DeclareFields(engine::FieldList<Mover>& f) {
         f.Add("speed", &Mover::speed);
         f.Add("direction", &Mover::direction);
     }
-
-private:
-    bool moving_ = false;
 };
 
 }  // namespace gameplay

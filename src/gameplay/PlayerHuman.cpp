@@ -5,7 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "src/data/SwordTable.h"
-#include "src/gameplay/skins/SkinItems.h"
+#include "src/gameplay/skins/ISkate.h"
+#include "src/gameplay/skins/ISword.h"
 
 namespace gameplay {
 

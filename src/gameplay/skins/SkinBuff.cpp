@@ -2,35 +2,33 @@
 
 namespace gameplay::skins {
 
-SkinBuff::SkinBuff(IPlayer& player, int addType, int addNum) : player_(&player), addType_(addType), addNum_(addNum) {
-    ChangeValueDelegate* callback = Callback();
-    if (callback == nullptr) return;
-    const int n = addNum_;
-    if (addType_ == Health || addType_ == Cards) {
-        subscription_ = callback->Add([n](int& value) { value += n; });
-    } else {
-        subscription_ = callback->Add([n](int& value) { value = static_cast<int>(value * n * 0.01f); });
-    }
+SkinBuff::SkinBuff(IPlayer& player, int addNum_) : addNum(addNum_), player_(&player) {}
+
+void SkinBuff::AddEvent() {
+    ChangeValueDelegate* event = Event();
+    if (event == nullptr || subscription_ != 0) return;
+    subscription_ = event->Add([this](int& value) { OnChangeValue(value); });
 }
 
-SkinBuff::~SkinBuff() { RemoveEvent(); }
+void SkinBuff::RemoveEvent() { Unsubscribe(); }
 
-ChangeValueDelegate* SkinBuff::Callback() const {
-    IPlayer* p = player_.Get();
-    if (p == nullptr) return nullptr;
-    switch (addType_) {
-        case Health: return &p->ChangeHpEvent;
-        case Score: return &p->ChangeScoreEvent;
-        case Diamonds: return &p->ChangeDiamondsEvent;
-        case Cards: return &p->ChangeCardNumEvent;
-        default: return nullptr;
-    }
-}
-
-void SkinBuff::RemoveEvent() {
+void SkinBuff::Unsubscribe() {
     if (subscription_ == 0) return;
-    if (ChangeValueDelegate* callback = Callback()) callback->Remove(subscription_);
+    if (ChangeValueDelegate* event = Event()) event->Remove(subscription_);
     subscription_ = 0;
 }
+
+int PercentOf(int value, int addNum) {
+    const float product = static_cast<float>(value) * static_cast<float>(addNum);
+    return static_cast<int>(product * 0.01f);
+}
+
+void ScoreBuff::OnChangeValue(int& value) { value = PercentOf(value, addNum); }
+void DiamondBuff::OnChangeValue(int& value) { value = PercentOf(value, addNum); }
+
+ChangeValueDelegate* HpBuff::Event() const { return player_ ? &player_->ChangeHpEvent : nullptr; }
+ChangeValueDelegate* ScoreBuff::Event() const { return player_ ? &player_->ChangeScoreEvent : nullptr; }
+ChangeValueDelegate* DiamondBuff::Event() const { return player_ ? &player_->ChangeDiamondsEvent : nullptr; }
+ChangeValueDelegate* CardNumBuff::Event() const { return player_ ? &player_->ChangeCardNumEvent : nullptr; }
 
 }  // namespace gameplay::skins
