@@ -11,18 +11,22 @@
 
 #include "engine/content/SceneManager.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "src/core/GameLog.h"
 #include "src/ui/IWindow.h"
 #include "src/core/MessageDispatcher.h"
+#include "src/services/AdPlacement.h"
 
 namespace data {
 class SongData;
 }
 
 namespace app {
+
+class IAdRewardReceiver;
 
 class GameHelper {
 public:
@@ -91,9 +95,9 @@ public:
 
     // The saved text as a date-time; the earliest date-time when the key is missing or the text
     // is no date.
-    static engine::DateTime GetSavedDateTime(std::string_view key);
-    // Saves the date-time in the fixed form GetSavedDateTime reads.
-    static void SaveDateTime(std::string_view key, const engine::DateTime& value);
+    static engine::DateTime GetDateTimeInSettings(std::string_view key);
+    // Saves the date-time in the fixed form GetDateTimeInSettings reads.
+    static void SaveDateTimeInSettings(std::string_view key, const engine::DateTime& value);
 
     // The song group ids in display order.
     static inline std::vector<int> GroupSort;
@@ -108,9 +112,47 @@ public:
 
     // Hands the message to the bus for delivery at once, with `data` as its object datum.
     static void SendMessage(std::any sender, const core::MessageRecipient& filter, std::string_view name, std::any data);
-    // Shows an interstitial advert when the advert table allows one and the advert service has
-    // one ready; otherwise nothing. `isSettlement` tells a result screen's advert from others.
-    static void ShowIntersAd(bool isSettlement, std::string_view placement);
+
+    // ---- Adverts: pacing, interstitial requests and rewarded adverts ----
+    // An interstitial request is pending from ShowIntersAd until the advert manager reports it
+    // closed or dismissed (the completion handlers run) or given up (the failure handlers run).
+    // Whatever ends it, each handler added for it runs at most once and both sets are cleared;
+    // a window that closes first removes its own handlers (Remove or RemoveOwner).
+    static inline engine::Event<> ShowIntersAdCallback;
+    static inline engine::Event<> ShowIntersAdFailCallback;
+    // An interstitial is being shown, and it is a mediation interstitial.
+    static inline bool IsShowIntersAd = false;
+    static inline bool IsShowAdi = false;
+    using AdFailCallback = std::function<void(const std::string&)>;
+
+    // Asks for an interstitial at `adiPostion`. Refused at once when the advert service has not
+    // started; with comparePrice, in the United States (or everywhere when the table says so)
+    // also while the gap after the last interstitial or the last rewarded advert is short.
+    // Without comparePrice the source named adiID is shown, ungated.
+    static void ShowIntersAd(std::string_view adiPostion, bool comparePrice, std::string_view adiID,
+                             AdFailCallback failCallback);
+    // The result screen's interstitial: gated by the result-screen gap only; shows nothing
+    // (reporting nothing) when isSettlement is false.
+    static void ShowIntersAd(bool isSettlement, std::string_view adiPostion);
+    // Asks for a rewarded advert for `source`: the best-priced source among the rewarded video
+    // and an interstitial paying more. Without adverts (the developer setting) the reward is
+    // granted at once.
+    static void ShowRewardAd(services::AdPlacement type, AdFailCallback failCallback, IAdRewardReceiver* source,
+                             bool wait);
+    // Grants a rewarded advert's reward to its source (logged; only receivers get it).
+    static void OnAdDidCallback(services::AdPlacement type, IAdRewardReceiver* source);
+    // Kept for its callers: the open advert's wait is the advert manager's own.
+    static void SetOpenAdWaitTime(int /*seconds*/, bool /*autoBack*/) {}
+    // Shows the platform's rewarded interstitial.
+    static void ShowInterRewardAd();
+    // The advert manager ends the pending interstitial request: shown (closed or dismissed) runs
+    // the completion handlers, otherwise the failure handlers; both sets are cleared first.
+    static void EndIntersAdRequest(bool shown);
+    // The pacing checks, each logged with the seconds measured.
+    static bool AdiCDOtherPassed();
+    static bool AdiCDSettlementPassed();
+    static bool AdvToAdiCDPassed();
+    // ---- end of adverts ----
     // Unloads the active scene in the background.
     static void UnloadActiveScene();
     // Stops the resource loader's queued loads (the argument is not used).
