@@ -44,8 +44,7 @@ class GameHelperAdsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         AdsManager::Instance().ResetRunState();
-        GameHelper::ShowIntersAdCallback.Clear();
-        GameHelper::ShowIntersAdFailCallback.Clear();
+        GameHelper::ResetRunState();
         data::GameState::CountryCodeByIp = std::string();
         data::GameState::CountryCodeSIM.clear();
         data::GameState::CountryCodePhoneSet.clear();

@@ -22,6 +22,7 @@ namespace {
 
 class GameHelperTest : public ::testing::Test {
 protected:
+    void SetUp() override { GameHelper::ResetRunState(); }
     core::testing::TestWorld world;
 };
 
