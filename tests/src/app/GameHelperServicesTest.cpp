@@ -15,7 +15,10 @@
 #include "engine/store/Prefs.h"
 #include "src/app/FacadeStrings.h"
 #include "src/app/GameHelper.h"
+#include "src/core/EventNames.h"
 #include "src/core/MessageDispatcher.h"
+#include "src/diy/SearchWnd.h"
+#include "src/gameplay/MusicPlayer.h"
 #include "src/core/Strings.h"
 #include "src/data/GameState.h"
 #include "src/data/PlayerResources.h"
@@ -30,6 +33,7 @@
 #include "src/screens/songs/SongTypeWnd.h"
 #include "src/ui/ToastWnd.h"
 #include "src/ui/WindowRegistry.h"
+#include "tests/src/assets/BundleMaker.h"
 #include "tests/src/core/TestWorld.h"
 
 namespace app {
@@ -271,6 +275,52 @@ TEST_F(GameHelperServicesTest, NotEnoughIsOneToastWhateverTheCurrency) {
     EXPECT_FALSE(queue[0].middle);
     EXPECT_FALSE(opened);
     ui::ToastWnd::Instance().Close();
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+TEST_F(GameHelperServicesTest, PreviewsAndBackgroundMusic) {
+    world.WriteResource("Audio/Music/a.wav", assets_test::MakeWav(800));
+    world.WriteResource("Audio/Music/c.wav", assets_test::MakeWav(800));
+    WriteSongs(world);
+    data::SongManager& songs = data::SongManager::Instance();
+    std::vector<int> previews;
+    std::vector<int> progress;
+    core::MessageDispatcher::AddListener(core::EventNames::StartTryMusic,
+                                         [&](core::Message& m) { previews.push_back(std::any_cast<int>(m.Data)); }, true);
+    core::MessageDispatcher::AddListener(str::kMsgSongDownloadProgress,
+                                         [&](core::Message& m) { progress.push_back(std::any_cast<int>(m.Data)); }, true);
+    const auto song = songs.GetItem(3);
+    song->downLoadProgress = 0.5f;
+    GameHelper::TryMusicStart(song, true, 0.0f, 20.0f, {});
+    EXPECT_EQ(previews, std::vector<int>{3});
+    EXPECT_EQ(progress, std::vector<int>{-1});
+    EXPECT_FLOAT_EQ(song->downLoadProgress, -1.0f);
+    GameHelper::TryMusicEnd();
+    EXPECT_EQ(previews, (std::vector<int>{3, -1}));
+
+    // The challenge song id (and no song at all) stand for the table's first song.
+    gameplay::MusicPlayer* player = gameplay::MusicPlayer::Instance();
+    ASSERT_NE(player, nullptr);
+    for (int last : {20001, 0}) {
+        data::GameState::SetLastPlaySongId(last);
+        GameHelper::StopBackMusic();
+        GameHelper::PlayBackMusic();
+        EXPECT_TRUE(player->GetIsPlaying()) << last;
+    }
+    GameHelper::StopMusic();
+    EXPECT_FALSE(player->GetIsPlaying());
+}
+
+TEST_F(GameHelperServicesTest, ScanPermissionOpensTheSearchWindow) {
+    world.WriteResource("Prefabs/UI/SearchWnd.json", R"({"name": "SearchWnd"})");
+    GameHelper::GetPerMissionScanning();  // never asked: asked now, and the window opens
+    EXPECT_TRUE(diy::SearchWnd::Exist());
+    diy::SearchWnd::Instance().Close();
 }
 
 }  // namespace
