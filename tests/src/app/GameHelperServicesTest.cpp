@@ -32,6 +32,7 @@
 #include "src/screens/songs/SongSearchWnd.h"
 #include "src/screens/songs/SongTypeWnd.h"
 #include "src/ui/ToastWnd.h"
+#include "src/ui/UIRoot.h"
 #include "src/ui/WindowRegistry.h"
 #include "tests/src/assets/BundleMaker.h"
 #include "tests/src/core/TestWorld.h"
@@ -231,6 +232,26 @@ TEST_F(GameHelperServicesTest, BackToMainWndOpensTheWindowThePlayerCameFrom) {
         world.Step();
     }
     data::SongConfigTable::Instance().SetIsReadConfigCopy(false);
+}
+
+TEST_F(GameHelperServicesTest, BackToMainWndRunsTheMenuTabAgain) {
+    for (const char* name : {"SongListWnd", "ChallengeWnd"}) {
+        world.WriteResource(std::string("Prefabs/UI/") + name + ".json", std::string(R"({"name": ")") + name + "\"}");
+    }
+    auto* root = engine::GameObject::Create("UIRoot")->AddComponent<ui::UIRoot>();
+    world.Step();
+    ASSERT_EQ(ui::UIRoot::Instance(), root);
+    ui::UIMainMenu& menu = root->MainMenu();
+    menu.mMainToggle = engine::GameObject::Create("MainToggle")->AddComponent<engine::ui::Toggle>();
+    menu.mChallengeToggle = engine::GameObject::Create("ChallengeToggle")->AddComponent<engine::ui::Toggle>();
+    std::vector<std::string> changes;
+    menu.MainToggle()->onValueChanged.AddListener([&](bool on) { changes.push_back(on ? "main on" : "main off"); });
+    menu.ChallengeToggle()->onValueChanged.AddListener([&](bool on) { changes.push_back(on ? "challenge on" : "challenge off"); });
+    GameHelper::BackToMainWnd(false, {});
+    GameHelper::BackToMainWnd(true, {});
+    EXPECT_EQ(changes, (std::vector<std::string>{"main off", "main on", "challenge off", "challenge on"}));
+    screens::SongListWnd::Instance().Close();
+    screens::ChallengeWnd::Instance().Close();
 }
 
 TEST_F(GameHelperServicesTest, SongListShowsItsListAndHeaders) {
