@@ -68,3 +68,15 @@ namespace app::str {
 inline constexpr std::string_view kKeyNotEnough = "not_enough_resource";
 
 }  // namespace app::str
+
+namespace app::str {
+
+// Exchange rates: the address is a deployment setting; the rates are one member of the answer.
+inline constexpr std::string_view kSettingRatesUrl = "links.exchange_rates";
+inline constexpr std::string_view kDefaultRatesUrl = "https://example.com/exchange/rates.json";
+inline constexpr std::string_view kRatesMember = "rates";
+inline constexpr double kRatesTimeoutSeconds = 10.0;
+inline constexpr std::string_view kLogRatesStored = "[app] exchange rates: {0}";
+inline constexpr std::string_view kErrRatesAnswer = "[app] exchange rates not usable ({0}): keeping the stored ones";
+
+}  // namespace app::str

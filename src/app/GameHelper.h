@@ -224,6 +224,9 @@ public:
     // Locked songs first (hot list, then the rest by SortId), then the available ones.
     static std::vector<std::shared_ptr<data::SongData>> GetAllLockMusic(const std::shared_ptr<data::SongData>& sData);
     static void SetCurrentTheme(int theme) { currentTheme_ = theme; }
+    // Once a day, fetches the exchange rates (on the interface root, across scene loads); the
+    // stored rates are used when the answer fails or holds no rates object.
+    static void LoadExchangeJson();
     // Forgets what this run has cached (country code, channel, theme, device songs, advert
     // handlers), as at the start of a run (tests start many runs in one process).
     static void ResetRunState();

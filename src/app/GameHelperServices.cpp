@@ -3,12 +3,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Task.h"
+#include "engine/net/WebRequest.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Permissions.h"
 #include "engine/platform/Platform.h"
@@ -29,6 +32,7 @@
 #include "src/diy/SearchWnd.h"
 #include "src/gameplay/MusicPlayer.h"
 #include "src/screens/progress/RateUsWnd.h"
+#include "src/ui/UIRoot.h"
 #include "src/ui/WindowRegistry.h"
 
 namespace app {
@@ -59,6 +63,43 @@ std::string Setting(std::string_view key, std::string_view fallback) {
 
 void OpenLink(const std::string& url) {
     if (!url.empty()) engine::Platform::App().OpenUrl(url);
+}
+
+// The rates object of the answer, or why there is none.
+std::optional<nlohmann::json> RatesOf(const std::string& text, std::string& why) {
+    nlohmann::json answer = nlohmann::json::parse(text, nullptr, false);
+    if (answer.is_discarded()) {
+        why = "not JSON";
+        return std::nullopt;
+    }
+    auto member = answer.is_object() ? answer.find(std::string(str::kRatesMember)) : answer.end();
+    if (member == answer.end() || !member->is_object()) {
+        why = "no rates object";
+        return std::nullopt;
+    }
+    return *member;
+}
+
+engine::Task ExchangeRatesTask() {
+    if (!data::GameState::DayCanLoadRatesJson()) co_return;
+    std::shared_ptr<engine::WebRequest> request =
+        engine::WebRequest::Get(Setting(str::kSettingRatesUrl, str::kDefaultRatesUrl));
+    request->SetTimeout(str::kRatesTimeoutSeconds);
+    std::shared_ptr<engine::WebRequest> sent = request->Send();
+    co_await sent;
+    std::string why = request->ErrorText();
+    std::optional<nlohmann::json> rates;
+    if (request->Result() == engine::WebRequestResult::Success) rates = RatesOf(request->Text(), why);
+    if (rates) {
+        data::GameState::SetRatesJsonStr(rates->dump());
+        data::GameState::RatesJson = std::move(*rates);
+        data::GameState::SetDayCanLoadRatesJson(false);
+    } else {
+        engine::Log::Error(engine::Format(str::kErrRatesAnswer, why));
+        nlohmann::json stored = nlohmann::json::parse(data::GameState::RatesJsonStr(), nullptr, false);
+        data::GameState::RatesJson = stored.is_discarded() ? nlohmann::json::object() : std::move(stored);
+    }
+    engine::Log::Info(engine::Format(str::kLogRatesStored, data::GameState::RatesJsonStr()));
 }
 
 }  // namespace
@@ -193,6 +234,10 @@ void GameHelper::OpenGooglePlay() {
 void GameHelper::TermOfService() { OpenLink(Setting(str::kSettingTermsLink, str::kDefaultTermsLink)); }
 
 void GameHelper::Privacy() { OpenLink(Setting(str::kSettingPrivacyLink, str::kDefaultPrivacyLink)); }
+
+void GameHelper::LoadExchangeJson() {
+    if (ui::UIRoot* root = ui::UIRoot::Instance()) root->StartTask(ExchangeRatesTask());
+}
 
 bool GameHelper::CheckNetwork(bool /*openNoNetworkWnd*/) { return InternetReachability(); }
 

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <chrono>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/net/WebRequests.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/Prefs.h"
@@ -35,6 +38,7 @@
 #include "src/ui/UIRoot.h"
 #include "src/ui/WindowRegistry.h"
 #include "tests/src/assets/BundleMaker.h"
+#include "tests/support/TestHttpServer.h"
 #include "tests/src/core/TestWorld.h"
 
 namespace app {
@@ -342,6 +346,55 @@ TEST_F(GameHelperServicesTest, ScanPermissionOpensTheSearchWindow) {
     GameHelper::GetPerMissionScanning();  // never asked: asked now, and the window opens
     EXPECT_TRUE(diy::SearchWnd::Exist());
     diy::SearchWnd::Instance().Close();
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+TEST_F(GameHelperServicesTest, ExchangeRatesOnceADayWithTheStoredOnesAsFallback) {
+    test_support::TestHttpServer server;
+    ASSERT_TRUE(server.Start());
+    server.AddFile("/rates.json", R"({"rates": {"EUR": 0.9, "USD": 1}, "note": "ignored"})", "application/json");
+    server.AddFile("/norates.json", R"({"rates": "http://elsewhere.test/x"})", "application/json");
+    engine::Platform::SetSetting(std::string(str::kSettingRatesUrl), server.Url("/rates.json"));
+    engine::GameObject::Create("UIRoot")->AddComponent<ui::UIRoot>();
+    world.Engine().AddSystem(engine::FrameSlot::WebPolling, "web requests", [] { engine::WebRequests::Poll(); });
+    world.Step();
+    const auto fetch = [&] {
+        GameHelper::LoadExchangeJson();
+        for (int frame = 0; frame < 2000; ++frame) {
+            world.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (!data::GameState::DayCanLoadRatesJson() || !data::GameState::RatesJson.is_null()) break;
+        }
+    };
+    data::GameState::SetDayCanLoadRatesJson(true);
+    data::GameState::RatesJson = nullptr;
+    fetch();
+    EXPECT_FALSE(data::GameState::DayCanLoadRatesJson());
+    EXPECT_EQ(data::GameState::RatesJsonStr(), R"({"EUR":0.9,"USD":1})");
+    EXPECT_EQ(data::GameState::RatesJson["USD"], 1);
+
+    // An answer without a rates object changes nothing stored: the stored rates are used.
+    engine::Platform::SetSetting(std::string(str::kSettingRatesUrl), server.Url("/norates.json"));
+    data::GameState::SetDayCanLoadRatesJson(true);
+    data::GameState::RatesJson = nullptr;
+    engine::LogCapture log;
+    fetch();
+    EXPECT_TRUE(log.Contains(engine::LogChannel::Error, "no rates object"));
+    EXPECT_TRUE(data::GameState::DayCanLoadRatesJson());
+    EXPECT_EQ(data::GameState::RatesJsonStr(), R"({"EUR":0.9,"USD":1})");
+    EXPECT_EQ(data::GameState::RatesJson["EUR"], 0.9);
+
+    // Done for the day: nothing is asked.
+    data::GameState::SetDayCanLoadRatesJson(false);
+    server.ClearRequests();
+    GameHelper::LoadExchangeJson();
+    world.Step(10);
+    EXPECT_TRUE(server.Requests().empty());
 }
 
 }  // namespace
