@@ -132,8 +132,7 @@ void GameHelper::ShowRewardAd(services::AdPlacement type, AdFailCallback failCal
     // Rewards without adverts: a developer build with the developer setting on only.
     if (core::DeveloperMode() || data::GameState::IsFirstStore) {
         OnAdDidCallback(type, source);
-        ads.m_onRewardAdDidClose.Invoke();
-        ads.m_onRewardAdDidClose.Clear();
+        ads.RewardAdDidClose();
         return;
     }
     engine::Log::Info(std::string(str::kLogRewardAsked));

@@ -78,8 +78,7 @@ void AdsManager::Hook() {
         lastRewardClose_ = data::Now();
         units_[unit] = UnitState::Idle;
         Load(static_cast<int>(engine::AdFormat::Rewarded), unit);
-        m_onRewardAdDidClose.Invoke();
-        m_onRewardAdDidClose.Clear();
+        RewardAdDidClose();
     }, this);
     reward.DisplayFailed.Add([this](const std::string& unit, const engine::AdError& error, const engine::AdInfo&) {
         rewardShowing_ = false;
@@ -208,10 +207,14 @@ void AdsManager::EndInterstitial(bool shown) {
     const bool insteadOfReward = std::exchange(UseAdiInsteadAdv, false);
     if (insteadOfReward && shown) OnUserEarnedReward(rewardPlacement_, rewardSource_);
     app::GameHelper::EndIntersAdRequest(shown);
-    if (insteadOfReward) {
-        m_onRewardAdDidClose.Invoke();
-        m_onRewardAdDidClose.Clear();
-    }
+    if (insteadOfReward) RewardAdDidClose();
+}
+
+void AdsManager::RewardAdDidClose() {
+    // Taken out first: a listener may ask for the next advert at once.
+    engine::Event<> listeners = std::move(m_onRewardAdDidClose);
+    m_onRewardAdDidClose = engine::Event<>();
+    listeners.Invoke();
 }
 
 void AdsManager::RecordRewardRequest(AdPlacement type, app::IAdRewardReceiver* source) {

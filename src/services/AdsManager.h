@@ -82,6 +82,8 @@ public:
     void TryShowRewardAds(AdPlacement type, FailCallback failCallback, app::IAdRewardReceiver* source, bool wait);
     // The placement and receiver the next reward goes to (also when an interstitial stands in).
     void RecordRewardRequest(AdPlacement type, app::IAdRewardReceiver* source);
+    // A rewarded advert (or what stood in for it) closed: runs m_onRewardAdDidClose, then clears it.
+    void RewardAdDidClose();
     // The player earned a rewarded advert's reward.
     void OnUserEarnedReward(AdPlacement type, app::IAdRewardReceiver* source);
 
