@@ -149,8 +149,8 @@ public:
     // Without comparePrice the source named adiID is shown, ungated.
     static void ShowIntersAd(std::string_view adiPostion, bool comparePrice, std::string_view adiID,
                              AdFailCallback failCallback);
-    // The result screen's interstitial: gated by the result-screen gap only; shows nothing
-    // (reporting nothing) when isSettlement is false.
+    // The result screen's interstitial: gated by the result-screen gap only; when isSettlement
+    // is false it is reported as due but nothing is shown and no failure is reported.
     static void ShowIntersAd(bool isSettlement, std::string_view adiPostion);
     // Asks for a rewarded advert for `source`: the best-priced source among the rewarded video
     // and an interstitial paying more. Without adverts (the developer setting) the reward is
