@@ -346,6 +346,10 @@ TEST_F(GameHelperServicesTest, ScanPermissionOpensTheSearchWindow) {
     GameHelper::GetPerMissionScanning();  // never asked: asked now, and the window opens
     EXPECT_TRUE(diy::SearchWnd::Exist());
     diy::SearchWnd::Instance().Close();
+    // Own songs are read only with the storage permission.
+    std::filesystem::create_directories(world.Root() / "persistent/DIYSongs");
+    std::ofstream(world.Root() / "persistent/DIYSongs/mine.txt") << "x";
+    EXPECT_TRUE(GameHelper::GetDIYSongsPermission().empty());
 }
 
 }  // namespace
