@@ -12,7 +12,7 @@ namespace app {
 
 class LoadingWnd : public ui::WindowBase<LoadingWnd> {
 public:
-    static constexpr std::string_view WindowPrefab = core::str::kPrefabLoadingWnd;
+    static constexpr std::string_view PrefabeName = core::str::kPrefabLoadingWnd;
     // KeepOriginal, Background, HideResources, InRootLayer.
     LoadingWnd() { WinStyle() = WinStyle() + 197; }
     ui::CanvasLayer CanvasLayer() const override { return ui::CanvasLayer::Guide; }

@@ -51,6 +51,7 @@ void UIRoot::Awake() {
     }
     BehaviourSingleton<UIRoot>::Awake();
     if (Instance() != this) return;
+    registered_ = this;
     const std::pair<ui::CanvasLayer, engine::GameObject*> layers[] = {
         {ui::CanvasLayer::SubWindow, mSubWindowCanvas.Get()}, {ui::CanvasLayer::Main, mMainCanvas.Get()},
         {ui::CanvasLayer::Common, mCommonCanvas.Get()},       {ui::CanvasLayer::Popup, mPopupCanvas.Get()},

@@ -223,6 +223,11 @@ std::vector<IWindow*> WindowRegistry::ReadyPopWindows(PopListType type) {
     return found == S().ready.end() ? std::vector<IWindow*>{} : found->second;
 }
 
+void WindowRegistry::ReplaceAll(std::vector<IWindow*> windows) {
+    S().open = std::move(windows);
+    sortDirty_ = true;
+}
+
 void WindowRegistry::Forget(const IWindow* window) {
     if (window == nullptr) return;
     {

@@ -10,7 +10,7 @@ namespace screens {
 
 class SongListWnd : public ui::WindowBase<SongListWnd> {
 public:
-    static constexpr std::string_view WindowPrefab = core::str::kPrefabSongListWnd;
+    static constexpr std::string_view PrefabeName = core::str::kPrefabSongListWnd;
 };
 
 }  // namespace screens

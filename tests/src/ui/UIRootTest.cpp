@@ -25,7 +25,7 @@ namespace {
 
 class LayerWnd : public WindowBase<LayerWnd> {
 public:
-    static constexpr std::string_view WindowPrefab = "Prefabs/UI/LayerWnd";
+    static constexpr std::string_view PrefabeName = "Prefabs/UI/LayerWnd";
     ui::CanvasLayer layer = ui::CanvasLayer::Popup;
     ui::CanvasLayer CanvasLayer() const override { return layer; }
 };

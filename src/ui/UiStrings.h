@@ -1,0 +1,57 @@
+#pragma once
+// src/ui/UiStrings.h — the fixed texts of the window framework: template paths, child names,
+// saved-setting keys, analytics names and log lines.
+
+#include <string_view>
+
+namespace ui::str {
+
+// ---- Window base ------------------------------------------------------------------------------
+// Begins the window-open event, the first-show event and the first-show saved key.
+inline constexpr std::string_view kWindowEventPrefix = "wnd_";
+// Ends the first-show event and its saved key.
+inline constexpr std::string_view kFirstShowSuffix = "_first_show";
+inline constexpr std::string_view kEventKeyPlayer = "player";
+inline constexpr std::string_view kEventFirstPlayer = "new";
+inline constexpr std::string_view kEventReturningPlayer = "old";
+inline constexpr std::string_view kEventKeyKind = "kind";
+inline constexpr std::string_view kLogTemplateLoad = "[ui] window template loaded: ";
+// The layer whose bit the interface camera keeps while a culling window is open.
+inline constexpr std::string_view kCullingLayerName = "UI";
+inline constexpr std::string_view kLogCullingMask = "[ui] interface camera culls to layer ";
+inline constexpr std::string_view kErrNoWindowObject = "[ui] control asked of a window without its object: ";
+inline constexpr std::string_view kLogPrevWindows = "[ui] windows to show again: ";
+inline constexpr std::string_view kLogPrevWindow = "[ui] showing again: ";
+
+// ---- Shared backgrounds -------------------------------------------------------------------------
+inline constexpr std::string_view kPrefabBackgroundExt = "Prefabs/UI/Common/BackgroundExtWnd";
+inline constexpr std::string_view kPrefabBackgroundBlur = "Prefabs/UI/Common/BackgroundBlurWnd";
+inline constexpr std::string_view kErrBackgroundTemplate = "[ui] background template missing: ";
+
+// ---- Blurred capture ------------------------------------------------------------------------------
+inline constexpr std::string_view kBlurShaderName = "Hidden/StaticBlur";
+inline constexpr std::string_view kBlurCopyTarget = "_StaticBlurCopy";
+inline constexpr std::string_view kBlurTarget1 = "_StaticBlurTarget1";
+inline constexpr std::string_view kBlurTarget2 = "_StaticBlurTarget2";
+inline constexpr std::string_view kBlurVector = "_EffectFactor";
+inline constexpr std::string_view kBlurFallbackName = "StaticBluredScreen";
+
+// ---- Language and tip windows -----------------------------------------------------------------------
+inline constexpr std::string_view kPrefabLanguageSelectWnd = "Prefabs/UI/LanguageSelectWnd";
+inline constexpr std::string_view kPrefabTipWindow = "Prefabs/UI/TipWindow";
+inline constexpr std::string_view kPrefabUILanguageItem = "Prefabs/UI/Common/UILanguageItem";
+inline constexpr std::string_view kLanguageClose = "Close";
+inline constexpr std::string_view kLanguageList = "List";
+// Between a language code and its display name in an item's data; codes hold no underscore.
+inline constexpr std::string_view kLanguageSeparator = "_";
+inline constexpr std::string_view kLanguageItemName = "Name";
+inline constexpr std::string_view kLanguageItemToggle = "Toggle";
+inline constexpr std::string_view kTipPicture = "Loading";
+inline constexpr std::string_view kQvmPrev = "Prev";
+inline constexpr std::string_view kQvmNext = "Next";
+inline constexpr std::string_view kQvmLabel = "Label";
+
+// ---- Progress ---------------------------------------------------------------------------------------
+inline constexpr std::string_view kPrefabChestRewardWnd = "Prefabs/UI/ChestRewardWnd";
+
+}  // namespace ui::str
