@@ -25,6 +25,8 @@ public:
     float perfectRate = 0.0f;
 
     void OnRestartClick();
+    // The interface root calls it after every touch while the result window is up; no guide yet.
+    void CloseGuide() {}
 
 protected:
     void OnCreate() override;
