@@ -338,7 +338,7 @@ void CloseAll() {
 
 // The open window of exactly class T, or null.
 template <typename T>
-WindowBase<T>* GetWindow() {
+T* GetWindow() {
     for (IWindow* window : WindowRegistry::AllWindows()) {
         if (typeid(*window) == typeid(T)) return static_cast<T*>(window);
     }
