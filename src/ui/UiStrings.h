@@ -47,6 +47,7 @@ inline constexpr std::string_view kLanguageSeparator = "_";
 inline constexpr std::string_view kLanguageItemName = "Name";
 inline constexpr std::string_view kLanguageItemToggle = "Toggle";
 inline constexpr std::string_view kTipPicture = "Loading";
+inline constexpr std::string_view kTipMaterial = "Materials/UI/TipLoading";
 inline constexpr std::string_view kQvmPrev = "Prev";
 inline constexpr std::string_view kQvmNext = "Next";
 inline constexpr std::string_view kQvmLabel = "Label";

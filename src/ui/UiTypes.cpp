@@ -10,13 +10,14 @@
 #include "src/ui/UIRoot.h"
 #include "src/ui/EventTriggerListener.h"
 #include "src/ui/StaticBluredScreen.h"
+#include "src/ui/UIDragByVesper.h"
 
 namespace ui {
 
 void RegisterComponentTypes() {
     game::RegisterTypes<FlyEffectManager, UIGradient, UIRoot, SceneColorChanger, TextPro, TextProQuad, UVMoverOnce,
                         ScrollViewMultiplePrefabs, PullRefreshList>();
-    game::RegisterTypes<EventTriggerListener, StaticBluredScreen>();
+    game::RegisterTypes<EventTriggerListener, StaticBluredScreen, UIDragByVesper>();
 }
 
 }  // namespace ui
