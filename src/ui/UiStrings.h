@@ -56,3 +56,11 @@ inline constexpr std::string_view kQvmLabel = "Label";
 inline constexpr std::string_view kPrefabChestRewardWnd = "Prefabs/UI/ChestRewardWnd";
 
 }  // namespace ui::str
+
+namespace ui::str {
+// ---- Small widgets ------------------------------------------------------------------------------
+inline constexpr std::string_view kSpriteChest = "icon_chest";
+inline constexpr std::string_view kSpriteDiamond = "icon_diamond";
+inline constexpr std::string_view kSpriteReviveCoin = "icon_revive_coin";
+inline constexpr std::string_view kRewardAmountPrefix = "x";
+}  // namespace ui::str

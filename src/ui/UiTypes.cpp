@@ -11,13 +11,17 @@
 #include "src/ui/EventTriggerListener.h"
 #include "src/ui/StaticBluredScreen.h"
 #include "src/ui/UIDragByVesper.h"
+#include "src/ui/SmallWidgets.h"
+#include "src/ui/DragAreaHandle.h"
 
 namespace ui {
 
 void RegisterComponentTypes() {
     game::RegisterTypes<FlyEffectManager, UIGradient, UIRoot, SceneColorChanger, TextPro, TextProQuad, UVMoverOnce,
                         ScrollViewMultiplePrefabs, PullRefreshList>();
-    game::RegisterTypes<EventTriggerListener, StaticBluredScreen, UIDragByVesper>();
+    game::RegisterTypes<EventTriggerListener, StaticBluredScreen, UIDragByVesper, SongDataItem, screens::RewardItem, ChestItem,
+                        ClickAnimBtn, ComToggle, ComMarquee, DragAreaHandle, ImageFilledGradation,
+                        GraphicMeshRefresher>();
 }
 
 }  // namespace ui
