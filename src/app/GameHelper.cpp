@@ -32,14 +32,6 @@ void GameHelper::SendMessage(std::any sender, const core::MessageRecipient& filt
     core::MessageDispatcher::SendMessage(std::move(sender), filter, name, std::move(data), core::MessageDelay::IMMEDIATE);
 }
 
-void GameHelper::ShowIntersAd(bool /*isSettlement*/, std::string_view placement) {
-    if (!data::AdConfigTable::Instance().CanShowAdi()) return;
-    engine::IAdMediation& ads = engine::Platform::Ads();
-    const std::string unit(core::str::kInterstitialAdUnitId);
-    if (!ads.IsInitialized() || !ads.IsReady(engine::AdFormat::Interstitial, unit)) return;
-    ads.Show(engine::AdFormat::Interstitial, unit, std::string(placement));
-}
-
 void GameHelper::UnloadActiveScene() {
     if (engine::Scene* scene = engine::SceneManager::GetActiveScene()) engine::SceneManager::UnloadSceneAsync(scene);
 }
@@ -111,7 +103,7 @@ void GameHelper::UpdateResourceBar(int kind) {
 
 void GameHelper::ShowSkinOnCharacter(int /*skinType*/, int /*itemId*/) {}
 
-engine::DateTime GameHelper::GetSavedDateTime(std::string_view key) {
+engine::DateTime GameHelper::GetDateTimeInSettings(std::string_view key) {
     if (!engine::Prefs::HasKey(key)) return engine::DateTime::MinValue();
     const std::string text = engine::Prefs::GetString(key, "");
     engine::DateTime value;
@@ -121,7 +113,7 @@ engine::DateTime GameHelper::GetSavedDateTime(std::string_view key) {
     return engine::DateTime::MinValue();
 }
 
-void GameHelper::SaveDateTime(std::string_view key, const engine::DateTime& value) {
+void GameHelper::SaveDateTimeInSettings(std::string_view key, const engine::DateTime& value) {
     engine::Prefs::SetString(key, value.ToString());
 }
 

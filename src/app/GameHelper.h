@@ -4,6 +4,8 @@
 
 #include <any>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <optional>
 #include <string_view>
@@ -11,18 +13,23 @@
 
 #include "engine/content/SceneManager.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "src/core/GameLog.h"
 #include "src/ui/IWindow.h"
 #include "src/core/MessageDispatcher.h"
+#include "src/services/AdPlacement.h"
 
 namespace data {
+class ShopItemData;
 class SongData;
 }
 
 namespace app {
+
+class IAdRewardReceiver;
 
 class GameHelper {
 public:
@@ -91,9 +98,9 @@ public:
 
     // The saved text as a date-time; the earliest date-time when the key is missing or the text
     // is no date.
-    static engine::DateTime GetSavedDateTime(std::string_view key);
-    // Saves the date-time in the fixed form GetSavedDateTime reads.
-    static void SaveDateTime(std::string_view key, const engine::DateTime& value);
+    static engine::DateTime GetDateTimeInSettings(std::string_view key);
+    // Saves the date-time in the fixed form GetDateTimeInSettings reads.
+    static void SaveDateTimeInSettings(std::string_view key, const engine::DateTime& value);
 
     // The song group ids in display order.
     static inline std::vector<int> GroupSort;
@@ -108,9 +115,119 @@ public:
 
     // Hands the message to the bus for delivery at once, with `data` as its object datum.
     static void SendMessage(std::any sender, const core::MessageRecipient& filter, std::string_view name, std::any data);
-    // Shows an interstitial advert when the advert table allows one and the advert service has
-    // one ready; otherwise nothing. `isSettlement` tells a result screen's advert from others.
-    static void ShowIntersAd(bool isSettlement, std::string_view placement);
+
+    // ---- Navigation and reward windows ----
+    // Back from a level or result screen to the main window: the song search or categories
+    // window when the player came from one, else the challenge window (isChallenge; openAction
+    // is not run), else the song list (then openAction); the menu's tab is run again.
+    static void BackToMainWnd(bool isChallenge, std::function<void()> openAction);
+    // The reward pop-up with these rewards; onClose runs as it closes.
+    static void OpenRewardPopWnd(std::vector<int> rewardTypeArr, std::vector<int> rewardNumArr,
+                                 std::vector<std::shared_ptr<data::ShopItemData>> shopItemDatas,
+                                 std::function<void()> onClose);
+    // The reward pop-up with the character-head panel.
+    static void OpenRewardPopWndHumanHead();
+    // Tells the player a currency is short: one toast whatever the currency (onOpen never runs).
+    static void OpenNotEnoughWnd(int costType, int needNum, std::function<void()> onOpen);
+    // ---- end of navigation and reward windows ----
+
+    // ---- Adverts: pacing, interstitial requests and rewarded adverts ----
+    // An interstitial request is pending from ShowIntersAd until the advert manager reports it
+    // closed or dismissed (the completion handlers run) or given up (the failure handlers run).
+    // Whatever ends it, each handler added for it runs at most once and both sets are cleared;
+    // a window that closes first removes its own handlers (Remove or RemoveOwner).
+    static inline engine::Event<> ShowIntersAdCallback;
+    static inline engine::Event<> ShowIntersAdFailCallback;
+    // An interstitial is being shown, and it is a mediation interstitial.
+    static inline bool IsShowIntersAd = false;
+    static inline bool IsShowAdi = false;
+    using AdFailCallback = std::function<void(const std::string&)>;
+
+    // Asks for an interstitial at `adiPostion`. Refused at once when the advert service has not
+    // started; with comparePrice, in the United States (or everywhere when the table says so)
+    // also while the gap after the last interstitial or the last rewarded advert is short.
+    // Without comparePrice the source named adiID is shown, ungated.
+    static void ShowIntersAd(std::string_view adiPostion, bool comparePrice, std::string_view adiID,
+                             AdFailCallback failCallback);
+    // The result screen's interstitial: gated by the result-screen gap only; shows nothing
+    // (reporting nothing) when isSettlement is false.
+    static void ShowIntersAd(bool isSettlement, std::string_view adiPostion);
+    // Asks for a rewarded advert for `source`: the best-priced source among the rewarded video
+    // and an interstitial paying more. Without adverts (the developer setting) the reward is
+    // granted at once.
+    static void ShowRewardAd(services::AdPlacement type, AdFailCallback failCallback, IAdRewardReceiver* source,
+                             bool wait);
+    // Grants a rewarded advert's reward to its source (logged; only receivers get it).
+    static void OnAdDidCallback(services::AdPlacement type, IAdRewardReceiver* source);
+    // Kept for its callers: the open advert's wait is the advert manager's own.
+    static void SetOpenAdWaitTime(int /*seconds*/, bool /*autoBack*/) {}
+    // Shows the platform's rewarded interstitial.
+    static void ShowInterRewardAd();
+    // The advert manager ends the pending interstitial request: shown (closed or dismissed) runs
+    // the completion handlers, otherwise the failure handlers; both sets are cleared first.
+    static void EndIntersAdRequest(bool shown);
+    // The pacing checks, each logged with the seconds measured.
+    static bool AdiCDOtherPassed();
+    static bool AdiCDSettlementPassed();
+    static bool AdvToAdiCDPassed();
+    // ---- end of adverts ----
+
+    // ---- Music, currency, links and platform services ----
+    // Previews the song: its audio is preloaded (progress to onPorgress); once loaded, unless
+    // another song was chosen meanwhile, the preview message carries its id.
+    static void TryMusicStart(const std::shared_ptr<data::SongData>& file, bool loop, float startTime, float endTime,
+                              std::function<void(float)> onPorgress);
+    // Stops the preview; the preview message carries -1.
+    static void TryMusicEnd();
+    static void PlayMusic(const std::string& file, bool loop, float startTime);
+    // The last played song (the first of the table when none, or a challenge song) as music.
+    static void PlayBackMusic();
+    static void StopBackMusic();
+    static void StopMusic();
+    // Plays the player's own song from the file at `path`.
+    static void TryMusicDIY(const std::string& path, std::function<void()> onFailed);
+
+    // Spends `num` diamonds: false (nothing changes) when there are fewer, or when num is
+    // negative (logged: a cost never adds diamonds).
+    static bool CostGem(int num);
+    // The sprite of a diamond or revive-coin amount: small, middle or large.
+    static std::string_view GetDiamondIconName(int num);
+    static std::string_view GetReviveIconName(int num);
+
+    // Queues the rate-us window into the song list's pop-up queue when it is due.
+    static void JudgePopRateUs();
+    // The store page, the store's own page, the terms and the privacy policy; their addresses
+    // are deployment settings, never downloaded text.
+    static void RateUs();
+    static std::string GetAppUrl();
+    static void OpenGooglePlay();
+    static void TermOfService();
+    static void Privacy();
+    // True unless the device reports the network unreachable (the window flag is not used).
+    static bool CheckNetwork(bool openNoNetworkWnd);
+
+    // Device songs by file name without extension; the first path of a name wins.
+    static inline std::map<std::string, std::string> songsDIY;
+    static void ScanningSongs();
+    static void AddToDictionary(const std::string& key, const std::string& value);
+    // Asks for the storage permission when needed, then opens the song search window.
+    static void GetPerMissionScanning();
+    // The player's own songs in the own-song folder (none without the storage permission).
+    static std::vector<std::shared_ptr<data::SongData>> GetDIYSongsPermission();
+    static std::string GetPersisentPath();
+
+    // Song order (UnlockType 99 songs never take part): the next playable song after sData.
+    static std::shared_ptr<data::SongData> GetNextSong(const std::shared_ptr<data::SongData>& sData);
+    static std::shared_ptr<data::SongData> GetFirstSong(const std::vector<std::shared_ptr<data::SongData>>& songList);
+    static std::vector<std::shared_ptr<data::SongData>> GetCorrectList(
+        const std::vector<std::shared_ptr<data::SongData>>& songs, bool sort);
+    // Locked songs first (hot list, then the rest by SortId), then the available ones.
+    static std::vector<std::shared_ptr<data::SongData>> GetAllLockMusic(const std::shared_ptr<data::SongData>& sData);
+    static void SetCurrentTheme(int theme) { currentTheme_ = theme; }
+    // Forgets what this run has cached (country code, channel, theme, device songs, advert
+    // handlers), as at the start of a run (tests start many runs in one process).
+    static void ResetRunState();
+    // ---- end of music, currency, links and platform services ----
     // Unloads the active scene in the background.
     static void UnloadActiveScene();
     // Stops the resource loader's queued loads (the argument is not used).

@@ -50,11 +50,11 @@ int ShopItemData::CurrentCardNum() const { return Prefs::GetInt(PrefixKey(str::k
 void ShopItemData::SetCurrentCardNum(int value) { Prefs::SetInt(PrefixKey(str::kItemCardNum, Id), value); }
 
 engine::DateTime ShopItemData::TimeUnlockEndTime() const {
-    return app::GameHelper::GetSavedDateTime(PrefixKey(str::kItemTryOnEnd, Id));
+    return app::GameHelper::GetDateTimeInSettings(PrefixKey(str::kItemTryOnEnd, Id));
 }
 
 void ShopItemData::SetTimeUnlockEndTime(const engine::DateTime& value) {
-    app::GameHelper::SaveDateTime(PrefixKey(str::kItemTryOnEnd, Id), value);
+    app::GameHelper::SaveDateTimeInSettings(PrefixKey(str::kItemTryOnEnd, Id), value);
 }
 
 bool ShopItemData::SavedModelLoaded() const { return ReadFlag(PrefixKey(str::kItemModelLoaded, Id)); }

@@ -37,6 +37,7 @@ public:
     void StopMusic();
     bool GetIsPlaying() const;
     void SetTrySongData(std::shared_ptr<data::SongData> song) { trySongData = std::move(song); }
+    const std::shared_ptr<data::SongData>& TrySongData() const { return trySongData; }
     void TryMusic(bool loop);
     void StopTryMusic();
     // Plays the named effect once on the next effect source; a name without a clip plays nothing.

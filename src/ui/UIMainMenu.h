@@ -2,6 +2,8 @@
 // src/ui/UIMainMenu.h — the main menu along the bottom of the screen.
 
 #include "engine/core/Object.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Toggle.h"
 #include <string_view>
 
 #include "src/ui/UIElementBase.h"
@@ -19,6 +21,13 @@ public:
 
     // Shown while the menu fades out, so the fade has something to cover it.
     engine::Ref<engine::GameObject> decoration;
+
+    // The song-list and challenge tab toggles; null while the menu's template has none. Setting
+    // one off and on again runs its tab even when it was on.
+    engine::Ref<engine::ui::Toggle> mMainToggle;
+    engine::Ref<engine::ui::Toggle> mChallengeToggle;
+    engine::ui::Toggle* MainToggle() const { return mMainToggle.Get(); }
+    engine::ui::Toggle* ChallengeToggle() const { return mChallengeToggle.Get(); }
 
     // Activates the decoration, then fades as every element does.
     void Fade(std::function<void()> callback) override;

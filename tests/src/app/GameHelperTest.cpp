@@ -22,6 +22,7 @@ namespace {
 
 class GameHelperTest : public ::testing::Test {
 protected:
+    void SetUp() override { GameHelper::ResetRunState(); }
     core::testing::TestWorld world;
 };
 
@@ -153,12 +154,12 @@ TEST_F(GameHelperTest, ExpertNoteFallsBackToLowerLevels) {
 }
 
 TEST_F(GameHelperTest, SavedDateTimeReadsBackWhatWasSaved) {
-    EXPECT_EQ(GameHelper::GetSavedDateTime("test.date"), engine::DateTime::MinValue());
+    EXPECT_EQ(GameHelper::GetDateTimeInSettings("test.date"), engine::DateTime::MinValue());
     const engine::DateTime when(2024, 2, 29, 7, 5, 9);
-    GameHelper::SaveDateTime("test.date", when);
-    EXPECT_EQ(GameHelper::GetSavedDateTime("test.date"), when);
+    GameHelper::SaveDateTimeInSettings("test.date", when);
+    EXPECT_EQ(GameHelper::GetDateTimeInSettings("test.date"), when);
     engine::Prefs::SetString("test.date", "no date");
-    EXPECT_EQ(GameHelper::GetSavedDateTime("test.date"), engine::DateTime::MinValue());
+    EXPECT_EQ(GameHelper::GetDateTimeInSettings("test.date"), engine::DateTime::MinValue());
 }
 
 }  // namespace

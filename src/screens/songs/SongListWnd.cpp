@@ -1,0 +1,18 @@
+#include "src/screens/songs/SongListWnd.h"
+
+#include <string>
+
+namespace screens {
+
+void SongListWnd::ShowSongDatas() {
+    if (engine::GameObject* scroll = Control(std::string(kSongListScroll))) scroll->SetActive(true);
+    for (std::string_view header : kSongListHeaders) {
+        if (engine::GameObject* object = Control(std::string(header))) object->SetActive(true);
+    }
+}
+
+void SongListWnd::ViewPlayer() {
+    if (engine::GameObject* view = Control(std::string(kSongListPlayerView))) view->SetActive(true);
+}
+
+}  // namespace screens
