@@ -64,3 +64,24 @@ inline constexpr std::string_view kSpriteDiamond = "icon_diamond";
 inline constexpr std::string_view kSpriteReviveCoin = "icon_revive_coin";
 inline constexpr std::string_view kRewardAmountPrefix = "x";
 }  // namespace ui::str
+
+namespace ui::str {
+// ---- Pay button ---------------------------------------------------------------------------------
+inline constexpr std::string_view kSpriteAd = "icon_ad";
+inline constexpr std::string_view kPayDefaultLabelKey = "Unlock";
+inline constexpr std::string_view kEmptyText = "";
+// The remote configuration value holding the free revives a level offers.
+inline constexpr std::string_view kConfigFreeReviveCount = "free_revive_count";
+inline constexpr std::string_view kLogFreeReviveCount = "[ui] free revive count unusable, none offered: ";
+inline constexpr std::string_view kLogNegativeCost = "[ui] pay button refuses a negative cost: ";
+inline constexpr std::string_view kLogAdRewarded = "[ui] pay button rewarded, success handler set: ";
+inline constexpr std::string_view kEventAdButtonClick = "vk_ad_button_click";
+inline constexpr std::string_view kEventAdvButtonClick = "adv_button_click";
+inline constexpr std::string_view kEventButtonAdUnlock = "vk_button_adunlock";
+inline constexpr std::string_view kKeyAdKind = "ad_type";
+inline constexpr std::string_view kKeyAdPosition = "ad_position";
+inline constexpr std::string_view kKeyAdPositionType = "ad_position_type";
+inline constexpr std::string_view kKeyUnlockPosition = "unlock_position";
+inline constexpr std::string_view kKeyUnlockPositionType = "unlock_position_type";
+inline constexpr std::string_view kAdKindRewarded = "rewarded";
+}  // namespace ui::str

@@ -13,6 +13,7 @@
 #include "src/ui/UIDragByVesper.h"
 #include "src/ui/SmallWidgets.h"
 #include "src/ui/DragAreaHandle.h"
+#include "src/ui/ButtonItem.h"
 
 namespace ui {
 
@@ -21,7 +22,7 @@ void RegisterComponentTypes() {
                         ScrollViewMultiplePrefabs, PullRefreshList>();
     game::RegisterTypes<EventTriggerListener, StaticBluredScreen, UIDragByVesper, SongDataItem, screens::RewardItem, ChestItem,
                         ClickAnimBtn, ComToggle, ComMarquee, DragAreaHandle, ImageFilledGradation,
-                        GraphicMeshRefresher>();
+                        GraphicMeshRefresher, ButtonItem>();
 }
 
 }  // namespace ui
