@@ -85,3 +85,14 @@ inline constexpr std::string_view kKeyUnlockPosition = "unlock_position";
 inline constexpr std::string_view kKeyUnlockPositionType = "unlock_position_type";
 inline constexpr std::string_view kAdKindRewarded = "rewarded";
 }  // namespace ui::str
+
+namespace ui::str {
+// ---- Gift reward window -----------------------------------------------------------------------------
+inline constexpr std::string_view kPrefabButtonItem = "Prefabs/UI/Common/ButtonItem";
+inline constexpr std::string_view kChestRewardClose = "Close";
+inline constexpr std::string_view kChestRewardNoThanks = "NoThanks";
+inline constexpr std::string_view kChestRewardButton = "ClaimButton";
+inline constexpr std::string_view kChestRewardIcon = "Icon";
+inline constexpr std::string_view kLogChestRewardIcon = "[ui] gift reward icon: ";
+inline constexpr std::string_view kLogChestRewardClose = "[ui] gift reward window closes";
+}  // namespace ui::str
