@@ -52,7 +52,8 @@ void ChestItem::SetSelected(std::function<void(engine::ui::PointerEventData&)> o
 
 void ChestItem::SetData(std::shared_ptr<data::TableRecord> tableItem) {
     if (tableItem == nullptr) return;
-    if (typeid(*tableItem) == typeid(data::ChestData)) {
+    const data::TableRecord& record = *tableItem;
+    if (typeid(record) == typeid(data::ChestData)) {
         rewardData_ = std::static_pointer_cast<data::SignRewardData>(tableItem);
         isLocked = false;
         CommonSetting();
@@ -64,7 +65,7 @@ void ChestItem::SetData(std::shared_ptr<data::TableRecord> tableItem) {
             case 4: ShowScene(data::SceneTable::Instance().GetItem(rewardData_->RewardID)); break;
             default: break;
         }
-    } else if (typeid(*tableItem) == typeid(data::SceneData)) {
+    } else if (typeid(record) == typeid(data::SceneData)) {
         ShowScene(std::static_pointer_cast<data::SceneData>(tableItem));
     }
 }
