@@ -41,7 +41,7 @@ public:
     template <typename T>
     static void OpenWnd(std::function<void()> callback = {}) {
         const float t0 = engine::Time::RealtimeSinceStartup();
-        const std::string name(T::WindowPrefab);
+        const std::string name(T::PrefabeName);
         core::GameLog::Debug(kLogOpenWndStart, name, t0);
         PreloadWnd<T>([&] {
             const bool exists = T::Exist();

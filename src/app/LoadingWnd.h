@@ -111,7 +111,7 @@ private:
 
 class LoadingWnd : public ui::WindowBase<LoadingWnd> {
 public:
-    static constexpr std::string_view WindowPrefab = core::str::kPrefabLoadingWnd;
+    static constexpr std::string_view PrefabeName = core::str::kPrefabLoadingWnd;
     // The flag value of KeepOriginal, Background, HideResources and InRootLayer.
     static constexpr int kStyle = 197;
     // Set before the first open: the layer parent depends on InRootLayer.

@@ -19,6 +19,10 @@
 #include "src/gameplay/skins/SkinUtils.h"
 #include "src/gameplay/skins/SkateSkinChanger.h"
 #include "src/ui/UIRoot.h"
+#include "src/data/SpriteManager.h"
+#include "src/gameplay/skins/PlayerManager.h"
+#include "src/screens/progress/ChestRewardWnd.h"
+#include "src/ui/WindowRegistry.h"
 
 namespace data {
 
@@ -115,6 +119,35 @@ void SkinHelper::ChangeSkin(const ShopItemData& item) {
             break;
         default: break;
     }
+}
+
+void SkinHelper::PopGrWnd(std::shared_ptr<ShopItemData> item, ui::PopListType type, std::string adPosition,
+                          std::string adPositionType, ui::PayButtonKind kind, std::string buttonKey,
+                          std::function<void()> continueAction, std::function<void()> closeAction,
+                          std::function<void(screens::ChestRewardWnd&)> openAction,
+                          std::function<void()> buttonAction) {
+    if (!item) return;
+    screens::ChestRewardWnd& window = screens::ChestRewardWnd::Instance();
+    const std::string iconKey = item->IconPath();
+    const std::string iconName = item->IconImageName();
+    ui::WindowRegistry::AddPopWnd(&window, type, [=, &window] {
+        window.continueEvent = [item, continueAction] {
+            gameplay::skins::PlayerManager* players = gameplay::skins::PlayerManager::Instance();
+            if (players != nullptr && players->player) {
+                players->player->GetTransform().SetLocalPosition(engine::Vector3(10000.0f, 0.0f, 0.0f));
+            }
+            ChangeSkin(*item);
+            if (continueAction) continueAction();
+        };
+        window.closeEvent = closeAction;
+        window.clickBtnEvent = buttonAction;
+        const engine::Color purple = core::GameConst::PurpleBtn;
+        window.SetButtonData(buttonKey, kind, purple.r, purple.g, purple.b, purple.a, adPosition, adPositionType);
+        window.SetCloseCanShow(true);
+        data::SpriteManager* sprites = data::SpriteManager::Instance();
+        window.SetIconImgData(sprites != nullptr ? sprites->GetSprite(iconKey, iconName) : nullptr);
+        if (openAction) openAction(window);
+    });
 }
 
 void SkinHelper::PlayChangeSkinEffect(const std::function<void()>& effect, bool playSound) {

@@ -16,6 +16,14 @@
 #include "engine/core/Task.h"
 #include "src/data/ShopItemData.h"
 
+namespace screens {
+class ChestRewardWnd;
+}
+namespace ui {
+enum class PopListType : int;
+enum class PayButtonKind : int;
+}
+
 namespace data {
 
 class SkinHelper {
@@ -41,6 +49,17 @@ public:
     // Runs the effect action (when given) every time; plays the change sound at most once in 0.1 s,
     // and only when asked while the loading window exists and is hidden. Nothing while effects are off.
     static void PlayChangeSkinEffect(const std::function<void()>& effect, bool playSound);
+
+    // Queues the gift reward pop-up for `item` in the registry's `type` queue. When the queue opens
+    // it: a purple claim button (key, kind, advert position and type), the close control allowed,
+    // the item's icon; claiming moves the character out of view, puts the item on and runs
+    // `continueAction`; closing runs `closeAction`, the button's click `buttonAction`; then
+    // `openAction` gets the window.
+    static void PopGrWnd(std::shared_ptr<ShopItemData> item, ui::PopListType type, std::string adPosition,
+                         std::string adPositionType, ui::PayButtonKind kind, std::string buttonKey,
+                         std::function<void()> continueAction, std::function<void()> closeAction,
+                         std::function<void(screens::ChestRewardWnd&)> openAction,
+                         std::function<void()> buttonAction);
 
     static bool CanPlayEffect() { return canPlayEffect_; }
     static void SetCanPlayEffect(bool value) { canPlayEffect_ = value; }

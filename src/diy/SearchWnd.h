@@ -10,7 +10,7 @@ namespace diy {
 
 class SearchWnd : public ui::WindowBase<SearchWnd> {
 public:
-    static constexpr std::string_view WindowPrefab = core::str::kPrefabSearchWnd;
+    static constexpr std::string_view PrefabeName = core::str::kPrefabSearchWnd;
 };
 
 }  // namespace diy

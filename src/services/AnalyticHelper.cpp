@@ -6,11 +6,18 @@
 #include "engine/core/Text.h"
 #include "engine/platform/Platform.h"
 #include "src/core/Strings.h"
+#include "src/ui/UiStrings.h"
 
 namespace services {
 
 void AnalyticHelper::FireEvent(AnalyticEvent type, engine::Properties* data, bool paged, bool report) {
     FireEvent(std::string(AnalyticEventName(type)), data, paged, report, false);
+}
+
+void AnalyticHelper::FirstShowWndEvnet(const std::string& name) {
+    const std::string event =
+        std::string(ui::str::kWindowEventPrefix) + name + std::string(ui::str::kFirstShowSuffix);
+    engine::Platform::EventAnalytics().LogEvent(event);
 }
 
 void AnalyticHelper::Initialize() {

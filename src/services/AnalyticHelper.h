@@ -21,6 +21,9 @@ public:
     // The same for an event by name; `social` asks for the social-network service too, which this
     // platform does not have.
     static void FireEvent(const std::string& name, engine::Properties* data, bool paged, bool report, bool social);
+    // The first time a window class became active on this device: the window-event prefix, the
+    // class's name and the first-show suffix, without data, to the event analytics service only.
+    static void FirstShowWndEvnet(const std::string& name);
     // Marks the front end as set up; called once the tables are in.
     static void Initialize();
     static bool Initialized() { return initialized_; }

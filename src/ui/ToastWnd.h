@@ -19,7 +19,7 @@ namespace ui {
 
 class ToastWnd : public WindowBase<ToastWnd> {
 public:
-    static constexpr std::string_view WindowPrefab = assets::str::kPrefabToastWnd;
+    static constexpr std::string_view PrefabeName = assets::str::kPrefabToastWnd;
 
     struct Toast {
         std::string msg;

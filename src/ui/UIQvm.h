@@ -1,8 +1,11 @@
 #pragma once
-// src/ui/UIQvm.h — the language switcher that steps through the languages.
+// src/ui/UIQvm.h — the language switcher on the guide layer: two buttons step the game's language
+// backwards and forwards through the supported list, the label shows the code chosen.
 
 #include <string_view>
 
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "src/ui/UIElementBase.h"
 
 namespace ui {
@@ -11,7 +14,25 @@ class UIQvm : public UIElementBase {
 public:
     static constexpr std::string_view PrefabName = "Prefabs/UI/Common/UIQvm";
     UIQvm() = default;
-    explicit UIQvm(engine::GameObject* parent) : UIElementBase(parent, PrefabName) {}
+    // Makes the switcher under `parent` and wires its buttons; the label stays as made until the
+    // first step.
+    explicit UIQvm(engine::GameObject* parent);
+    ~UIQvm() override;
+    UIQvm(const UIQvm&) = delete;
+    UIQvm& operator=(const UIQvm&) = delete;
+
+    // The previous language (the last from the first, or from a code not in the list).
+    void OnPrev();
+    // The next language (the first from the last, or from a code not in the list).
+    void OnNext();
+    void ClickMask() {}
+
+private:
+    void Select(int index);
+
+    engine::Ref<engine::ui::Button> prev_;
+    engine::Ref<engine::ui::Button> next_;
+    engine::Ref<engine::ui::Text> label_;
 };
 
 }  // namespace ui

@@ -12,6 +12,8 @@
 #include "src/data/GameState.h"
 #include "src/data/SavedValues.h"
 #include "src/services/AdsManager.h"
+#include "src/screens/ingame/IngameWnd.h"
+#include "src/screens/ingame/SettlementWnd.h"
 #include "src/ui/WindowRegistry.h"
 
 namespace ui {
@@ -51,6 +53,7 @@ void UIRoot::Awake() {
     }
     BehaviourSingleton<UIRoot>::Awake();
     if (Instance() != this) return;
+    registered_ = this;
     const std::pair<ui::CanvasLayer, engine::GameObject*> layers[] = {
         {ui::CanvasLayer::SubWindow, mSubWindowCanvas.Get()}, {ui::CanvasLayer::Main, mMainCanvas.Get()},
         {ui::CanvasLayer::Common, mCommonCanvas.Get()},       {ui::CanvasLayer::Popup, mPopupCanvas.Get()},
@@ -155,7 +158,12 @@ engine::Task UIRoot::DelaySetCanShowOpenNativeAdTask() {
 
 // ---- Touch effect -----------------------------------------------------------------------------------
 
-void UIRoot::Update() { ShowClickEffect(); }
+void UIRoot::Update() {
+    ShowClickEffect();
+    if (screens::SettlementWnd::Exist() && screens::SettlementWnd::Instance().Visible()) {
+        screens::SettlementWnd::Instance().CloseGuide();
+    }
+}
 
 void UIRoot::ShowClickEffect() {
     if (engine::Input::TouchCount() == 0) return;
@@ -163,9 +171,7 @@ void UIRoot::ShowClickEffect() {
     if (touch.phase != engine::TouchPhase::Began) return;
     data::GameState::SetLastClickAppTime(data::Now());
     // No effect during play: the heads-up window is up.
-    for (IWindow* window : WindowRegistry::AllWindows()) {
-        if (window->PrefabName() == core::str::kPrefabIngameHud && window->Visible()) return;
-    }
+    if (screens::IngameWnd::Exist() && screens::IngameWnd::Instance().Visible()) return;
     if (!mClickEffect || !mClickEffectRts || !mGuideRts) return;
     auto* guide = dynamic_cast<engine::ui::RectTransform*>(&mGuideRts->GetTransform());
     auto* effect = dynamic_cast<engine::ui::RectTransform*>(&mClickEffectRts->GetTransform());

@@ -33,6 +33,9 @@ public:
     ~UIRoot() override;
     static void DeclareFields(engine::FieldList<UIRoot>& f);
 
+    // The registered root, or null; never makes one (Instance() does).
+    static UIRoot* Existing() { return registered_.Get(); }
+
     // ---- Layers -----------------------------------------------------------------------------------
     // The layer objects by layer (SubWindow, Main, Common, Popup, MessageBox, Guide); `unknown`
     // has none.
@@ -94,6 +97,7 @@ private:
     void ShowClickEffect();
     engine::Task DelaySetCanShowOpenNativeAdTask();
 
+    static inline engine::Ref<UIRoot> registered_;
     std::map<ui::CanvasLayer, engine::GameObject*> allUICanvas_;
     engine::Ref<engine::Camera> mCamera;
     std::unique_ptr<UIResourceBar> resourceBar_;

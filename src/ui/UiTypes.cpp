@@ -8,12 +8,21 @@
 #include "src/ui/lists/ScrollViewMultiplePrefabs.h"
 #include "src/ui/UIGradient.h"
 #include "src/ui/UIRoot.h"
+#include "src/ui/EventTriggerListener.h"
+#include "src/ui/StaticBluredScreen.h"
+#include "src/ui/UIDragByVesper.h"
+#include "src/ui/SmallWidgets.h"
+#include "src/ui/DragAreaHandle.h"
+#include "src/ui/ButtonItem.h"
 
 namespace ui {
 
 void RegisterComponentTypes() {
     game::RegisterTypes<FlyEffectManager, UIGradient, UIRoot, SceneColorChanger, TextPro, TextProQuad, UVMoverOnce,
                         ScrollViewMultiplePrefabs, PullRefreshList>();
+    game::RegisterTypes<EventTriggerListener, StaticBluredScreen, UIDragByVesper, SongDataItem, screens::RewardItem, ChestItem,
+                        ClickAnimBtn, ComToggle, ComMarquee, DragAreaHandle, ImageFilledGradation,
+                        GraphicMeshRefresher, ButtonItem>();
 }
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #include "src/ui/WindowRegistry.h"
 
 #include <algorithm>
+#include <array>
 #include <mutex>
 #include <typeinfo>
 
@@ -60,8 +61,29 @@ int IWindow::CompareTo(const IWindow& other) const {
 void WindowRegistry::SortIfDirty() {
     if (!sortDirty_) return;
     sortDirty_ = false;
+    // The comparison's keys, read once a window rather than once a comparison: a window without
+    // its object or layer object sorts before every window that has both, as CompareTo says.
+    struct Keyed {
+        std::array<int, 4> key;
+        IWindow* window;
+    };
+    static std::vector<Keyed> keyed;
+    keyed.clear();
+    for (IWindow* w : S().open) {
+        engine::GameObject* object = w->WndObject();
+        engine::GameObject* canvas = object != nullptr ? w->OwnCanvas() : nullptr;
+        if (canvas == nullptr) {
+            keyed.push_back({{0, 0, 0, 0}, w});
+            continue;
+        }
+        const auto* c = canvas->GetComponent<engine::ui::Canvas>();
+        keyed.push_back({{1, static_cast<int>(w->CanvasLayer()), c != nullptr ? c->SortingOrder() : 0,
+                          object->GetTransform().GetSiblingIndex()},
+                         w});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
     auto& open = S().open;
-    std::stable_sort(open.begin(), open.end(), [](IWindow* a, IWindow* b) { return a->CompareTo(*b) < 0; });
+    for (std::size_t i = 0; i < keyed.size(); ++i) open[i] = keyed[i].window;
 }
 
 IWindow* WindowRegistry::ActiveWindow() {
@@ -221,6 +243,11 @@ std::vector<IWindow*> WindowRegistry::PopWindows(PopListType type) {
 std::vector<IWindow*> WindowRegistry::ReadyPopWindows(PopListType type) {
     auto found = S().ready.find(type);
     return found == S().ready.end() ? std::vector<IWindow*>{} : found->second;
+}
+
+void WindowRegistry::ReplaceAll(std::vector<IWindow*> windows) {
+    S().open = std::move(windows);
+    sortDirty_ = true;
 }
 
 void WindowRegistry::Forget(const IWindow* window) {

@@ -58,6 +58,9 @@ public:
     static std::vector<IWindow*> PopWindows(PopListType type);
     static std::vector<IWindow*> ReadyPopWindows(PopListType type);
 
+    // Makes the open-window list exactly `windows` (the typed CloseAll keeps one this way).
+    static void ReplaceAll(std::vector<IWindow*> windows);
+
     // Drops every trace of a window that is going away (list, queues, waiting lists, callback).
     static void Forget(const IWindow* window);
 

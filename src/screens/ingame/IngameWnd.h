@@ -61,7 +61,7 @@ public:
 
 class IngameWnd : public ui::WindowBase<IngameWnd> {
 public:
-    static constexpr std::string_view WindowPrefab = kPrefabIngameWnd;
+    static constexpr std::string_view PrefabeName = kPrefabIngameWnd;
 
     int shownScore = 0;
     int normalCount = 0;

@@ -43,12 +43,12 @@ protected:
 
 class ReviveWnd : public ReviveWndBase<ReviveWnd> {
 public:
-    static constexpr std::string_view WindowPrefab = kPrefabReviveWnd;
+    static constexpr std::string_view PrefabeName = kPrefabReviveWnd;
 };
 
 class ReviveExpertWnd : public ReviveWndBase<ReviveExpertWnd> {
 public:
-    static constexpr std::string_view WindowPrefab = kPrefabReviveExpertWnd;
+    static constexpr std::string_view PrefabeName = kPrefabReviveExpertWnd;
 };
 
 }  // namespace screens

@@ -11,7 +11,7 @@ namespace screens {
 
 class SettlementWnd : public ui::WindowBase<SettlementWnd> {
 public:
-    static constexpr std::string_view WindowPrefab = data::str::kPrefabSettlementWnd;
+    static constexpr std::string_view PrefabeName = data::str::kPrefabSettlementWnd;
 
     float progress = 0.0f;
     int stars = 0;
@@ -25,6 +25,8 @@ public:
     float perfectRate = 0.0f;
 
     void OnRestartClick();
+    // The interface root calls it after every touch while the result window is up; no guide yet.
+    void CloseGuide() {}
 
 protected:
     void OnCreate() override;

@@ -13,7 +13,7 @@ inline constexpr std::string_view kPrefabPrepareWnd = "Prefabs/UI/PrepareWnd";
 
 class PrepareWnd : public ui::WindowBase<PrepareWnd> {
 public:
-    static constexpr std::string_view WindowPrefab = kPrefabPrepareWnd;
+    static constexpr std::string_view PrefabeName = kPrefabPrepareWnd;
 
     // The start button: waits for the rings to be shown, then starts the level.
     void OnStartClick();

@@ -12,7 +12,7 @@ inline constexpr std::string_view kPrefabChallengeWnd = "Prefabs/UI/ChallengeWnd
 
 class ChallengeWnd : public ui::WindowBase<ChallengeWnd> {
 public:
-    static constexpr std::string_view WindowPrefab = kPrefabChallengeWnd;
+    static constexpr std::string_view PrefabeName = kPrefabChallengeWnd;
 };
 
 }  // namespace screens

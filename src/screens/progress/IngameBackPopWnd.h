@@ -12,7 +12,7 @@ inline constexpr std::string_view kPrefabIngameBackPopWnd = "Prefabs/UI/IngameBa
 
 class IngameBackPopWnd : public ui::WindowBase<IngameBackPopWnd> {
 public:
-    static constexpr std::string_view WindowPrefab = kPrefabIngameBackPopWnd;
+    static constexpr std::string_view PrefabeName = kPrefabIngameBackPopWnd;
     void OnResumeClick();
     void OnBackClick();
 };

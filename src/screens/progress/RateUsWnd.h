@@ -12,7 +12,7 @@ inline constexpr std::string_view kPrefabRateUsWnd = "Prefabs/UI/RateUsWnd";
 
 class RateUsWnd : public ui::WindowBase<RateUsWnd> {
 public:
-    static constexpr std::string_view WindowPrefab = kPrefabRateUsWnd;
+    static constexpr std::string_view PrefabeName = kPrefabRateUsWnd;
 };
 
 }  // namespace screens

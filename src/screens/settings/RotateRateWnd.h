@@ -12,7 +12,7 @@ inline constexpr std::string_view kPrefabRotateRateWnd = "Prefabs/UI/RotateRateW
 
 class RotateRateWnd : public ui::WindowBase<RotateRateWnd> {
 public:
-    static constexpr std::string_view WindowPrefab = kPrefabRotateRateWnd;
+    static constexpr std::string_view PrefabeName = kPrefabRotateRateWnd;
     float Rate() const;
     // A rate that is not a positive finite number is not saved.
     void SetRate(float rate);

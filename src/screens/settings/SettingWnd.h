@@ -12,7 +12,7 @@ inline constexpr std::string_view kPrefabSettingWnd = "Prefabs/UI/SettingWnd";
 
 class SettingWnd : public ui::WindowBase<SettingWnd> {
 public:
-    static constexpr std::string_view WindowPrefab = kPrefabSettingWnd;
+    static constexpr std::string_view PrefabeName = kPrefabSettingWnd;
     void OnSensitivityClick();
 
 protected:

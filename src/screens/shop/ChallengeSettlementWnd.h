@@ -12,7 +12,7 @@ inline constexpr std::string_view kPrefabChallengeSettlementWnd = "Prefabs/UI/Ch
 
 class ChallengeSettlementWnd : public ui::WindowBase<ChallengeSettlementWnd> {
 public:
-    static constexpr std::string_view WindowPrefab = kPrefabChallengeSettlementWnd;
+    static constexpr std::string_view PrefabeName = kPrefabChallengeSettlementWnd;
     void OnReviveClick();
     void OnRestartClick();
 };

@@ -16,7 +16,7 @@ inline constexpr std::string_view kPrefabRewardPopWnd = "Prefabs/UI/RewardPopWnd
 
 class RewardPopWnd : public ui::WindowBase<RewardPopWnd> {
 public:
-    static constexpr std::string_view WindowPrefab = kPrefabRewardPopWnd;
+    static constexpr std::string_view PrefabeName = kPrefabRewardPopWnd;
 
     // The rewards to show: skins, then the kinds and amounts of the other rewards, by position.
     void SetData(std::vector<std::shared_ptr<data::ShopItemData>> shopItemDatas, std::vector<int> rewardTypeArr,

@@ -15,7 +15,7 @@ inline constexpr std::string_view kSongListPlayerView = "PlayerView";
 
 class SongListWnd : public SongWindowBase<SongListWnd> {
 public:
-    static constexpr std::string_view WindowPrefab = core::str::kPrefabSongListWnd;
+    static constexpr std::string_view PrefabeName = core::str::kPrefabSongListWnd;
 
     // Shows the song scroll list and its three header objects.
     void ShowSongDatas();

@@ -11,7 +11,7 @@ inline constexpr std::string_view kPrefabSongSearchWnd = "Prefabs/UI/SongSearchW
 
 class SongSearchWnd : public SongWindowBase<SongSearchWnd> {
 public:
-    static constexpr std::string_view WindowPrefab = kPrefabSongSearchWnd;
+    static constexpr std::string_view PrefabeName = kPrefabSongSearchWnd;
 };
 
 }  // namespace screens

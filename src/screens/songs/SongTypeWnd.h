@@ -11,7 +11,7 @@ inline constexpr std::string_view kPrefabSongTypeWnd = "Prefabs/UI/SongTypeWnd";
 
 class SongTypeWnd : public SongWindowBase<SongTypeWnd> {
 public:
-    static constexpr std::string_view WindowPrefab = kPrefabSongTypeWnd;
+    static constexpr std::string_view PrefabeName = kPrefabSongTypeWnd;
 };
 
 }  // namespace screens

@@ -30,7 +30,7 @@ namespace {
 
 class LeftOverWnd : public ui::WindowBase<LeftOverWnd> {
 public:
-    static constexpr std::string_view WindowPrefab = "Prefabs/UI/LeftOverWnd";
+    static constexpr std::string_view PrefabeName = "Prefabs/UI/LeftOverWnd";
 };
 
 // A controller under a given scene name that notes when its loading step began.

@@ -19,51 +19,29 @@
 #include "src/ui/WindowBase.h"
 #include "src/ui/WindowRegistry.h"
 #include "tests/src/core/TestWorld.h"
+#include "tests/src/ui/UiTestRoot.h"
 
 namespace ui {
 namespace {
 
 class LayerWnd : public WindowBase<LayerWnd> {
 public:
-    static constexpr std::string_view WindowPrefab = "Prefabs/UI/LayerWnd";
+    static constexpr std::string_view PrefabeName = "Prefabs/UI/LayerWnd";
     ui::CanvasLayer layer = ui::CanvasLayer::Popup;
     ui::CanvasLayer CanvasLayer() const override { return layer; }
 };
 
-// One layer object with its safe-area child; its scaler matches the width.
-std::string Layer(const char* name, int order) {
-    return std::string(R"({"name": ")") + name + R"(", "id": ")" + name +
-           R"(", "transform": {"type": "RectTransform"}, "components": [{"type": "Canvas", "fields": {"sortingOrder": )" +
-           std::to_string(order) +
-           R"(}}, {"type": "CanvasScaler", "fields": {"uiScaleMode": 1, "referenceResolution": [1080, 1920]}}],
-             "children": [{"name": "SafeArea", "transform": {"type": "RectTransform"}}]})";
-}
-
 class UIRootTest : public ::testing::Test {
 protected:
     UIRootTest() {
-        std::string children = Layer("Main", 0) + "," + Layer("SubWindow", 10) + "," + Layer("Popup", 20) + "," +
-                               Layer("MessageBox", 30) + "," + Layer("Common", 40) + "," + Layer("Guide", 50) +
-                               R"(, {"name": "Banner", "id": "banner", "transform": {"type": "RectTransform", "fields": {"sizeDelta": [1080, 200]}}})";
-        world.WriteResource("Prefabs/UI/UIRoot.json", R"({"name": "UIRoot", "components": [{"type": "UIRoot", "fields": {
-            "mMainCanvas": {"ref": "Main"}, "mSubWindowCanvas": {"ref": "SubWindow"}, "mPopupCanvas": {"ref": "Popup"},
-            "mMsgBoxCanvas": {"ref": "MessageBox"}, "mCommonCanvas": {"ref": "Common"}, "mGuideCanvas": {"ref": "Guide"},
-            "mBannerBottom": {"ref": "banner"}}}], "children": [)" + children + "]}");
+        testing::WriteRootTemplates(world);
         world.WriteResource("Prefabs/UI/LayerWnd.json", R"({"name": "LayerWnd", "transform": {"type": "RectTransform"}})");
-        for (const char* n : {"UIResourceBar", "UIMainMenu", "UICommonReturn", "UIQvm", "UIFps"}) {
-            world.WriteResource(std::string("Prefabs/UI/Common/") + n + ".json", std::string(R"({"name": ")") + n + "\"}");
-        }
     }
     ~UIRootTest() override {
         WindowRegistry::CloseAll();
         engine::Screen::Reset();
     }
-    UIRoot* MakeRoot() {
-        auto prefab = engine::Resources::Load<engine::Template>("Prefabs/UI/UIRoot");
-        if (!prefab) return nullptr;
-        engine::GameObject* made = prefab->Instantiate(nullptr, false);
-        return made != nullptr ? made->GetComponent<UIRoot>() : nullptr;
-    }
+    static UIRoot* MakeRoot() { return testing::MakeRoot(); }
     static std::string ParentName(engine::GameObject* go) {
         return go->GetTransform().Parent() ? go->GetTransform().Parent()->GetGameObject().Name() : "";
     }

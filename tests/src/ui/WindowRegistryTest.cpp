@@ -34,19 +34,19 @@ protected:
 };
 class AWnd : public TestWnd<AWnd> {
 public:
-    static constexpr std::string_view WindowPrefab = "Prefabs/UI/AWnd";
+    static constexpr std::string_view PrefabeName = "Prefabs/UI/AWnd";
 };
 class BWnd : public TestWnd<BWnd> {
 public:
-    static constexpr std::string_view WindowPrefab = "Prefabs/UI/BWnd";
+    static constexpr std::string_view PrefabeName = "Prefabs/UI/BWnd";
 };
 class CWnd : public TestWnd<CWnd> {
 public:
-    static constexpr std::string_view WindowPrefab = "Prefabs/UI/CWnd";
+    static constexpr std::string_view PrefabeName = "Prefabs/UI/CWnd";
 };
 class DWnd : public TestWnd<DWnd> {
 public:
-    static constexpr std::string_view WindowPrefab = "Prefabs/UI/DWnd";
+    static constexpr std::string_view PrefabeName = "Prefabs/UI/DWnd";
 };
 
 class WindowRegistryTest : public ::testing::Test {

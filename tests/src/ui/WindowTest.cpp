@@ -16,7 +16,7 @@ namespace {
 
 class FirstWnd : public WindowBase<FirstWnd> {
 public:
-    static constexpr std::string_view WindowPrefab = "Prefabs/UI/FirstWnd";
+    static constexpr std::string_view PrefabeName = "Prefabs/UI/FirstWnd";
     int created = 0;
 
 protected:
@@ -25,7 +25,7 @@ protected:
 
 class SecondWnd : public WindowBase<SecondWnd> {
 public:
-    static constexpr std::string_view WindowPrefab = "Prefabs/UI/SecondWnd";
+    static constexpr std::string_view PrefabeName = "Prefabs/UI/SecondWnd";
 };
 
 class WindowTest : public ::testing::Test {

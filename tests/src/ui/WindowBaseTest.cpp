@@ -1,0 +1,232 @@
+// The window base's own rules: the style flags placing the bar, menu and return button; the
+// order of Deactive and Active; a cancelled close; the first show once per class across runs;
+// the typed CloseAll and GetWindow; the culling mask; FadeShow; Control.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/Platform.h"
+#include "engine/scene3d/Camera.h"
+#include "src/core/GameTuning.h"
+#include "src/ui/WindowBase.h"
+#include "src/ui/WindowRegistry.h"
+#include "tests/src/core/TestWorld.h"
+#include "tests/src/ui/UiTestRoot.h"
+
+namespace ui {
+namespace {
+
+std::vector<std::string> calls;
+
+template <typename T>
+class LoggedWnd : public WindowBase<T> {
+public:
+    int style = 0;
+    bool refuseClose = false;
+
+protected:
+    void OnCreate() override { this->mWinStyle = this->mWinStyle + style; }
+    void OnActive() override {
+        calls.push_back(T::Tag + std::string(" active"));
+        WindowBase<T>::OnActive();
+    }
+    void OnDeactive() override { calls.push_back(T::Tag + std::string(" deactive")); }
+    void OnClose() override {
+        if (refuseClose) this->CancelClose();
+    }
+};
+class OneWnd : public LoggedWnd<OneWnd> {
+public:
+    static constexpr std::string_view PrefabeName = "Prefabs/UI/OneWnd";
+    static constexpr const char* Tag = "one";
+};
+class TwoWnd : public LoggedWnd<TwoWnd> {
+public:
+    static constexpr std::string_view PrefabeName = "Prefabs/UI/TwoWnd";
+    static constexpr const char* Tag = "two";
+};
+// A subclass of a window class is a class of its own for the typed look-ups.
+class SubTwoWnd : public TwoWnd {};
+
+class WindowBaseTest : public ::testing::Test {
+protected:
+    WindowBaseTest() {
+        calls.clear();
+        testing::WriteRootTemplates(world);
+        world.WriteResource("Prefabs/UI/OneWnd.json",
+                            R"({"name": "OneWnd", "transform": {"type": "RectTransform"},
+                                "children": [{"name": "Inner", "active": false, "children": [{"name": "DeepButton"}]}]})");
+        world.WriteResource("Prefabs/UI/TwoWnd.json", testing::WindowTemplate("TwoWnd"));
+        root = testing::MakeRoot();
+        if (root != nullptr) root->CreateCommonComponent();
+    }
+    ~WindowBaseTest() override { WindowRegistry::CloseAll(); }
+    std::vector<std::string> Events() const {
+        engine::Platform::FlushEvents();
+        std::ifstream in(world.Root() / "persistent/platform/events.jsonl");
+        std::vector<std::string> names;
+        for (std::string line; std::getline(in, line);) {
+            const auto at = line.find(R"("name":")");
+            if (at == std::string::npos) continue;
+            const auto from = at + 8;
+            names.push_back(line.substr(from, line.find('"', from) - from));
+        }
+        return names;
+    }
+    core::testing::TestWorld world;
+    UIRoot* root = nullptr;
+};
+
+TEST_F(WindowBaseTest, StyleFlagsPlaceTheCommonElements) {
+    ASSERT_NE(root, nullptr);
+    struct Case {
+        int style;
+        bool barBefore, menuBefore;
+        bool bar, menu, back;
+    };
+    using O = WindowOptions;
+    const Case cases[] = {
+        {0, true, true, false, false, false},
+        {O::ShowResources, false, true, true, false, false},
+        {O::MainMenu | O::Return, true, false, false, true, true},
+        // KeepOriginal alone keeps both as they were.
+        {O::KeepOriginal, true, true, true, true, false},
+        {O::KeepOriginal, false, false, false, false, false},
+        {O::KeepOriginal | O::ShowResources, false, true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        root->ResourceBar().SetActive(c.barBefore);
+        root->MainMenu().SetActive(c.menuBefore);
+        OneWnd& w = OneWnd::Instance();
+        w.style = c.style;
+        w.Open();
+        EXPECT_EQ(root->ResourceBar().SelfObject()->ActiveSelf(), c.bar) << c.style;
+        EXPECT_EQ(root->MainMenu().SelfObject()->ActiveSelf(), c.menu) << c.style;
+        EXPECT_EQ(root->CommonReturn().SelfObject()->ActiveSelf(), c.back) << c.style;
+        if (c.style & (O::MainMenu | O::Return)) {
+            // Both sit on the Common layer's safe area, just above the window's sibling index.
+            const int above = w.WndObject()->GetTransform().GetSiblingIndex() + 1;
+            EXPECT_EQ(root->MainMenu().SelfObject()->GetTransform().Parent(), root->SafeLayer(CanvasLayer::Common));
+            EXPECT_EQ(root->MainMenu().SelfObject()->GetTransform().GetSiblingIndex(), above);
+        }
+        if (c.style == O::KeepOriginal) {
+            // The Common layer is ordered just above the window's own layer (SubWindow, 10).
+            EXPECT_EQ(root->AllUICanvas().at(CanvasLayer::Common)->GetComponent<engine::ui::Canvas>()->SortingOrder(), 11);
+        }
+        w.Close();
+        world.Step();
+    }
+}
+
+TEST_F(WindowBaseTest, DeactiveRunsBeforeActiveOnEveryChange) {
+    ASSERT_NE(root, nullptr);
+    struct Step {
+        std::function<void()> action;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Step> steps = {
+        {[] { OneWnd::Instance().Open(); }, {"one active"}},
+        {[] { TwoWnd::Instance().Open(); }, {"one deactive", "two active"}},
+        {[] { TwoWnd::Instance().Hide(); }, {"two deactive", "one active"}},
+        {[] { TwoWnd::Instance().Hide(); }, {}},
+        {[] { TwoWnd::Instance().Show(); }, {"one deactive", "two active"}},
+        {[] { TwoWnd::Instance().Close(); }, {"two deactive", "one active"}},
+        {[] { OneWnd::Instance().Close(); }, {"one deactive"}},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        calls.clear();
+        steps[i].action();
+        EXPECT_EQ(calls, steps[i].calls) << "step " << i;
+    }
+}
+
+TEST_F(WindowBaseTest, ACancelledCloseLeavesTheWindowOpenAndActive) {
+    ASSERT_NE(root, nullptr);
+    OneWnd& w = OneWnd::Instance();
+    w.refuseClose = true;
+    w.Open();
+    w.Close();
+    world.Step();
+    EXPECT_TRUE(OneWnd::Exist());
+    EXPECT_EQ(WindowRegistry::ActiveWindow(), &w);
+    w.refuseClose = false;
+    w.Close();
+    EXPECT_EQ(WindowRegistry::ActiveWindow(), nullptr);
+}
+
+TEST_F(WindowBaseTest, FirstShowIsReportedOncePerClassAcrossRuns) {
+    ASSERT_NE(root, nullptr);
+    OneWnd::Instance().Open();
+    EXPECT_EQ(OneWnd::Instance().IsFirstShow(), 0);
+    OneWnd::Instance().Close();
+    OneWnd::Instance().Open();
+    engine::Prefs::Save();
+    // A later run reads the saved flag.
+    engine::Prefs::Close();
+    engine::Prefs::Open(world.Root() / "persistent/prefs.sqlite");
+    EXPECT_EQ(OneWnd::Instance().IsFirstShow(), 0);
+    EXPECT_EQ(TwoWnd::Instance().IsFirstShow(), 1);
+    const std::vector<std::string> events = Events();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "wnd_OneWnd_first_show"), 1) << ::testing::PrintToString(events);
+    // Each open reports the window-open event.
+    EXPECT_EQ(std::count(events.begin(), events.end(), "wnd_OneWnd"), 2);
+}
+
+TEST_F(WindowBaseTest, TypedCloseAllAndGetWindowMatchTheExactClass) {
+    ASSERT_NE(root, nullptr);
+    OneWnd::Instance().Open();
+    TwoWnd::Instance().Open();
+    EXPECT_EQ(GetWindow<TwoWnd>(), &TwoWnd::Instance());
+    EXPECT_EQ(GetWindow<SubTwoWnd>(), nullptr);
+    calls.clear();
+    CloseAll<OneWnd>();
+    EXPECT_FALSE(TwoWnd::Exist());
+    EXPECT_EQ(WindowRegistry::AllWindows(), std::vector<IWindow*>{&OneWnd::Instance()});
+    EXPECT_EQ(calls.back(), "one active");
+    CloseAll<SubTwoWnd>();
+    EXPECT_TRUE(WindowRegistry::AllWindows().empty());
+    EXPECT_EQ(WindowRegistry::ActiveWindow(), nullptr);
+}
+
+TEST_F(WindowBaseTest, CullingMaskIsTheInterfaceLayersBitAndRestoredOnClose) {
+    ASSERT_NE(root, nullptr);
+    engine::GameObject* cameraObject = engine::GameObject::Create(std::string(core::str::kUICameraName));
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->SetCullingMask(engine::LayerMask(0x3u));
+    OneWnd& w = OneWnd::Instance();
+    w.style = WindowOptions::CullingMask;
+    w.Open();
+    EXPECT_EQ(camera->CullingMask().value, 1u << engine::LayerMask::NameToLayer("UI"));
+    w.Close();
+    EXPECT_EQ(camera->CullingMask().value, 0x3u);
+}
+
+TEST_F(WindowBaseTest, FadeShowAndControl) {
+    ASSERT_NE(root, nullptr);
+    OneWnd& w = OneWnd::Instance();
+    w.Open();
+    w.FadeShow();
+    auto* group = w.WndObject()->GetComponent<engine::ui::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_FLOAT_EQ(group->Alpha(), 0.0f);
+    world.Step(30);
+    EXPECT_GT(group->Alpha(), 0.0f);
+    EXPECT_LT(group->Alpha(), 1.0f);
+    world.Step(31);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+    // Names match ignoring case; inactive objects only when asked.
+    EXPECT_NE(w.Control("deepbutton"), nullptr);
+    EXPECT_EQ(w.Control("DeepButton", false), nullptr);
+    EXPECT_EQ(w.Control("DeepButton", w.Control("inner")), w.Control("DeepButton"));
+    EXPECT_EQ(w.Control("missing"), nullptr);
+    w.Close();
+    EXPECT_EQ(w.Control("DeepButton"), nullptr);
+}
+
+}  // namespace
+}  // namespace ui
