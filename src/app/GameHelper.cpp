@@ -24,6 +24,10 @@
 #include "src/data/GroupThemeTable.h"
 #include "src/data/SavedValues.h"
 #include "src/data/SongData.h"
+#include "src/core/EventNames.h"
+#include "src/data/LanguageManager.h"
+#include "src/gameplay/MusicPlayer.h"
+#include "src/ui/ToastWnd.h"
 
 namespace app {
 
@@ -146,5 +150,17 @@ std::optional<std::string> GameHelper::GetExpertNote(const data::SongData& song)
 }
 
 void GameHelper::StopBackgroudLoad(std::string_view /*unused*/) { assets::ResourceLoader::Instance().ClearTask(); }
+
+// ---- Widgets' calls ---------------------------------------------------------------------------------
+
+void GameHelper::TryMusicEnd() {
+    if (auto* music = gameplay::MusicPlayer::Instance()) music->StopTryMusic();
+    core::MessageDispatcher::SendMessage(std::any(), core::MessageRecipient(""), core::EventNames::StartTryMusic,
+                                         std::any(-1), core::MessageDelay::IMMEDIATE);
+}
+
+void GameHelper::OpenNotEnoughWnd(int /*costType*/, int /*needNum*/, std::function<void()> /*onOpen*/) {
+    ui::ToastWnd::Show(data::TextLookup::Name(kKeyNotEnough), false);
+}
 
 }  // namespace app

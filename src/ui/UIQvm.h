@@ -4,14 +4,15 @@
 #include <string_view>
 
 #include "src/ui/UIElementBase.h"
+#include "src/ui/WidgetStrings.h"
 
 namespace ui {
 
 class UIQvm : public UIElementBase {
 public:
-    static constexpr std::string_view PrefabName = "Prefabs/UI/Common/UIQvm";
     UIQvm() = default;
-    explicit UIQvm(engine::GameObject* parent) : UIElementBase(parent, PrefabName) {}
+    explicit UIQvm(engine::GameObject* parent) { Construct(parent, {}); }
+    std::string_view PrefabName() const override { return str::kPrefabQvm; }
 };
 
 }  // namespace ui

@@ -8,12 +8,15 @@
 #include "src/ui/lists/ScrollViewMultiplePrefabs.h"
 #include "src/ui/UIGradient.h"
 #include "src/ui/UIRoot.h"
+#include "src/ui/EventTriggerListener.h"
+#include "src/ui/UIResourceBar.h"
 
 namespace ui {
 
 void RegisterComponentTypes() {
     game::RegisterTypes<FlyEffectManager, UIGradient, UIRoot, SceneColorChanger, TextPro, TextProQuad, UVMoverOnce,
                         ScrollViewMultiplePrefabs, PullRefreshList>();
+    game::RegisterTypes<EventTriggerListener, PointerDownNotifier, UIResourceBarMono, TrackMover, PopTxt>();
 }
 
 }  // namespace ui

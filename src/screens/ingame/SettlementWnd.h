@@ -25,6 +25,9 @@ public:
     float perfectRate = 0.0f;
 
     void OnRestartClick();
+    // The object that receives flying result diamonds; null before the window's view is made.
+    engine::GameObject* DiamondGo() const { return Control(std::string(kDiamondGoName)); }
+    static constexpr std::string_view kDiamondGoName = "DiamondGo";
 
 protected:
     void OnCreate() override;
