@@ -16,7 +16,8 @@ namespace ui {
 void RegisterComponentTypes() {
     game::RegisterTypes<FlyEffectManager, UIGradient, UIRoot, SceneColorChanger, TextPro, TextProQuad, UVMoverOnce,
                         ScrollViewMultiplePrefabs, PullRefreshList>();
-    game::RegisterTypes<EventTriggerListener, PointerDownNotifier, UIResourceBarMono, TrackMover, PopTxt>();
+    game::RegisterTypes<EventTriggerListener, PointerDownNotifier, UIResourceBarMono, TrackMover, PopTxt,
+                        GradientMeshEffect, UIGradient2>();
 }
 
 }  // namespace ui
