@@ -25,8 +25,11 @@ engine::Gradient BlackToWhite() {
 }
 
 std::uint8_t ToByte(float v) {
-    // Halves to even, as the default rounding mode does.
-    return static_cast<std::uint8_t>(std::nearbyint(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    // Halves to even: adding and taking away 2^23 leaves the float rounded in the default mode,
+    // without a call to the maths library for each channel.
+    constexpr float kShift = 8388608.0f;
+    const float scaled = std::clamp(v, 0.0f, 1.0f) * 255.0f;
+    return static_cast<std::uint8_t>((scaled + kShift) - kShift);
 }
 
 // A fan vertex: the normal of the stream's first vertex, nothing else but its place and white.
@@ -75,7 +78,8 @@ void UIGradient::SetOffset(float offset) {
 void UIGradient::Colour(engine::ui::VertexHelper& vh, int i, float t) const {
     engine::ui::UIVertex& v = vh.Vertex(i);
     const engine::Color g = _effectGradient.Evaluate(t);
-    const engine::Color base = engine::ToColor(v.color);
+    constexpr float kInv255 = 1.0f / 255.0f;
+    const engine::Color base(v.color.r * kInv255, v.color.g * kInv255, v.color.b * kInv255, v.color.a * kInv255);
     engine::Color out = g;
     if (_blendMode == UIGradientBlendMode::Multiply) {
         out = engine::Color(base.r * g.r, base.g * g.g, base.b * g.b, base.a * g.a);
@@ -87,17 +91,21 @@ void UIGradient::Colour(engine::ui::VertexHelper& vh, int i, float t) const {
 
 void UIGradient::ModifyMesh(engine::ui::VertexHelper& vh) {
     if (!IsActiveAndEnabled() || vh.CurrentVertCount() == 0) return;
-    vh.GetUIVertexStream(stream_);
-    if (stream_.empty()) return;
-    float minX = stream_[0].position.x, maxX = minX, minY = stream_[0].position.y, maxY = minY;
-    for (const engine::ui::UIVertex& v : stream_) {
+    // The triangle stream holds the mesh's own vertices, so the extents come from the mesh; only
+    // the fan layouts, which rebuild the mesh, need the stream itself.
+    const bool fan = _gradientType == UIGradientType::Radial || _gradientType == UIGradientType::Diamond;
+    if (fan) vh.GetUIVertexStream(stream_);
+    const std::vector<engine::ui::UIVertex>& points = fan ? stream_ : vh.Vertices();
+    if (points.empty()) return;
+    float minX = points[0].position.x, maxX = minX, minY = points[0].position.y, maxY = minY;
+    for (const engine::ui::UIVertex& v : points) {
         minX = std::min(minX, v.position.x);
         maxX = std::max(maxX, v.position.x);
         minY = std::min(minY, v.position.y);
         maxY = std::max(maxY, v.position.y);
     }
     const float w = maxX - minX, h = maxY - minY;
-    const float z0 = stream_[0].position.z;
+    const float z0 = points[0].position.z;
     switch (_gradientType) {
         case UIGradientType::Horizontal:
         case UIGradientType::Vertical: {
