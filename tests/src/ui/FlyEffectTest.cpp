@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -198,6 +201,39 @@ TEST_F(FlyEffectTest, PopTextsCallBackBeforeGoingBack) {
     world.Step(2);
     EXPECT_TRUE(spawnedAtCallback);
     EXPECT_EQ(engine::ObjectPool::CountSpawned(fly->popText), 0);
+}
+
+}  // namespace
+}  // namespace ui
+
+namespace ui {
+namespace {
+
+TEST(FlyEffectShippedTest, TheShippedTemplatesLoadAndFly) {
+    core::testing::TestWorld world;
+    const std::filesystem::path from = std::filesystem::path(GAME_SOURCE_DIR) / "resources/Prefabs/Effects/Fly";
+    for (const auto& entry : std::filesystem::directory_iterator(from)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        world.WriteResource("Prefabs/Effects/Fly/" + entry.path().filename().string(), text.str());
+    }
+    engine::LogCapture log;
+    FlyEffectManager* fly = FlyEffectManager::Instance();
+    for (const auto* t : {&fly->diamondIcon, &fly->flashIcon, &fly->adTicketIcon, &fly->keyIcon, &fly->cardIcon,
+                          &fly->popText, &fly->arriveEffect, &fly->gemBurst, &fly->flashBurst, &fly->adTicketBurst}) {
+        EXPECT_NE(*t, nullptr);
+    }
+    fly->CreatePopStrTxt("Shield", {0, 0, 0});
+    fly->CreateAnim(ResourceBarFlags::Flash, {0, 0, 0}, {});
+    world.Step(200);
+    EXPECT_EQ(log.Count(engine::LogChannel::Error), 0);
+    // The test world has no sounds and no bar listening: only template and field warnings count.
+    for (const auto& line : log.Lines()) {
+        EXPECT_TRUE(line.text.find("[content]") == std::string::npos && line.text.find(str::kWarnFlyTemplate) == std::string::npos)
+            << line.text;
+    }
+    FlyEffectManager::ForgetInit();
 }
 
 }  // namespace
