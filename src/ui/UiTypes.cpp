@@ -10,6 +10,7 @@
 #include "src/ui/UIRoot.h"
 #include "src/ui/EventTriggerListener.h"
 #include "src/ui/UIResourceBar.h"
+#include "src/ui/SmallElements.h"
 
 namespace ui {
 
@@ -17,7 +18,7 @@ void RegisterComponentTypes() {
     game::RegisterTypes<FlyEffectManager, UIGradient, UIRoot, SceneColorChanger, TextPro, TextProQuad, UVMoverOnce,
                         ScrollViewMultiplePrefabs, PullRefreshList>();
     game::RegisterTypes<EventTriggerListener, PointerDownNotifier, UIResourceBarMono, TrackMover, PopTxt,
-                        GradientMeshEffect, UIGradient2>();
+                        GradientMeshEffect, UIGradient2, CountdownText, NewUserGuide, NextBtn>();
 }
 
 }  // namespace ui

@@ -80,3 +80,11 @@ inline constexpr std::string_view kPopTextPrefix = "+";
 inline constexpr std::string_view kWarnFlyTemplate = "[ui] flying reward template missing: ";
 
 }  // namespace ui::str
+
+namespace ui::str {
+
+// ---- Count-down text --------------------------------------------------------------------------
+inline constexpr std::string_view kKeyCountdownLabel = "CountdownLabel";
+inline constexpr std::string_view kKeyCountdownDone = "CountdownDone";
+
+}  // namespace ui::str
