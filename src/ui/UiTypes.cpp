@@ -11,6 +11,7 @@
 #include "src/ui/EventTriggerListener.h"
 #include "src/ui/UIResourceBar.h"
 #include "src/ui/SmallElements.h"
+#include "src/ui/UnlockWidgets.h"
 
 namespace ui {
 
@@ -18,7 +19,8 @@ void RegisterComponentTypes() {
     game::RegisterTypes<FlyEffectManager, UIGradient, UIRoot, SceneColorChanger, TextPro, TextProQuad, UVMoverOnce,
                         ScrollViewMultiplePrefabs, PullRefreshList>();
     game::RegisterTypes<EventTriggerListener, PointerDownNotifier, UIResourceBarMono, TrackMover, PopTxt,
-                        GradientMeshEffect, UIGradient2, CountdownText, NewUserGuide, NextBtn>();
+                        GradientMeshEffect, UIGradient2, CountdownText, NewUserGuide, NextBtn,
+                        UnlockTimingPanel, UnlockSkinItem>();
 }
 
 }  // namespace ui

@@ -88,3 +88,10 @@ inline constexpr std::string_view kKeyCountdownLabel = "CountdownLabel";
 inline constexpr std::string_view kKeyCountdownDone = "CountdownDone";
 
 }  // namespace ui::str
+
+namespace ui::str {
+
+// ---- Unlock count-downs -----------------------------------------------------------------------
+inline constexpr std::string_view kUnlockTimeSeparator = ":";
+
+}  // namespace ui::str
