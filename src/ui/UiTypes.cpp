@@ -20,7 +20,7 @@ void RegisterComponentTypes() {
                         ScrollViewMultiplePrefabs, PullRefreshList>();
     game::RegisterTypes<EventTriggerListener, PointerDownNotifier, UIResourceBarMono, TrackMover, PopTxt,
                         GradientMeshEffect, UIGradient2, CountdownText, NewUserGuide, NextBtn,
-                        UnlockTimingPanel, UnlockSkinItem>();
+                        UnlockTimingPanel, UnlockSkinItem, SceneColorOneMgr, SceneColorTwoMgr>();
 }
 
 }  // namespace ui
