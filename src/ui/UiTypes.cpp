@@ -12,6 +12,7 @@
 #include "src/ui/UIResourceBar.h"
 #include "src/ui/SmallElements.h"
 #include "src/ui/UnlockWidgets.h"
+#include "src/ui/WheelDrive.h"
 
 namespace ui {
 
@@ -20,7 +21,7 @@ void RegisterComponentTypes() {
                         ScrollViewMultiplePrefabs, PullRefreshList>();
     game::RegisterTypes<EventTriggerListener, PointerDownNotifier, UIResourceBarMono, TrackMover, PopTxt,
                         GradientMeshEffect, UIGradient2, CountdownText, NewUserGuide, NextBtn,
-                        UnlockTimingPanel, UnlockSkinItem, SceneColorOneMgr, SceneColorTwoMgr>();
+                        UnlockTimingPanel, UnlockSkinItem, SceneColorOneMgr, SceneColorTwoMgr, WheelDrive>();
 }
 
 }  // namespace ui

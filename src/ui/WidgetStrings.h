@@ -95,3 +95,13 @@ namespace ui::str {
 inline constexpr std::string_view kUnlockTimeSeparator = ":";
 
 }  // namespace ui::str
+
+namespace ui::str {
+
+// ---- Wheel drive ------------------------------------------------------------------------------
+inline constexpr std::string_view kAxisSteer = "Horizontal";
+inline constexpr std::string_view kAxisThrottle = "Vertical";
+// The wheels on one side, whose models turn half about their vertical axis to face outward.
+inline constexpr std::string_view kWheelsTurned[] = {"a0l", "a1l", "a2l"};
+
+}  // namespace ui::str
