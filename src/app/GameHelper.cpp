@@ -32,6 +32,10 @@
 #include "src/gameplay/skins/ISword.h"
 #include "src/gameplay/skins/SkinUtils.h"
 #include "src/gameplay/skins/SwordSkinChanger.h"
+#include "src/core/EventNames.h"
+#include "src/data/LanguageManager.h"
+#include "src/gameplay/MusicPlayer.h"
+#include "src/ui/ToastWnd.h"
 
 namespace app {
 
@@ -197,5 +201,17 @@ std::optional<std::string> GameHelper::GetExpertNote(const data::SongData& song)
 }
 
 void GameHelper::StopBackgroudLoad(std::string_view /*unused*/) { assets::ResourceLoader::Instance().ClearTask(); }
+
+// ---- Widgets' calls ---------------------------------------------------------------------------------
+
+void GameHelper::TryMusicEnd() {
+    if (auto* music = gameplay::MusicPlayer::Instance()) music->StopTryMusic();
+    core::MessageDispatcher::SendMessage(std::any(), core::MessageRecipient(""), core::EventNames::StartTryMusic,
+                                         std::any(-1), core::MessageDelay::IMMEDIATE);
+}
+
+void GameHelper::OpenNotEnoughWnd(int /*costType*/, int /*needNum*/, std::function<void()> /*onOpen*/) {
+    ui::ToastWnd::Show(data::TextLookup::Name(kKeyNotEnough), false);
+}
 
 }  // namespace app

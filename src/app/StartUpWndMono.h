@@ -52,7 +52,7 @@ private:
 // preparation window's view closes it.
 class TransitionWnd : public ui::WindowBase<TransitionWnd> {
 public:
-    static constexpr std::string_view WindowPrefab = "Prefabs/UI/TransitionWnd";
+    static constexpr std::string_view PrefabeName = "Prefabs/UI/TransitionWnd";
     // The flag value of KeepOriginal, HideResources and InRootLayer.
     static constexpr int kStyle = 193;
     TransitionWnd() { WinStyle() = WinStyle() + kStyle; }

@@ -11,6 +11,7 @@
 
 #include "engine/core/Curve.h"
 #include "engine/core/Math.h"
+#include "src/core/AppConst.h"
 #include "src/core/Strings.h"
 
 namespace core {
@@ -26,7 +27,7 @@ struct GameConst {
     // ---- Numbers ----
     static constexpr float Width = 1080.0f;
     static constexpr float Height = 1920.0f;
-    static constexpr float UI_Fade_Time = 1.0f;
+    static constexpr float UI_Fade_Time = AppConst::UI_Fade_Time;  // seconds
     static constexpr int colorNum = 4;
     static constexpr float colorHeightOne = 128.0f;
     static constexpr float colorHeight = 512.0f;

@@ -106,7 +106,7 @@ void ThemeChanged::Apply() {
     const int index = ThemeManager::CurrentThemeIndex();
     // A top part whose theme is outside the top list keeps the gradient it has.
     if (mThemeType == ThemePartType::Top && gradient_ != nullptr) {
-        if (const ThemeData* top = themes->GetTopTheme(index)) gradient_->EffectGradient = top->gradient;
+        if (const ThemeData* top = themes->GetTopTheme(index)) gradient_->SetEffectGradient(top->gradient);
     }
     if (index >= 0 && index < static_cast<int>(mSprites.size()) && mImage) {
         mImage->SetSprite(mSprites[static_cast<std::size_t>(index)]);

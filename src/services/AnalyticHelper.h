@@ -7,6 +7,7 @@
 // install-attribution service when the caller asks for it. Main thread only.
 
 #include <string>
+#include <string_view>
 
 #include "engine/platform/Service.h"
 #include "src/services/AnalyticEvent.h"
@@ -21,9 +22,12 @@ public:
     // The same for an event by name; `social` asks for the social-network service too, which this
     // platform does not have.
     static void FireEvent(const std::string& name, engine::Properties* data, bool paged, bool report, bool social);
-    // The first time a window class became active on this device: the window-event prefix, the
-    // class's name and the first-show suffix, without data, to the event analytics service only.
+    // The first showing of a window on this device: an event named kFirstShowPrefix + name +
+    // kFirstShowSuffix, without data, to the analytics service only. The same prefix and suffix
+    // frame the window's saved first-show key.
     static void FirstShowWndEvnet(const std::string& name);
+    static constexpr std::string_view kFirstShowPrefix = "first_show_";
+    static constexpr std::string_view kFirstShowSuffix = "_wnd";
     // Marks the front end as set up; called once the tables are in.
     static void Initialize();
     static bool Initialized() { return initialized_; }

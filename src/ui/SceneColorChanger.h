@@ -1,10 +1,14 @@
 #pragma once
-// src/ui/SceneColorChanger.h — recolours the scene's registered materials with one of the four
-// ring colours when the player's colour changes.
+// src/ui/SceneColorChanger.h — the scene's side of a colour-set change: its scenery materials take
+// the new set's colours.
 //
-// Materials of the fading shader fade from the start colour to the target over `fadeTime`
-// seconds in a task on this component; the others take the target at once. The changer of the
-// loaded scene is reached through Instance(). Main thread only.
+// ChangeColor(index) sets every listed material's named colour property to the set's colour at
+// once; materials of the special shader (the scenery shader, its two colours and height) instead
+// get a colour task on this component: the first colour and the height at once (one step), the
+// second colour one frame later (the start colour when StartColor is 1). Only the first
+// min(materials, names) pairs take part; empty materials are skipped; an index without a colour
+// changes nothing. SceneColorTwoMgr adds a second list with its own colours, optional alpha and
+// an optional brightness boost. The changer made last is Instance(). Main thread only.
 
 #include <memory>
 #include <string>
@@ -21,27 +25,49 @@ namespace ui {
 class SceneColorChanger : public engine::Component {
     ENGINE_COMPONENT(SceneColorChanger)
 public:
-    struct Entry {
-        std::shared_ptr<engine::Material> material;
-        std::string property;  // colour property name
-    };
-    std::vector<Entry> entries;
-    std::vector<engine::Color> targetColors;  // by colour index
-    engine::Color startColor = engine::Color::White();
-    std::string fadeShader;                   // materials of this shader fade
-    float fadeTime = 0.5f;                    // seconds
+    std::vector<engine::Color> startColors;
+    std::vector<engine::Color> colors;
+    int StartColor = 0;
+    std::vector<std::shared_ptr<engine::Material>> changeColorMats;
+    std::vector<std::string> changeColorNames;
+    float startValue = 3.5f;
+    float endValue = 2.0f;
 
-    // The changer of the loaded scene, or null.
+    // The changer made last, or null.
     static SceneColorChanger* Instance();
-    // Recolours every entry with target colour `index`; nothing for an index without a colour.
     void ChangeColor(int index);
 
     void Awake() override;
-    void OnDestroy() override;
+    static void DeclareFields(engine::FieldList<SceneColorChanger>& f);
+
+protected:
+    // Further material lists, recoloured at the end of every ChangeColor.
+    virtual void ChangeMoreColor(int /*index*/) {}
+    static bool IsSpecial(const std::shared_ptr<engine::Material>& material);
+    engine::Task ColorRoutine(std::shared_ptr<engine::Material> material, engine::Color start, engine::Color target,
+                              int steps);
 
 private:
-    engine::Task FadeRoutine(std::shared_ptr<engine::Material> material, std::string property, engine::Color target);
     static inline engine::Ref<SceneColorChanger> instance_;
+};
+
+// The base's behaviour and defaults, under its own type name.
+class SceneColorOneMgr : public SceneColorChanger {
+    ENGINE_COMPONENT(SceneColorOneMgr)
+};
+
+class SceneColorTwoMgr : public SceneColorChanger {
+    ENGINE_COMPONENT(SceneColorTwoMgr)
+public:
+    std::vector<engine::Color> colors2;
+    std::vector<std::shared_ptr<engine::Material>> changeColorMats2;
+    std::vector<std::string> changeColorNames2;
+    std::vector<bool> useAlpha;  // empty: every material takes the colour's alpha
+    std::vector<bool> useHDR;    // not empty: every colour is brightened by 2^Scene09HDRValue
+    static void DeclareFields(engine::FieldList<SceneColorTwoMgr>& f);
+
+protected:
+    void ChangeMoreColor(int index) override;
 };
 
 }  // namespace ui

@@ -14,20 +14,13 @@ constexpr std::array<std::string_view, 3> kSmallNames = {"Español", "Русск
 constexpr std::string_view kRightToLeftName = "العربية";
 }  // namespace
 
-UILanguageItem::UILanguageItem(engine::GameObject* parent) : UILanguageItemBase(parent, PrefabName) { Initialize(); }
-
-UILanguageItem::UILanguageItem(engine::GameObject* object, engine::GameObject* parent) {
-    if (object != nullptr && parent != nullptr) object->GetTransform().SetParent(&parent->GetTransform(), false);
-    Attach(object);
-    Initialize();
-}
-
 // The toggle may outlive the row's logic object.
 UILanguageItem::~UILanguageItem() {
     if (mToggle) mToggle->onValueChanged.RemoveListeners(this);
 }
 
-void UILanguageItem::Initialize() {
+bool UILanguageItem::Initialize() {
+    if (!UILanguageItemBase::Initialize()) return false;
     if (engine::GameObject* name = Control(std::string(str::kLanguageItemName), true)) {
         mNameText = name->GetComponent<engine::ui::Text>();
     }
@@ -35,14 +28,15 @@ void UILanguageItem::Initialize() {
         mToggle = toggle->GetComponent<engine::ui::Toggle>();
     }
     if (mToggle) mToggle->onValueChanged.AddListener([this](bool isOn) { OnClickItem(isOn); }, this);
+    return true;
 }
 
 void UILanguageItem::SetData(std::string data) {
     data_ = std::move(data);
-    OnUpdate();
+    Fill();
 }
 
-void UILanguageItem::OnUpdate() {
+void UILanguageItem::Fill() {
     const std::string_view text = data_;
     const auto first = text.find(str::kLanguageSeparator);
     const std::string code(text.substr(0, first));

@@ -20,18 +20,17 @@ namespace ui {
 // A list row laid out by its list's layout group; it has no template of its own.
 class UILanguageItemBase : public UIElementBase {
 public:
-    static constexpr std::string_view PrefabName = "";
-    using UIElementBase::UIElementBase;
-    static constexpr bool IsLayoutElement = true;
+    std::string_view PrefabName() const override { return {}; }
+    bool IsLayoutElement() override { return true; }
 };
 
 class UILanguageItem : public UILanguageItemBase {
 public:
-    static constexpr std::string_view PrefabName = str::kPrefabUILanguageItem;
+    std::string_view PrefabName() const override { return str::kPrefabUILanguageItem; }
     // Makes the row from its template under `parent`.
-    explicit UILanguageItem(engine::GameObject* parent);
+    explicit UILanguageItem(engine::GameObject* parent) { Construct(parent, {}); }
     // Takes over an existing row object.
-    UILanguageItem(engine::GameObject* object, engine::GameObject* parent);
+    UILanguageItem(engine::GameObject* object, engine::GameObject* parent) { Construct(object, parent, {}); }
     ~UILanguageItem() override;
     UILanguageItem(const UILanguageItem&) = delete;
     UILanguageItem& operator=(const UILanguageItem&) = delete;
@@ -45,9 +44,10 @@ public:
     std::function<void(const std::string&)> onClickAction;
     engine::Ref<engine::ui::Toggle> mToggle;
 
+    bool Initialize() override;
+
 private:
-    void Initialize();
-    void OnUpdate();
+    void Fill();
 
     engine::Ref<engine::ui::Text> mNameText;
     std::string data_;

@@ -22,12 +22,14 @@ int Position() {
 }
 }  // namespace
 
-UIQvm::UIQvm(engine::GameObject* parent) : UIElementBase(parent, PrefabName) {
+bool UIQvm::Initialize() {
+    if (!UIElementBase::Initialize()) return false;
     prev_ = Find<engine::ui::Button>(*this, str::kQvmPrev);
     next_ = Find<engine::ui::Button>(*this, str::kQvmNext);
     label_ = Find<engine::ui::Text>(*this, str::kQvmLabel);
     if (prev_) prev_->onClick.AddListener([this] { OnPrev(); }, this);
     if (next_) next_->onClick.AddListener([this] { OnNext(); }, this);
+    return true;
 }
 
 // The buttons may outlive the logic object (a second set of common elements replaces it).

@@ -7,16 +7,18 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "src/ui/UIElementBase.h"
+#include "src/ui/WidgetStrings.h"
 
 namespace ui {
 
 class UIQvm : public UIElementBase {
 public:
-    static constexpr std::string_view PrefabName = "Prefabs/UI/Common/UIQvm";
     UIQvm() = default;
     // Makes the switcher under `parent` and wires its buttons; the label stays as made until the
     // first step.
-    explicit UIQvm(engine::GameObject* parent);
+    explicit UIQvm(engine::GameObject* parent) { Construct(parent, {}); }
+    std::string_view PrefabName() const override { return str::kPrefabQvm; }
+    bool Initialize() override;
     ~UIQvm() override;
     UIQvm(const UIQvm&) = delete;
     UIQvm& operator=(const UIQvm&) = delete;

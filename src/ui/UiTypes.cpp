@@ -14,6 +14,10 @@
 #include "src/ui/SmallWidgets.h"
 #include "src/ui/DragAreaHandle.h"
 #include "src/ui/ButtonItem.h"
+#include "src/ui/UIResourceBar.h"
+#include "src/ui/SmallElements.h"
+#include "src/ui/UnlockWidgets.h"
+#include "src/ui/WheelDrive.h"
 
 namespace ui {
 
@@ -23,6 +27,9 @@ void RegisterComponentTypes() {
     game::RegisterTypes<EventTriggerListener, StaticBluredScreen, UIDragByVesper, SongDataItem, screens::RewardItem, ChestItem,
                         ClickAnimBtn, ComToggle, ComMarquee, DragAreaHandle, ImageFilledGradation,
                         GraphicMeshRefresher, ButtonItem>();
+    game::RegisterTypes<EventTriggerListener, PointerDownNotifier, UIResourceBarMono, TrackMover, PopTxt,
+                        GradientMeshEffect, UIGradient2, CountdownText, NewUserGuide, NextBtn,
+                        UnlockTimingPanel, UnlockSkinItem, SceneColorOneMgr, SceneColorTwoMgr, WheelDrive>();
 }
 
 }  // namespace ui

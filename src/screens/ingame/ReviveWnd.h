@@ -28,6 +28,10 @@ public:
 template <typename T>
 class ReviveWndBase : public ui::WindowBase<T> {
 public:
+    // Stops the count-down (the not-enough notice is over the window); a stopped count-down
+    // never times out.
+    void StopTiming() { timing = false; }
+    bool timing = true;
     void OnReviveClick() {
         this->Close();
         ReviveLogic::DoRevive();
@@ -38,7 +42,10 @@ public:
     }
 
 protected:
-    void OnCreate() override { ReviveLogic::OnOpen(); }
+    void OnCreate() override {
+        timing = true;
+        ReviveLogic::OnOpen();
+    }
 };
 
 class ReviveWnd : public ReviveWndBase<ReviveWnd> {

@@ -27,6 +27,9 @@ public:
     void OnRestartClick();
     // The interface root calls it after every touch while the result window is up; no guide yet.
     void CloseGuide() {}
+    // The object that receives flying result diamonds; null before the window's view is made.
+    engine::GameObject* DiamondGo() const { return Control(std::string(kDiamondGoName)); }
+    static constexpr std::string_view kDiamondGoName = "DiamondGo";
 
 protected:
     void OnCreate() override;

@@ -163,17 +163,18 @@ TEST_F(ComponentsTest, ThemesDressTheirParts) {
     for (int i = 0; i <= index; ++i) top->mSprites.push_back(MakeSprite("theme" + std::to_string(i)));
     bar->SetActive(true);
     themes->ChangeTheme();
-    EXPECT_EQ(gradient->EffectGradient, themes->GetTopTheme(index)->gradient);
+    EXPECT_EQ(gradient->EffectGradient(), themes->GetTopTheme(index)->gradient);
     EXPECT_EQ(image->GetSprite()->Name(), "theme" + std::to_string(index));
 
     engine::GameObject* back = engine::GameObject::Create("Background");
     auto* backGradient = back->AddComponent<ui::UIGradient>();
+    const engine::Gradient untouched = backGradient->EffectGradient();
     auto* backImage = back->AddComponent<engine::ui::Image>();
     auto* bottom = back->AddComponent<ThemeChanged>();
     bottom->mThemeType = ThemePartType::Bottom;
     bottom->mImage = backImage;
     themes->ChangeTheme();
-    EXPECT_EQ(backGradient->EffectGradient, engine::Gradient()) << "only the top part takes a gradient";
+    EXPECT_EQ(backGradient->EffectGradient(), untouched) << "only the top part takes a gradient";
     EXPECT_EQ(backImage->GetSprite(), nullptr) << "an index beyond the sprites leaves the image";
 }
 

@@ -99,6 +99,7 @@ TEST_F(UIRootTest, CommonComponentsAreMadeHiddenOnTheirLayers) {
     EXPECT_EQ(root->ResourceBar().SelfObject()->GetTransform().Parent(), root->SafeLayer(ui::CanvasLayer::MessageBox));
     root->DestroyCommonComponent();
     EXPECT_FALSE(root->CommonComponentExists());
+    world.Step();  // closed objects go at the end of the frame
     EXPECT_EQ(root->ResourceBar().SelfObject(), nullptr);
     EXPECT_NE(root->Qvm().SelfObject(), nullptr);
 }

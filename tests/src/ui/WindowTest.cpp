@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/ui/Canvas.h"
-#include "src/ui/FlyEffectManager.h"
+#include "src/data/GameState.h"
 #include "src/ui/UIMainMenu.h"
 #include "src/ui/UIRoot.h"
 #include "src/ui/WindowBase.h"
@@ -95,28 +95,14 @@ TEST_F(WindowTest, ElementsFadeOnlyWithAnObject) {
     engine::GameObject* object = engine::GameObject::Create("menu");
     engine::GameObject* decoration = engine::GameObject::Create("shade", &object->GetTransform());
     decoration->SetActive(false);
-    menu.Attach(object);
-    menu.decoration = decoration;
+    // The decoration in use is the seasonal one while the season runs.
+    decoration->SetName(data::GameState::HalloweenIsEnd() ? "Decoration" : "HalloweenDecoration");
+    menu.Construct(object, nullptr, {});
     menu.Fade([&] { called = true; });
     EXPECT_TRUE(decoration->ActiveSelf());
     world.Step(70);
     EXPECT_TRUE(called);
     EXPECT_TRUE(object->ActiveSelf());  // a fade does not hide the element
-}
-
-TEST_F(WindowTest, FlownIconsEndWithTheCallback) {
-    world.WriteResource("Prefabs/Effects/FlyIcon1.json", R"({"name": "Diamond"})");
-    engine::GameObject* bar = engine::GameObject::Create("bar");
-    bar->GetTransform().SetPosition({0, 10, 0});
-    UIRoot::Instance()->ResourceBar().Attach(bar);
-    int over = 0;
-    FlyEffectManager* fly = FlyEffectManager::Instance();
-    fly->CreateDiamondOrReviveCoinTrackMover(1, 3, {0, 0, 0}, [&] { ++over; }, false);
-    world.Step(3);
-    EXPECT_EQ(fly->GetTransform().ChildCount(), 2);  // one icon every 0.05 s
-    world.Step(60);
-    EXPECT_EQ(over, 1);
-    EXPECT_EQ(fly->GetTransform().ChildCount(), 0);  // landed and gone
 }
 
 }  // namespace

@@ -40,13 +40,14 @@ TEST_F(CardAndCombineTest, TheCardFliesAfterASecondAndTheCountFollowsOnArrival) 
     EXPECT_TRUE(card->m_cardGo->ActiveSelf());
     world->Step(32);
     EXPECT_FALSE(card->m_cardGo->ActiveSelf()) << "the card leaves after a second";
-    // The icon waits 0.1 s and flies 0.6 s; the text fades 0.02 a frame, about 50 frames at 60.
-    world->Step(34);
-    EXPECT_EQ(counted, 0) << "the icon is still flying";
-    EXPECT_TRUE(card->GetGameObject().ActiveSelf());
-    world->Step(12);
-    EXPECT_EQ(counted, 1) << "the in-game window is told once the icon arrived";
+    // The icon waits 0.1 s; with no in-game window it has no target, so its run ends one 0.15 s
+    // step after the launch. The text fades 0.02 a frame, about 50 frames at 60.
     world->Step(8);
+    EXPECT_EQ(counted, 0) << "the icon's run is still on";
+    world->Step(10);
+    EXPECT_EQ(counted, 1) << "the in-game window is told once the run ended";
+    EXPECT_TRUE(card->GetGameObject().ActiveSelf());
+    world->Step(36);
     EXPECT_FALSE(card->GetGameObject().ActiveSelf());
     EXPECT_EQ(card->m_txt->GetColor().a, 0.0f);
     EXPECT_EQ(card->m_txtTs->LocalPosition(), engine::Vector3(0, 1, 0)) << "back at its start";

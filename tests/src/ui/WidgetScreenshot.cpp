@@ -1,0 +1,129 @@
+// Under the virtual display: a window with the resource bar, the main menu and a toast, drawn
+// from the shipped templates and written to the build folder.
+
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+#include <memory>
+#include <string>
+
+#include "engine/anim/Anim.h"
+#include "engine/backend/Renderer.h"
+#include "engine/backend/Screenshot.h"
+#include "engine/content/Resources.h"
+#include "engine/content/Template.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene3d/Scene3D.h"
+#include "engine/scene3d/Screen.h"
+#include "engine/store/Paths.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/UI.h"
+#include "src/data/GameState.h"
+#include "src/data/PlayerResources.h"
+#include "src/screens/shop/ShopWnd.h"
+#include "src/ui/ToastWnd.h"
+#include "src/ui/UIRoot.h"
+#include "src/ui/WindowRegistry.h"
+#include "tests/engine/backend/DisplayFixture.h"
+
+namespace ui {
+namespace {
+
+constexpr int kWidth = 360, kHeight = 640;
+
+// A layer: a screen canvas scaled from 1080 x 1920, with its safe-area child.
+std::string Layer(const char* name, int order) {
+    return std::string(R"({"name": ")") + name + R"(", "id": ")" + name +
+           R"(", "transform": {"type": "RectTransform"}, "components": [{"type": "Canvas", "fields": {"sortingOrder": )" +
+           std::to_string(order) +
+           R"(}}, {"type": "CanvasScaler", "fields": {"uiScaleMode": 1, "referenceResolution": [1080, 1920]}}],
+             "children": [{"name": "SafeArea", "transform": {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}}]})";
+}
+
+TEST(WidgetScreenshotTest, AWindowWithBarMenuAndToast) {
+    SKIP_WITHOUT_DISPLAY();
+    const std::filesystem::path temp = std::filesystem::temp_directory_path() / ("widgets-shot-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(temp);
+    std::filesystem::create_directories(temp / "resources/Prefabs/UI");
+    std::filesystem::copy(std::filesystem::path(GAME_SOURCE_DIR) / "resources/Prefabs/UI", temp / "resources/Prefabs/UI",
+                          std::filesystem::copy_options::recursive);
+    {
+        std::string children;
+        const char* names[] = {"Main", "SubWindow", "Popup", "MessageBox", "Common", "Guide"};
+        for (int i = 0; i < 6; ++i) children += (i ? "," : "") + Layer(names[i], i * 10);
+        std::ofstream(temp / "resources/Prefabs/UI/ShotRoot.json")
+            << R"({"name": "UIRoot", "components": [{"type": "UIRoot", "fields": {"mMainCanvas": {"ref": "Main"},
+            "mSubWindowCanvas": {"ref": "SubWindow"}, "mPopupCanvas": {"ref": "Popup"}, "mMsgBoxCanvas": {"ref": "MessageBox"},
+            "mCommonCanvas": {"ref": "Common"}, "mGuideCanvas": {"ref": "Guide"}}}], "children": [)"
+            << children << "]}";
+    }
+    engine::Paths::SetResourcesPath(temp / "resources");
+    engine::Paths::SetPersistentDataPath(temp / "persistent");
+    engine::Prefs::Open(temp / "persistent/prefs.sqlite");
+    {
+        engine::backend::WindowConfig config;
+        config.width = kWidth;
+        config.height = kHeight;
+        config.fitToDisplay = false;
+        config.visible = false;
+        auto window = engine::backend::Window::Open(config);
+        ASSERT_NE(window, nullptr);
+        window->MakeCurrent();
+        auto engine = std::make_unique<engine::Engine>();
+        engine::Scene3D::Install(*engine);
+        engine::ui::UI::Install(*engine);
+        engine::Anim::Install(*engine);
+        auto renderer = std::make_unique<engine::backend::Renderer>(engine::backend::GlProfile::Core33);
+        ASSERT_TRUE(renderer->Valid());
+        engine::backend::GpuTarget screen;
+        ASSERT_TRUE(screen.Create(kWidth, kHeight));
+        renderer->SetScreen(screen.Framebuffer(), kWidth, kHeight);
+        engine::Screen::SetResolution(kWidth, kHeight);
+        engine::ui::UI::SetScreenSize(engine::Vector2(kWidth, kHeight));
+        engine->AddSystem(engine::FrameSlot::Render, "test renderer", [&] { renderer->RenderFrame(); });
+
+        data::GameState::mAccount = std::make_shared<data::PlayerResources>();
+        data::GameState::mAccount->SetGem(1250);
+        auto rootTemplate = engine::Resources::Load<engine::Template>("Prefabs/UI/ShotRoot");
+        ASSERT_NE(rootTemplate, nullptr);
+        UIRoot* root = rootTemplate->Instantiate(nullptr, false)->GetComponent<UIRoot>();
+        ASSERT_NE(root, nullptr);
+        root->CreateCommonComponent();
+        root->ResourceBar().Show();
+        root->ResourceBar().SetData(std::any(14));
+        root->MainMenu().Show();
+        screens::ShopWnd::Instance().Open();
+        ToastWnd::Show("Not enough diamonds", false);
+        for (int i = 0; i < 40; ++i) engine->Step(1.0f / 60.0f);
+
+        const std::filesystem::path path = std::filesystem::path(GAME_BINARY_DIR) / "screenshots/widgets.png";
+        std::filesystem::create_directories(path.parent_path());
+        ASSERT_TRUE(engine::backend::Screenshot::Capture(screen.Framebuffer(), kWidth, kHeight, path.string()));
+        int w = 0, h = 0, n = 0;
+        stbi_uc* png = stbi_load(path.string().c_str(), &w, &h, &n, 3);
+        ASSERT_NE(png, nullptr);
+        EXPECT_EQ(w, kWidth);
+        // The shop's panel fills the middle: not the black of an empty frame.
+        const stbi_uc* middle = png + (static_cast<std::size_t>(h / 2) * w + w / 4) * 3;
+        EXPECT_GT(middle[0] + middle[1] + middle[2], 60);
+        stbi_image_free(png);
+        std::printf("widgets: %s\n", path.string().c_str());
+
+        WindowRegistry::CloseAll();
+        data::GameState::mAccount.reset();
+        renderer.reset();
+        engine.reset();
+    }
+    engine::Prefs::Close();
+    engine::Paths::SetResourcesPath({});
+    engine::Paths::SetPersistentDataPath({});
+    engine::Screen::Reset();
+    std::filesystem::remove_all(temp);
+}
+
+}  // namespace
+}  // namespace ui
