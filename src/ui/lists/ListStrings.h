@@ -1,0 +1,33 @@
+#pragma once
+// src/ui/lists/ListStrings.h — the fixed texts of the scroll lists: message names, child names,
+// labels and log texts.
+
+#include <string_view>
+
+namespace ui::lists::str {
+
+// Messages of the song list.
+inline constexpr std::string_view kSongPreviewMessage = "SongList.PlayPreview";
+inline constexpr std::string_view kListPulledAtTopMessage = "SongList.PulledAtTop";
+
+// Children of the song list's entry templates.
+inline constexpr std::string_view kSongCardInner = "Inner";
+inline constexpr std::string_view kSongCardSeparator = "Separator";
+inline constexpr std::string_view kLevelContainerStrip = "Strip";
+
+// A list entry whose model kind no holder presents (followed by the kind's name).
+inline constexpr std::string_view kNoHolderForKind = "[lists] no views holder presents the model kind ";
+
+// Children of the shop grid's row template.
+inline constexpr std::string_view kShopRowSubTitle = "SubTitle";
+inline constexpr std::string_view kShopRowNoCloth = "NoCloth";
+
+// The pull-to-refresh list's edge labels.
+inline constexpr std::string_view kTopLabelName = "TopLabel";
+inline constexpr std::string_view kBottomLabelName = "BottomLabel";
+inline constexpr std::string_view kLeftLabelName = "LeftLabel";
+inline constexpr std::string_view kRightLabelName = "RightLabel";
+inline constexpr std::string_view kPullLabel = "Pull to refresh";
+inline constexpr std::string_view kReleaseLabel = "Release to refresh";
+
+}  // namespace ui::lists::str
