@@ -6,6 +6,8 @@
 #include "src/ui/UVMoverOnce.h"
 #include "src/ui/lists/PullRefreshList.h"
 #include "src/ui/lists/ScrollViewMultiplePrefabs.h"
+#include "src/ui/lists/ScrollViewLevelPrefabs.h"
+#include "src/ui/lists/ScrollViewMultipleChallengePrefabs.h"
 #include "src/ui/UIGradient.h"
 #include "src/ui/UIRoot.h"
 
@@ -14,6 +16,7 @@ namespace ui {
 void RegisterComponentTypes() {
     game::RegisterTypes<FlyEffectManager, UIGradient, UIRoot, SceneColorChanger, TextPro, TextProQuad, UVMoverOnce,
                         ScrollViewMultiplePrefabs, PullRefreshList>();
+    game::RegisterTypes<ScrollViewLevelPrefabs, ScrollViewMultipleChallengePrefabs>();
 }
 
 }  // namespace ui

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene3d/Screen.h"
-#include "src/core/InvalidOperation.h"
+#include "src/core/GameLog.h"
 #include "src/ui/lists/ListStrings.h"
 
 namespace ui::lists {
@@ -11,6 +11,8 @@ namespace ui::lists {
 void ThrowNoHolderFor(const ModelKind& kind) {
     throw core::InvalidOperation(std::string(str::kNoHolderForKind) + std::string(kind.name));
 }
+
+void LogNoHolder(const core::InvalidOperation& error) { core::GameLog::Error(error.what()); }
 
 namespace {
 float HeightOf(const engine::ui::RectTransform* r) { return r != nullptr ? r->GetRect().height : 0.0f; }

@@ -18,6 +18,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "src/core/InvalidOperation.h"
 
 namespace ui::lists {
 
@@ -42,6 +43,19 @@ private:
 
 // Throws core::InvalidOperation naming the kind that no holder presents.
 [[noreturn]] void ThrowNoHolderFor(const ModelKind& kind);
+void LogNoHolder(const core::InvalidOperation& error);
+
+// The create-holder hook's answer: what `make` builds, or none (logged) when it throws
+// core::InvalidOperation for a kind without a holder; the package then skips the entry.
+template <typename F>
+auto HolderOrNone(F&& make) -> decltype(make()) {
+    try {
+        return make();
+    } catch (const core::InvalidOperation& e) {
+        LogNoHolder(e);
+        return nullptr;
+    }
+}
 
 enum class MoveDirection : int { Null = 0, Up = 1, Down = 2 };
 

@@ -1,11 +1,8 @@
 #include "src/ui/lists/ScrollViewMultiplePrefabs.h"
 
-#include <exception>
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "src/core/GameLog.h"
-#include "src/core/InvalidOperation.h"
 #include "src/diy/DIYSongItem.h"
 #include "src/gameplay/InGameHelpers.h"
 #include "src/screens/songs/SongItem.h"
@@ -168,28 +165,24 @@ void ScrollViewMultiplePrefabs::DeclareFields(engine::FieldList<ScrollViewMultip
 void ScrollViewMultiplePrefabs::Awake() {
     if (m_moveRtsRect) m_restTopSpace = lists::RestTopSpace(m_rts.Get(), m_moveRtsRect.Get());
     else if (m_rts) m_restTopSpace = lists::RestTopSpace(m_rts.Get(), nullptr);
-    m_fader = GetComponent<engine::ui::CanvasGroup>();
-    ListAdapter::Awake();
+    FindFader();
+    KindedListAdapter::Awake();
 }
 
 void ScrollViewMultiplePrefabs::Start() {
-    data_ = std::make_unique<engine::ui::lists::ListData<SongListItemModel>>(*this, true);
+    MakeData();
     Parameters.elasticMovement = true;
-    ListAdapter::Start();
+    KindedListAdapter::Start();
 }
 
 void ScrollViewMultiplePrefabs::Show() {
     if (ScrollViewMultiplePrefabs* other = m_otherScrollView.Get()) other->Show();
-    lists::ShowFader(m_fader.Get(), true);
+    ShowOwnFader(true);
 }
 
 void ScrollViewMultiplePrefabs::Hide() {
     if (ScrollViewMultiplePrefabs* other = m_otherScrollView.Get()) other->Hide();
-    lists::ShowFader(m_fader.Get(), false);
-}
-
-void ScrollViewMultiplePrefabs::SetInteractable(bool on) {
-    if (engine::ui::CanvasGroup* fader = m_fader.Get()) fader->SetInteractable(on);
+    ShowOwnFader(false);
 }
 
 void ScrollViewMultiplePrefabs::SetOtherScrollSize(engine::Vector2 sizeDelta) {
@@ -228,7 +221,7 @@ bool ScrollViewMultiplePrefabs::DragGated() const {
 
 void ScrollViewMultiplePrefabs::OnBeginDrag(engine::ui::PointerEventData& e) {
     if (DragGated()) return;
-    ListAdapter::OnBeginDrag(e);
+    KindedListAdapter::OnBeginDrag(e);
     if (!lists::ForwardsDown(e.delta.y, GetNormalizedPosition())) return;
     if (ScrollViewMultiplePrefabs* other = m_otherScrollView.Get()) other->OnBeginDrag(e);
     core::MessageDispatcher::SendMessage(lists::str::kListPulledAtTopMessage);
@@ -236,7 +229,7 @@ void ScrollViewMultiplePrefabs::OnBeginDrag(engine::ui::PointerEventData& e) {
 
 void ScrollViewMultiplePrefabs::OnDrag(engine::ui::PointerEventData& e) {
     if (DragGated()) return;
-    ListAdapter::OnDrag(e);
+    KindedListAdapter::OnDrag(e);
     if (lists::ForwardsDown(e.delta.y, GetNormalizedPosition())) {
         if (ScrollViewMultiplePrefabs* other = m_otherScrollView.Get()) other->OnDrag(e);
     }
@@ -245,7 +238,7 @@ void ScrollViewMultiplePrefabs::OnDrag(engine::ui::PointerEventData& e) {
 
 void ScrollViewMultiplePrefabs::OnEndDrag(engine::ui::PointerEventData& e) {
     if (DragGated()) return;
-    ListAdapter::OnEndDrag(e);
+    KindedListAdapter::OnEndDrag(e);
     if (ScrollViewMultiplePrefabs* other = m_otherScrollView.Get()) other->OnEndDrag(e);
     if (!m_canMove) return;
     const lists::TopBand band = Band();
@@ -253,50 +246,13 @@ void ScrollViewMultiplePrefabs::OnEndDrag(engine::ui::PointerEventData& e) {
     m_moveOffset = band.Height();
 }
 
-std::unique_ptr<SongListViewsHolder> ScrollViewMultiplePrefabs::MakeHolder(const lists::ModelKind& kind, int itemIndex) {
-    std::unique_ptr<SongListViewsHolder> h;
-    const RectTransform* prefab = nullptr;
-    if (&kind == &NormalSongCardModel::Kind) {
-        h = std::make_unique<NormalSongCardViewsHolder>();
-        prefab = Parameters.normalSongCardPrefab.Get();
-    } else if (&kind == &DiySongCardModel::Kind) {
-        h = std::make_unique<DiySongCardViewsHolder>();
-        prefab = Parameters.diySongCardPrefab.Get();
-    } else if (&kind == &LevelContainerModel::Kind) {
-        h = std::make_unique<LevelContainerViewsHolder>();
-        prefab = Parameters.levelItemContainerPrefab.Get();
-    } else {
-        lists::ThrowNoHolderFor(kind);
+std::unique_ptr<SongListViewsHolder> ScrollViewMultiplePrefabs::MakeHolder(const SongListItemModel& model, int itemIndex) {
+    if (model.Is(NormalSongCardModel::Kind)) return Build<NormalSongCardViewsHolder>(Parameters.normalSongCardPrefab.Get(), itemIndex);
+    if (model.Is(DiySongCardModel::Kind)) return Build<DiySongCardViewsHolder>(Parameters.diySongCardPrefab.Get(), itemIndex);
+    if (model.Is(LevelContainerModel::Kind)) {
+        return Build<LevelContainerViewsHolder>(Parameters.levelItemContainerPrefab.Get(), itemIndex);
     }
-    h->Init(prefab, Content(), itemIndex, true, true);
-    return h;
-}
-
-std::unique_ptr<SongListViewsHolder> ScrollViewMultiplePrefabs::CreateViewsHolder(int itemIndex) {
-    const SongListItemModel* model = data_ ? data_->Get(itemIndex) : nullptr;
-    if (model == nullptr) return nullptr;
-    try {
-        return MakeHolder(model->CachedType(), itemIndex);
-    } catch (const core::InvalidOperation& e) {
-        core::GameLog::Error(e.what());
-        return nullptr;
-    }
-}
-
-bool ScrollViewMultiplePrefabs::IsRecyclable(SongListViewsHolder& holder, int itemIndex) {
-    const SongListItemModel* model = data_ ? data_->Get(itemIndex) : nullptr;
-    return model != nullptr && holder.CanPresentModelType(model->CachedType());
-}
-
-void ScrollViewMultiplePrefabs::UpdateViewsHolder(SongListViewsHolder& holder) {
-    if (const SongListItemModel* model = data_ ? data_->Get(holder.ItemIndex) : nullptr) holder.UpdateViews(*model);
-    ScheduleSecondLayoutPass(false);
-}
-
-float ScrollViewMultiplePrefabs::MeasureItem(SongListViewsHolder& holder) {
-    if (const RectTransform* viewport = Viewport()) holder.UpdateSize(*viewport);
-    const RectTransform* r = holder.root.Get();
-    return r != nullptr ? r->GetRect().height : 0.0f;
+    lists::ThrowNoHolderFor(model.CachedType());
 }
 
 }  // namespace ui

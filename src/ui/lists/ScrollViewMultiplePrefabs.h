@@ -26,6 +26,7 @@
 #include "src/data/SongData.h"
 #include "src/diy/DIYSongItem.h"
 #include "src/screens/songs/SongItem.h"
+#include "src/ui/lists/KindedListAdapter.h"
 #include "src/ui/lists/ListCommon.h"
 
 namespace gameplay { class ScrollerSwitcher; }
@@ -186,7 +187,8 @@ private:
 
 // ---- the adapter ----------------------------------------------------------------------------
 
-class ScrollViewMultiplePrefabs : public engine::ui::lists::ListAdapter<MyParams, SongListViewsHolder> {
+class ScrollViewMultiplePrefabs
+    : public lists::KindedListAdapter<MyParams, SongListViewsHolder, SongListItemModel> {
     ENGINE_COMPONENT(ScrollViewMultiplePrefabs)
 public:
     static void DeclareFields(engine::FieldList<ScrollViewMultiplePrefabs>& f);
@@ -203,12 +205,9 @@ public:
 
     void SetCanMove(bool on) { m_canMove = on; }
     engine::ui::RectTransform* Rts() const { return m_rts.Get(); }
-    // The entry models; made when the component starts.
-    engine::ui::lists::ListData<SongListItemModel>* Data() const { return data_.get(); }
 
     void Show();
     void Hide();
-    void SetInteractable(bool on);
     void SetOtherScrollSize(engine::Vector2 sizeDelta);
     void Move(float value);
     void DragContent(float delta);
@@ -227,23 +226,16 @@ public:
     void OnEndDrag(engine::ui::PointerEventData& e) override;
 
 protected:
-    std::unique_ptr<SongListViewsHolder> CreateViewsHolder(int itemIndex) override;
-    bool IsRecyclable(SongListViewsHolder& holder, int itemIndex) override;
-    void UpdateViewsHolder(SongListViewsHolder& holder) override;
-    float MeasureItem(SongListViewsHolder& holder) override;
+    std::unique_ptr<SongListViewsHolder> MakeHolder(const SongListItemModel& model, int itemIndex) override;
 
 private:
     bool m_canMove = false;
-    engine::Ref<engine::ui::CanvasGroup> m_fader;
-    std::unique_ptr<engine::ui::lists::ListData<SongListItemModel>> data_;
     float m_restTopSpace = 0.0f;
     float m_moveOffset = 0.0f;
     lists::MoveDirection m_lastDirection = lists::MoveDirection::Null;
 
     bool DragGated() const;
     lists::TopBand Band();
-    // Throws core::InvalidOperation for a kind without a holder.
-    std::unique_ptr<SongListViewsHolder> MakeHolder(const lists::ModelKind& kind, int itemIndex);
 };
 
 }  // namespace ui

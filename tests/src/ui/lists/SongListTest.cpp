@@ -15,18 +15,10 @@
 #include "src/ui/lists/ListStrings.h"
 #include "src/ui/lists/ScrollViewMultiplePrefabs.h"
 #include "tests/src/ui/lists/ListFixture.h"
+#include "tests/src/ui/lists/SongListTestSupport.h"
 
 namespace ui {
 
-// A list that counts the drags it is handed (as the other list of another one).
-class CountingSongList : public ScrollViewMultiplePrefabs {
-    ENGINE_COMPONENT(CountingSongList)
-public:
-    int begins = 0, drags = 0, ends = 0;
-    void OnBeginDrag(engine::ui::PointerEventData& e) override { ++begins; ScrollViewMultiplePrefabs::OnBeginDrag(e); }
-    void OnDrag(engine::ui::PointerEventData& e) override { ++drags; ScrollViewMultiplePrefabs::OnDrag(e); }
-    void OnEndDrag(engine::ui::PointerEventData& e) override { ++ends; ScrollViewMultiplePrefabs::OnEndDrag(e); }
-};
 ENGINE_DEFINE_COMPONENT(CountingSongList, ScrollViewMultiplePrefabs)
 
 namespace {
@@ -224,40 +216,8 @@ TEST_F(SongListTest, DragsAtTheExactTopGoOnToTheOtherList) {
     for (int i = 0; i < 50; ++i) models.push_back(Normal(i));
     list->Data()->ResetItems(models);
     Step();
-    int pulled = 0;
-    core::MessageDispatcher::AddListener(lists::str::kListPulledAtTopMessage, [&](core::Message&) { ++pulled; }, true);
-
-    enum Handler { Begin, Drag, End };
-    struct Case {
-        Handler handler;
-        float dy;
-        double position;
-        bool forwarded;
-        int pulls;
-    };
-    const Case cases[] = {
-        // The other list, empty and so at its top as well, announces the pull too.
-        {Begin, -10, 1.0, true, 2},    {Begin, -10, 0.9999, false, 0}, {Begin, 10, 1.0, false, 0},
-        {Drag, -10, 1.0, true, 0},     {Drag, -10, 0.9999, false, 0},  {Drag, 10, 1.0, false, 0},
-        {End, -10, 0.9999, true, 0},   {End, 10, 0.5, true, 0},
-    };
-    for (const Case& c : cases) {
-        list->SetNormalizedPosition(c.position);
-        const int before[3] = {other->begins, other->drags, other->ends};
-        pulled = 0;
-        auto e = Event(c.dy);
-        if (c.handler == Begin) list->OnBeginDrag(e);
-        if (c.handler == Drag) list->OnDrag(e);
-        if (c.handler == End) list->OnEndDrag(e);
-        const int after[3] = {other->begins, other->drags, other->ends};
-        for (int h = 0; h < 3; ++h) {
-            EXPECT_EQ(after[h] - before[h], h == c.handler && c.forwarded ? 1 : 0)
-                << "handler " << c.handler << " dy " << c.dy << " at " << c.position;
-        }
-        EXPECT_EQ(pulled, c.pulls) << "handler " << c.handler << " dy " << c.dy << " at " << c.position;
-        list->OnEndDrag(e);
-    }
-    core::MessageDispatcher::ClearListeners();
+    // The other list, empty and so at its top as well, announces the pull too.
+    ExpectForwarding(*list, *other, 2);
 }
 
 TEST_F(SongListTest, ShowAndHideGoToTheOtherListFirst) {
