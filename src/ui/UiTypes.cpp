@@ -7,6 +7,8 @@
 #include "src/ui/lists/PullRefreshList.h"
 #include "src/ui/lists/ScrollViewMultiplePrefabs.h"
 #include "src/ui/lists/ScrollViewLevelPrefabs.h"
+#include "src/ui/lists/GridViewPrefab.h"
+#include "src/ui/lists/LoopSpinnerView.h"
 #include "src/ui/lists/ScrollViewMultipleChallengePrefabs.h"
 #include "src/ui/UIGradient.h"
 #include "src/ui/UIRoot.h"
@@ -16,7 +18,8 @@ namespace ui {
 void RegisterComponentTypes() {
     game::RegisterTypes<FlyEffectManager, UIGradient, UIRoot, SceneColorChanger, TextPro, TextProQuad, UVMoverOnce,
                         ScrollViewMultiplePrefabs, PullRefreshList>();
-    game::RegisterTypes<ScrollViewLevelPrefabs, ScrollViewMultipleChallengePrefabs>();
+    game::RegisterTypes<ScrollViewLevelPrefabs, ScrollViewMultipleChallengePrefabs, GridViewPrefab, LoopSpinnerView,
+                        EmptyForRaycast>();
 }
 
 }  // namespace ui
