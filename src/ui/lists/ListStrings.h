@@ -29,5 +29,7 @@ inline constexpr std::string_view kLeftLabelName = "LeftLabel";
 inline constexpr std::string_view kRightLabelName = "RightLabel";
 inline constexpr std::string_view kPullLabel = "Pull to refresh";
 inline constexpr std::string_view kReleaseLabel = "Release to refresh";
+// A pooled view whose name is no item index of the list.
+inline constexpr std::string_view kBadViewName = "[lists] pull list view not named by an item index: ";
 
 }  // namespace ui::lists::str
