@@ -9,6 +9,7 @@
 #include "src/ui/lists/ScrollViewLevelPrefabs.h"
 #include "src/ui/lists/GridViewPrefab.h"
 #include "src/ui/lists/LoopSpinnerView.h"
+#include "src/ui/lists/PagedScrollList.h"
 #include "src/ui/lists/ScrollViewMultipleChallengePrefabs.h"
 #include "src/ui/UIGradient.h"
 #include "src/ui/UIRoot.h"
@@ -19,7 +20,7 @@ void RegisterComponentTypes() {
     game::RegisterTypes<FlyEffectManager, UIGradient, UIRoot, SceneColorChanger, TextPro, TextProQuad, UVMoverOnce,
                         ScrollViewMultiplePrefabs, PullRefreshList>();
     game::RegisterTypes<ScrollViewLevelPrefabs, ScrollViewMultipleChallengePrefabs, GridViewPrefab, LoopSpinnerView,
-                        EmptyForRaycast>();
+                        EmptyForRaycast, PagedScrollList, lists::CellClickTarget>();
 }
 
 }  // namespace ui

@@ -32,4 +32,9 @@ inline constexpr std::string_view kReleaseLabel = "Release to refresh";
 // A pooled view whose name is no item index of the list.
 inline constexpr std::string_view kBadViewName = "[lists] pull list view not named by an item index: ";
 
+// The paged lists.
+inline constexpr std::string_view kPagedNoScroll = "[lists] paged list without a scroll rectangle and content: ";
+inline constexpr std::string_view kBadCellName = "[lists] list cell not named by an entry index: ";
+inline constexpr std::string_view kCellIndexOutOfRange = "[lists] list entry index out of range: ";
+
 }  // namespace ui::lists::str
