@@ -151,16 +151,13 @@ Vector3 PagedScrollList::CellPosition(int i) const {
 float PagedScrollList::ViewportHeightNow() const { return m_Viewport ? m_Viewport->GetRect().height : 0.0f; }
 float PagedScrollList::ViewportWidthNow() const { return m_Viewport ? m_Viewport->GetRect().width : 0.0f; }
 
-bool PagedScrollList::IsOutOfView(float coordinate) const {
+PagedScrollList::Window PagedScrollList::ViewWindow() const {
     const RectTransform* content = m_ContentRect.Get();
-    if (content == nullptr) return true;
+    // Without a content every cell is out of view.
+    if (content == nullptr) return {0.0f, 1.0f, -1.0f};
     const Vector2 c = content->AnchoredPosition();
-    if (IsVertical()) {
-        const float p = c.y + coordinate;
-        return p > m_CellHeight || p < -ViewportHeightNow();
-    }
-    const float p = c.x + coordinate;
-    return p < -m_CellWidth || p > ViewportWidthNow();
+    if (IsVertical()) return {c.y, -ViewportHeightNow(), m_CellHeight};
+    return {c.x, -m_CellWidth, ViewportWidthNow()};
 }
 
 void PagedScrollList::PlaceAndFill(GameObject* cell, const CellInfo& info, int index) {
@@ -197,10 +194,11 @@ void PagedScrollList::ShowList(int count) {
         }
     }
     std::vector<CellInfo> infos(static_cast<std::size_t>(n));
+    const Window window = ViewWindow();
     for (int i = 0; i < n; ++i) {
         CellInfo info = i < keep ? m_CellInfos[static_cast<std::size_t>(i)] : CellInfo{CellPosition(i), {}};
         const float along = IsVertical() ? info.pos.y : info.pos.x;
-        if (IsOutOfView(along)) {
+        if (window.Out(along)) {
             if (GameObject* cell = info.obj.Get()) ReturnCell(cell);
             info.obj.Reset();
         } else {
@@ -219,9 +217,11 @@ void PagedScrollList::ShowList(int count) {
 }
 
 void PagedScrollList::RefreshVisibleCells() {
+    const Window window = ViewWindow();
+    const bool vertical = IsVertical();
     for (std::size_t i = 0; i < m_CellInfos.size(); ++i) {
         CellInfo& info = m_CellInfos[i];
-        const bool out = IsOutOfView(IsVertical() ? info.pos.y : info.pos.x);
+        const bool out = window.Out(vertical ? info.pos.y : info.pos.x);
         if (out && info.obj) {
             ReturnCell(info.obj.Get());
             info.obj.Reset();

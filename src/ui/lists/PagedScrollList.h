@@ -121,7 +121,16 @@ protected:
     bool IsVertical() const { return m_Direction == ListDirection::Vertical; }
     engine::Vector3 CellPosition(int index) const;
     // Along the scroll axis: y for vertical lists, x for horizontal ones.
-    bool IsOutOfView(float coordinate) const;
+    bool IsOutOfView(float coordinate) const { return ViewWindow().Out(coordinate); }
+    // The content offset and the viewport's bounds of one moment, read once for many cells.
+    struct Window {
+        float offset = 0.0f, low = 0.0f, high = 0.0f;
+        bool Out(float coordinate) const {
+            const float p = offset + coordinate;
+            return p > high || p < low;
+        }
+    };
+    Window ViewWindow() const;
     void RefreshVisibleCells();
     void RefreshArrows();
     // Places a cell at the record's position, names it by the index and fills it.
