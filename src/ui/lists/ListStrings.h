@@ -37,4 +37,8 @@ inline constexpr std::string_view kPagedNoScroll = "[lists] paged list without a
 inline constexpr std::string_view kBadCellName = "[lists] list cell not named by an entry index: ";
 inline constexpr std::string_view kCellIndexOutOfRange = "[lists] list entry index out of range: ";
 
+// The flip-page list's navigation icons.
+inline constexpr std::string_view kNavigationName = "Navigation";
+inline constexpr std::string_view kNavIconPrefix = "NavIcon";
+
 }  // namespace ui::lists::str
