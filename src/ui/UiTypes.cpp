@@ -11,6 +11,7 @@
 #include "src/ui/lists/LoopSpinnerView.h"
 #include "src/ui/lists/PagedScrollList.h"
 #include "src/ui/lists/FlipPageScrollList.h"
+#include "src/ui/lists/CellTipsScrollList.h"
 #include "src/ui/lists/ScrollViewMultipleChallengePrefabs.h"
 #include "src/ui/UIGradient.h"
 #include "src/ui/UIRoot.h"
@@ -21,7 +22,8 @@ void RegisterComponentTypes() {
     game::RegisterTypes<FlyEffectManager, UIGradient, UIRoot, SceneColorChanger, TextPro, TextProQuad, UVMoverOnce,
                         ScrollViewMultiplePrefabs, PullRefreshList>();
     game::RegisterTypes<ScrollViewLevelPrefabs, ScrollViewMultipleChallengePrefabs, GridViewPrefab, LoopSpinnerView,
-                        EmptyForRaycast, PagedScrollList, lists::CellClickTarget, FlipPageScrollList>();
+                        EmptyForRaycast, PagedScrollList, lists::CellClickTarget, FlipPageScrollList,
+                        CellTipsScrollList>();
 }
 
 }  // namespace ui

@@ -287,7 +287,6 @@ void PagedScrollList::CellClickRelay::OnCellClicked() const {
     if (list == nullptr || c == nullptr) return;
     if (list->needAutoSetSelectFlag) list->SetSelectFlag(c);
     list->InvokeCellCallback(list->m_ClickCallback, c);
-    list->OnClickCell(c);
 }
 
 int PagedScrollList::IndexOfName(const std::string& name) const {
