@@ -22,6 +22,61 @@ void ScrollCell::SetActive(GameObject* object, bool isActive) {
     if (object != nullptr) object->SetActive(isActive);
 }
 
+namespace lists {
+
+void FixAnchors(RectTransform& rect, bool vertical) {
+    auto same = [](Vector2 a, Vector2 b) {
+        const Vector2 d = a - b;
+        return d.x * d.x + d.y * d.y < 1e-10f;
+    };
+    const Vector2 mn = rect.AnchorMin(), mx = rect.AnchorMax();
+    if (vertical) {
+        if ((same(mn, {0, 1}) && same(mx, {0, 1})) || (same(mn, {0, 1}) && same(mx, {1, 1}))) return;
+        rect.SetAnchors({0, 1}, {1, 1});
+    } else {
+        if ((same(mn, {0, 1}) && same(mx, {0, 1})) || (same(mn, {0, 0}) && same(mx, {0, 1}))) return;
+        rect.SetAnchors({0, 0}, {0, 1});
+    }
+}
+
+void RefreshArrows(GameObject* first, GameObject* end, float overflow, double position) {
+    if (overflow < 10.0f) {
+        ScrollCell::SetActive(first, false);
+        ScrollCell::SetActive(end, false);
+    } else if (position >= 0.9) {
+        ScrollCell::SetActive(first, false);
+        ScrollCell::SetActive(end, true);
+    } else {
+        ScrollCell::SetActive(first, true);
+        ScrollCell::SetActive(end, position > 0.1);
+    }
+}
+
+void MoveSelectFlag(GameObject* flag, GameObject* cell, Vector2 offset) {
+    if (cell == nullptr || flag == nullptr) return;
+    flag->SetActive(true);
+    flag->GetTransform().SetParent(&cell->GetTransform(), true);
+    if (auto* r = dynamic_cast<RectTransform*>(&flag->GetTransform())) r->SetAnchoredPosition(offset);
+}
+
+int EntryIndexOfName(const std::string& name, int count) {
+    int k = -1;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), k);
+    if (error != std::errc() || end != name.data() + name.size() || k < 0 || k >= count) {
+        core::GameLog::Error(std::string(str::kBadCellName) + name);
+        return -1;
+    }
+    return k;
+}
+
+bool CheckEntryIndex(int indexFromOne, int count) {
+    if (indexFromOne >= 1 && indexFromOne <= count) return true;
+    core::GameLog::Error(std::string(str::kCellIndexOutOfRange) + std::to_string(indexFromOne));
+    return false;
+}
+
+}  // namespace lists
+
 void PagedScrollList::DeclareFields(engine::FieldList<PagedScrollList>& f) {
     f.Add("m_PointingFirstArrow", &PagedScrollList::m_PointingFirstArrow);
     f.Add("m_PointingEndArrow", &PagedScrollList::m_PointingEndArrow);
@@ -65,21 +120,6 @@ void PagedScrollList::Init(CellCallback fill, CellCallback click) {
     m_IsSetUp = true;
 }
 
-void PagedScrollList::FixAnchors(RectTransform& rect, bool vertical) {
-    auto same = [](Vector2 a, Vector2 b) {
-        const Vector2 d = a - b;
-        return d.x * d.x + d.y * d.y < 1e-10f;
-    };
-    const Vector2 mn = rect.AnchorMin(), mx = rect.AnchorMax();
-    if (vertical) {
-        if ((same(mn, {0, 1}) && same(mx, {0, 1})) || (same(mn, {0, 1}) && same(mx, {1, 1}))) return;
-        rect.SetAnchors({0, 1}, {1, 1});
-    } else {
-        if ((same(mn, {0, 1}) && same(mx, {0, 1})) || (same(mn, {0, 0}) && same(mx, {0, 1}))) return;
-        rect.SetAnchors({0, 0}, {0, 1});
-    }
-}
-
 void PagedScrollList::SetUp() {
     m_ScrollRect = GetComponent<engine::ui::ScrollRect>();
     engine::ui::ScrollRect* area = m_ScrollRect.Get();
@@ -102,7 +142,7 @@ void PagedScrollList::SetUp() {
             ReturnCell(first);
             if (auto* r = dynamic_cast<RectTransform*>(&first->GetTransform())) {
                 r->SetPivot({0, 1});
-                FixAnchors(*r, IsVertical());
+                lists::FixAnchors(*r, IsVertical());
                 r->SetAnchoredPosition({0, 0});
                 m_CellHeight = r->GetRect().height;
                 m_CellWidth = r->GetRect().width;
@@ -115,7 +155,7 @@ void PagedScrollList::SetUp() {
     m_ContentHeight = content->GetRect().height;
     m_ContentWidth = content->GetRect().width;
     content->SetPivot({0, 1});
-    FixAnchors(*content, IsVertical());
+    lists::FixAnchors(*content, IsVertical());
     area->onValueChanged.RemoveAllListeners();
     area->onValueChanged.AddListener([this](Vector2 p) { OnScrollValueChanged(p); }, this);
     if (m_PointingFirstArrow || m_PointingEndArrow) {
@@ -237,18 +277,7 @@ void PagedScrollList::RefreshArrows() {
     if (area == nullptr) return;
     const double pos = IsVertical() ? area->VerticalNormalizedPosition() : area->HorizontalNormalizedPosition();
     const float overflow = IsVertical() ? m_ContentHeight - ViewportHeightNow() : m_ContentWidth - ViewportWidthNow();
-    GameObject* first = m_PointingFirstArrow.Get();
-    GameObject* end = m_PointingEndArrow.Get();
-    if (overflow < 10.0f) {
-        ScrollCell::SetActive(first, false);
-        ScrollCell::SetActive(end, false);
-    } else if (pos >= 0.9) {
-        ScrollCell::SetActive(first, false);
-        ScrollCell::SetActive(end, true);
-    } else {
-        ScrollCell::SetActive(first, true);
-        ScrollCell::SetActive(end, pos > 0.1);
-    }
+    lists::RefreshArrows(m_PointingFirstArrow.Get(), m_PointingEndArrow.Get(), overflow, pos);
 }
 
 // ---- cells ------------------------------------------------------------------------------------------
@@ -290,13 +319,7 @@ void PagedScrollList::CellClickRelay::OnCellClicked() const {
 }
 
 int PagedScrollList::IndexOfName(const std::string& name) const {
-    int k = -1;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), k);
-    if (error != std::errc() || end != name.data() + name.size() || k < 0 || k >= static_cast<int>(m_CellInfos.size())) {
-        core::GameLog::Error(std::string(lists::str::kBadCellName) + name);
-        return -1;
-    }
-    return k;
+    return lists::EntryIndexOfName(name, static_cast<int>(m_CellInfos.size()));
 }
 
 bool PagedScrollList::InvokeCellCallback(const CellCallback& callback, GameObject* cell) {
@@ -308,9 +331,7 @@ bool PagedScrollList::InvokeCellCallback(const CellCallback& callback, GameObjec
 }
 
 bool PagedScrollList::CheckIndex(int indexFromOne) const {
-    if (indexFromOne >= 1 && indexFromOne <= static_cast<int>(m_CellInfos.size())) return true;
-    core::GameLog::Error(std::string(lists::str::kCellIndexOutOfRange) + std::to_string(indexFromOne));
-    return false;
+    return lists::CheckEntryIndex(indexFromOne, static_cast<int>(m_CellInfos.size()));
 }
 
 void PagedScrollList::UpdateList() {
@@ -328,13 +349,7 @@ void PagedScrollList::UpdateCell(int index) {
     if (cell != nullptr && !IsOutOfView(IsVertical() ? info.pos.y : info.pos.x)) InvokeCellCallback(m_FillCallback, cell);
 }
 
-void PagedScrollList::SetSelectFlag(GameObject* cell) {
-    GameObject* flag = m_SelectFlag.Get();
-    if (cell == nullptr || flag == nullptr) return;
-    flag->SetActive(true);
-    flag->GetTransform().SetParent(&cell->GetTransform(), true);
-    if (auto* r = dynamic_cast<RectTransform*>(&flag->GetTransform())) r->SetAnchoredPosition(selectFlagOffset);
-}
+void PagedScrollList::SetSelectFlag(GameObject* cell) { lists::MoveSelectFlag(m_SelectFlag.Get(), cell, selectFlagOffset); }
 
 void PagedScrollList::SetSelectFlag(int index) {
     if (!m_IsInited || !CheckIndex(index)) return;

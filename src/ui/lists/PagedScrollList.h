@@ -37,6 +37,20 @@ struct ScrollCell {
 };
 
 namespace lists {
+// What the cell lists share.
+// Vertical lists keep anchors (0,1)-(0,1) or (0,1)-(1,1), horizontal ones (0,1)-(0,1) or
+// (0,0)-(0,1); other anchors are set to the second form.
+void FixAnchors(engine::ui::RectTransform& rect, bool vertical);
+// Content less than 10 longer than the viewport hides both arrows; at a normalised position of
+// 0.9 or more only the end arrow shows; below, the first arrow and, above 0.1, the end arrow.
+void RefreshArrows(engine::GameObject* first, engine::GameObject* end, float overflow, double position);
+// Puts the marker into the cell at `offset` (nothing without either).
+void MoveSelectFlag(engine::GameObject* flag, engine::GameObject* cell, engine::Vector2 offset);
+// The entry index (from 0) a cell's name gives, or -1 (logged) when it is no index below `count`.
+int EntryIndexOfName(const std::string& name, int count);
+// True for an index from 1 within 1..count; logged otherwise.
+bool CheckEntryIndex(int indexFromOne, int count);
+
 // The pointer click of a list cell (the cell's click relay calls back into its list).
 class CellClickTarget : public engine::Component, public engine::ui::IPointerClickHandler {
     ENGINE_COMPONENT(CellClickTarget)
@@ -140,7 +154,6 @@ protected:
     // The entry index (from 0) of a name, or -1 (logged) when it is none of this list's.
     int IndexOfName(const std::string& name) const;
     bool CheckIndex(int indexFromOne) const;
-    static void FixAnchors(engine::ui::RectTransform& rect, bool vertical);
     float ViewportHeightNow() const;
     float ViewportWidthNow() const;
 
