@@ -12,6 +12,7 @@
 #include "src/ui/lists/PagedScrollList.h"
 #include "src/ui/lists/FlipPageScrollList.h"
 #include "src/ui/lists/CellTipsScrollList.h"
+#include "src/ui/lists/ScrollListBase.h"
 #include "src/ui/lists/ScrollViewMultipleChallengePrefabs.h"
 #include "src/ui/UIGradient.h"
 #include "src/ui/UIRoot.h"
@@ -23,7 +24,7 @@ void RegisterComponentTypes() {
                         ScrollViewMultiplePrefabs, PullRefreshList>();
     game::RegisterTypes<ScrollViewLevelPrefabs, ScrollViewMultipleChallengePrefabs, GridViewPrefab, LoopSpinnerView,
                         EmptyForRaycast, PagedScrollList, lists::CellClickTarget, FlipPageScrollList,
-                        CellTipsScrollList>();
+                        CellTipsScrollList, ScrollListBase>();
 }
 
 }  // namespace ui

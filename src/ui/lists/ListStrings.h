@@ -36,6 +36,7 @@ inline constexpr std::string_view kBadViewName = "[lists] pull list view not nam
 inline constexpr std::string_view kPagedNoScroll = "[lists] paged list without a scroll rectangle and content: ";
 inline constexpr std::string_view kBadCellName = "[lists] list cell not named by an entry index: ";
 inline constexpr std::string_view kCellIndexOutOfRange = "[lists] list entry index out of range: ";
+inline constexpr std::string_view kNoCellTemplate = "[lists] list has no cell template of index ";
 
 // The flip-page list's navigation icons.
 inline constexpr std::string_view kNavigationName = "Navigation";
