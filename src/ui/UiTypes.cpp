@@ -13,6 +13,7 @@
 #include "src/ui/lists/FlipPageScrollList.h"
 #include "src/ui/lists/CellTipsScrollList.h"
 #include "src/ui/lists/ScrollListBase.h"
+#include "src/ui/lists/ExpandableHeaderScrollList.h"
 #include "src/ui/lists/ScrollViewMultipleChallengePrefabs.h"
 #include "src/ui/UIGradient.h"
 #include "src/ui/UIRoot.h"
@@ -24,7 +25,7 @@ void RegisterComponentTypes() {
                         ScrollViewMultiplePrefabs, PullRefreshList>();
     game::RegisterTypes<ScrollViewLevelPrefabs, ScrollViewMultipleChallengePrefabs, GridViewPrefab, LoopSpinnerView,
                         EmptyForRaycast, PagedScrollList, lists::CellClickTarget, FlipPageScrollList,
-                        CellTipsScrollList, ScrollListBase>();
+                        CellTipsScrollList, ScrollListBase, ExpandableHeaderScrollList>();
 }
 
 }  // namespace ui

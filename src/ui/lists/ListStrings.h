@@ -38,6 +38,13 @@ inline constexpr std::string_view kBadCellName = "[lists] list cell not named by
 inline constexpr std::string_view kCellIndexOutOfRange = "[lists] list entry index out of range: ";
 inline constexpr std::string_view kNoCellTemplate = "[lists] list has no cell template of index ";
 
+// The expandable header list: the header template's and its background's names, the separator
+// of a child cell's group and child indices.
+inline constexpr std::string_view kExpandButtonName = "ExpandButton";
+inline constexpr std::string_view kExpandBackgroundName = "Background";
+inline constexpr std::string_view kChildSeparator = "-";
+inline constexpr std::string_view kBadGroupLayout = "[lists] group layout is not whole numbers joined by '|': ";
+
 // The flip-page list's navigation icons.
 inline constexpr std::string_view kNavigationName = "Navigation";
 inline constexpr std::string_view kNavIconPrefix = "NavIcon";
