@@ -14,6 +14,7 @@
 #include "src/ui/lists/CellTipsScrollList.h"
 #include "src/ui/lists/ScrollListBase.h"
 #include "src/ui/lists/ExpandableHeaderScrollList.h"
+#include "src/ui/lists/GroupedScrollList.h"
 #include "src/ui/lists/ScrollViewMultipleChallengePrefabs.h"
 #include "src/ui/UIGradient.h"
 #include "src/ui/UIRoot.h"
@@ -25,7 +26,8 @@ void RegisterComponentTypes() {
                         ScrollViewMultiplePrefabs, PullRefreshList>();
     game::RegisterTypes<ScrollViewLevelPrefabs, ScrollViewMultipleChallengePrefabs, GridViewPrefab, LoopSpinnerView,
                         EmptyForRaycast, PagedScrollList, lists::CellClickTarget, FlipPageScrollList,
-                        CellTipsScrollList, ScrollListBase, ExpandableHeaderScrollList>();
+                        CellTipsScrollList, ScrollListBase, ExpandableHeaderScrollList, GroupedScrollList,
+                        GroupedScrollListB>();
 }
 
 }  // namespace ui

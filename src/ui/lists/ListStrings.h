@@ -45,6 +45,9 @@ inline constexpr std::string_view kExpandBackgroundName = "Background";
 inline constexpr std::string_view kChildSeparator = "-";
 inline constexpr std::string_view kBadGroupLayout = "[lists] group layout is not whole numbers joined by '|': ";
 
+// The name the group record gives its background's picture (no list reads it).
+inline constexpr std::string_view kGroupSpriteName = "GroupBackground";
+
 // The flip-page list's navigation icons.
 inline constexpr std::string_view kNavigationName = "Navigation";
 inline constexpr std::string_view kNavIconPrefix = "NavIcon";

@@ -215,12 +215,12 @@ void PagedScrollList::ShowList(int count) {
     m_FirstVisible = m_LastVisible = -1;
     const double lines = std::ceil(static_cast<double>(n) / static_cast<double>(std::max(1, m_Row)));
     if (IsVertical()) {
-        m_ContentHeight = static_cast<float>((m_Spacing + m_CellHeight) * lines);
+        m_ContentHeight = static_cast<float>((m_Spacing + m_CellHeight) * lines) + ContentExtra(n);
         m_ContentWidth = content->SizeDelta().x;
         content->SetSizeDelta({m_ContentWidth, std::max(m_ContentHeight, ViewportHeightNow())});
         if (n != m_ShownCount) content->SetAnchoredPosition({content->AnchoredPosition().x, 0.0f});
     } else {
-        m_ContentWidth = static_cast<float>((m_Spacing + m_CellWidth) * lines);
+        m_ContentWidth = static_cast<float>((m_Spacing + m_CellWidth) * lines) + ContentExtra(n);
         m_ContentHeight = content->SizeDelta().y;
         content->SetSizeDelta({std::max(m_ContentWidth, ViewportWidthNow()), m_ContentHeight});
         if (n != m_ShownCount) content->SetAnchoredPosition({0.0f, content->AnchoredPosition().y});

@@ -133,7 +133,9 @@ public:
 
 protected:
     bool IsVertical() const { return m_Direction == ListDirection::Vertical; }
-    engine::Vector3 CellPosition(int index) const;
+    virtual engine::Vector3 CellPosition(int index) const;
+    // Length added to the content along the axis for `count` entries (none here).
+    virtual float ContentExtra(int /*count*/) const { return 0.0f; }
     // Along the scroll axis: y for vertical lists, x for horizontal ones.
     bool IsOutOfView(float coordinate) const { return ViewWindow().Out(coordinate); }
     // The content offset and the viewport's bounds of one moment, read once for many cells.
