@@ -4,6 +4,8 @@
 #include "src/ui/SceneColorChanger.h"
 #include "src/ui/TextProQuad.h"
 #include "src/ui/UVMoverOnce.h"
+#include "src/ui/VisualHelpers.h"
+#include "src/ui/ListDemos.h"
 #include "src/ui/lists/PullRefreshList.h"
 #include "src/ui/lists/ScrollViewMultiplePrefabs.h"
 #include "src/ui/lists/ScrollViewLevelPrefabs.h"
@@ -28,6 +30,8 @@ void RegisterComponentTypes() {
                         EmptyForRaycast, PagedScrollList, lists::CellClickTarget, FlipPageScrollList,
                         CellTipsScrollList, ScrollListBase, ExpandableHeaderScrollList, GroupedScrollList,
                         GroupedScrollListB>();
+    game::RegisterTypes<UVMover, ParticleSystemDepth, ParticleSystemDepthAuto, Switcher, ContentSizeFilterEx, Kelo, KeloEffect,
+                        CircularListDemo, VerticalListDemo>();
 }
 
 }  // namespace ui

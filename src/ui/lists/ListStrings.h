@@ -48,6 +48,18 @@ inline constexpr std::string_view kBadGroupLayout = "[lists] group layout is not
 // The name the group record gives its background's picture (no list reads it).
 inline constexpr std::string_view kGroupSpriteName = "GroupBackground";
 
+// The small visual helpers: the texture property the texture scroller resets, and the trigger
+// message of the ring effect.
+inline constexpr std::string_view kUVMoverTexture = "_MainTex";
+inline constexpr std::string_view kKeloTriggerMessage = "Kelo.Trigger";
+
+// The list demonstrations: the cells' text child, prefixes, the tips pattern and the group layout.
+inline constexpr std::string_view kDemoTextChild = "Text";
+inline constexpr std::string_view kDemoCellPrefix = "Cell ";
+inline constexpr std::string_view kDemoPagePrefix = "Page ";
+inline constexpr std::string_view kDemoTipsPattern = "Tips of cell ";
+inline constexpr std::string_view kDemoGroupLayout = "3|5|2|6";
+
 // The flip-page list's navigation icons.
 inline constexpr std::string_view kNavigationName = "Navigation";
 inline constexpr std::string_view kNavIconPrefix = "NavIcon";
