@@ -54,7 +54,7 @@ void UVMover::Start() {
     if (core::TimeEventManager* timer = timer_.Get()) timer->AddTimeEvent(wrap_);
 }
 
-void UVMover::Wrap() { offset_ = {std::fmod(offset_.x, 1.0f), std::fmod(offset_.y, 1.0f)}; }
+Vector2 UVMover::Wrapped(Vector2 o) { return {std::fmod(o.x, 1.0f), std::fmod(o.y, 1.0f)}; }
 
 void UVMover::LateUpdate() {
     if (materials.empty()) return;

@@ -36,7 +36,9 @@ public:
     void OnDisable() override;
 
     engine::Vector2 Offset() const { return offset_; }
-    void Wrap();
+    void Wrap() { offset_ = Wrapped(offset_); }
+    // Each component's remainder after division by 1, keeping its sign.
+    static engine::Vector2 Wrapped(engine::Vector2 offset);
 
 private:
     std::shared_ptr<engine::Texture> texture_;

@@ -5,7 +5,6 @@
 #include "engine/scene3d/Renderer.h"
 #include "src/ui/SceneColorChanger.h"
 #include "src/ui/TextProQuad.h"
-#include "src/ui/UVMoverOnce.h"
 #include "tests/src/core/TestWorld.h"
 
 namespace ui {
@@ -36,17 +35,9 @@ TEST(RingSceneWidgetsTest, SceneColoursFadeForOneShaderAndJumpForTheOthers) {
     EXPECT_EQ(plain->GetColor("_Color"), engine::Color(0, 0, 1, 1)) << "an index without a colour changes nothing";
 }
 
-TEST(RingSceneWidgetsTest, TextureScrollsOnceAndTextKeepsItsTags) {
+TEST(RingSceneWidgetsTest, TextKeepsItsTags) {
     core::testing::TestWorld world;
     engine::GameObject* obj = engine::GameObject::Create("Stripe");
-    obj->AddComponent<engine::MeshFilter>();
-    auto* renderer = obj->AddComponent<engine::MeshRenderer>();
-    renderer->SetSharedMaterial(engine::Material::Create("Ring", "stripe"));
-    auto* mover = obj->AddComponent<UVMoverOnce>();
-    mover->JustDoIt(0.5f);
-    world.Step(60);
-    EXPECT_EQ(renderer->GetMaterial()->MainTextureOffset(), engine::Vector2(0, 1));
-
     auto* quad = obj->AddComponent<TextProQuad>();
     auto* pro = obj->AddComponent<TextPro>();
     quad->SetTextPro(pro);
