@@ -17,6 +17,7 @@
 #include "src/ui/lists/ScrollListBase.h"
 #include "src/ui/lists/ExpandableHeaderScrollList.h"
 #include "src/ui/lists/GroupedScrollList.h"
+#include "src/ui/lists/CenteredPageList.h"
 #include "src/ui/lists/ScrollViewMultipleChallengePrefabs.h"
 #include "src/ui/UIGradient.h"
 #include "src/ui/UIRoot.h"
@@ -29,7 +30,7 @@ void RegisterComponentTypes() {
     game::RegisterTypes<ScrollViewLevelPrefabs, ScrollViewMultipleChallengePrefabs, GridViewPrefab, LoopSpinnerView,
                         EmptyForRaycast, PagedScrollList, lists::CellClickTarget, FlipPageScrollList,
                         CellTipsScrollList, ScrollListBase, ExpandableHeaderScrollList, GroupedScrollList,
-                        GroupedScrollListB>();
+                        GroupedScrollListB, CenteredPageList>();
     game::RegisterTypes<UVMover, ParticleSystemDepth, ParticleSystemDepthAuto, Switcher, ContentSizeFilterEx, Kelo, KeloEffect,
                         CircularListDemo, VerticalListDemo>();
 }
