@@ -157,17 +157,8 @@ void GroupedScrollListB::ShowList(int count, std::vector<int>* templates) {
     if (static_cast<int>(kinds.size()) < n) kinds.resize(static_cast<std::size_t>(n), 0);
     const std::vector<SpriteNumberSetter>& groups = *groups_;
     const float length = GetSize(n, kinds, m_Direction) + lists::GroupExtra(groups, n);
-    if (IsVertical()) {
-        m_ContentHeight = length;
-        m_ContentWidth = content->SizeDelta().x;
-        content->SetSizeDelta({m_ContentWidth, std::max(length, ViewportHeightNow())});
-        if (n != m_ShownCount) content->SetAnchoredPosition({content->AnchoredPosition().x, 0.0f});
-    } else {
-        m_ContentWidth = length;
-        m_ContentHeight = content->SizeDelta().y;
-        content->SetSizeDelta({std::max(length, ViewportWidthNow()), m_ContentHeight});
-        if (n != m_ShownCount) content->SetAnchoredPosition({0.0f, content->AnchoredPosition().y});
-    }
+    lists::SizeContent(*content, IsVertical(), length, {ViewportWidthNow(), ViewportHeightNow()}, n != m_ShownCount,
+                       m_ContentWidth, m_ContentHeight);
     if (m_IsInited) {
         for (const CellInfo& old : m_CellInfos) {
             if (old.obj) ReturnCell(old.obj.Get(), old.templateIndex);

@@ -11,13 +11,17 @@
 // screen; a downward drag at the list's top shrinks it again, and the end of a drag snaps it back
 // to rest when its top edge would pass below its rest position. Main thread only.
 
+#include <array>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/lists/RecycledList.h"
 #include "src/core/InvalidOperation.h"
 
 namespace ui::lists {
@@ -91,6 +95,35 @@ float RestTopSpace(const engine::ui::RectTransform* rts, const engine::ui::RectT
 
 // Opacity 1, interactable and catching the pointer, or 0 and neither; nothing without a fader.
 void ShowFader(engine::ui::CanvasGroup* fader, bool shown);
+
+// Parameters whose own fields are item templates: `Self::Templates()` lists each template's key
+// and member; each is read from its key, copied with the parameters and size-checked when the
+// list starts.
+template <typename Self, typename Base = engine::ui::lists::ListParams>
+struct TemplateParams : Base {
+    using Slot = std::pair<std::string_view, engine::Ref<engine::ui::RectTransform> Self::*>;
+    void InitIfNeeded(engine::ui::lists::ListAdapterBase& adapter) override {
+        Base::InitIfNeeded(adapter);
+        for (const Slot& slot : Self::Templates()) Base::CheckTemplateSize((self().*slot.second).Get(), std::string(slot.first));
+    }
+    bool ReadField(const std::string& key, const nlohmann::json& value, engine::FieldReader& reader, std::string& error) override {
+        for (const Slot& slot : Self::Templates()) {
+            if (key == slot.first) return engine::FieldTraits<engine::Ref<engine::ui::RectTransform>>::Read(self().*slot.second, value, reader, error);
+        }
+        return Base::ReadField(key, value, reader, error);
+    }
+    void CopyFrom(const engine::ui::lists::ListParams& other, const engine::CloneMap& map) override {
+        Base::CopyFrom(other, map);
+        const auto* o = dynamic_cast<const Self*>(&other);
+        if (o == nullptr) return;
+        for (const Slot& slot : Self::Templates()) {
+            engine::FieldTraits<engine::Ref<engine::ui::RectTransform>>::Copy(self().*slot.second, o->*slot.second, map);
+        }
+    }
+
+private:
+    Self& self() { return static_cast<Self&>(*this); }
+};
 
 // A downward drag step while the list stands exactly at its top goes on to the outer list.
 inline bool ForwardsDown(float deltaY, double normalized) { return deltaY < 0.0f && normalized == 1.0; }

@@ -12,25 +12,8 @@ using engine::ui::lists::ListParams;
 
 void EmptyForRaycast::OnPopulateMesh(engine::ui::VertexHelper& vh) { vh.Clear(); }
 
-void PrepareShopParams::InitIfNeeded(engine::ui::lists::ListAdapterBase& adapter) {
-    ListParams::InitIfNeeded(adapter);
-    CheckTemplateSize(shopSkinItemPrefab.Get(), "shopSkinItemPrefab");
-}
 
-bool PrepareShopParams::ReadField(const std::string& key, const nlohmann::json& v, engine::FieldReader& reader,
-                                  std::string& error) {
-    if (key == "shopSkinItemPrefab") {
-        return engine::FieldTraits<engine::Ref<RectTransform>>::Read(shopSkinItemPrefab, v, reader, error);
-    }
-    return ListParams::ReadField(key, v, reader, error);
-}
 
-void PrepareShopParams::CopyFrom(const ListParams& other, const engine::CloneMap& map) {
-    ListParams::CopyFrom(other, map);
-    if (const auto* o = dynamic_cast<const PrepareShopParams*>(&other)) {
-        engine::FieldTraits<engine::Ref<RectTransform>>::Copy(shopSkinItemPrefab, o->shopSkinItemPrefab, map);
-    }
-}
 
 void PrepareSkinViewsHolder::CollectViews() {
     if (RectTransform* r = root.Get()) item_ = r->GetGameObject().GetComponent<screens::IPrepareBtnItem>();

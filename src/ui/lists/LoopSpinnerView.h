@@ -33,13 +33,11 @@ protected:
     using KindedModel::KindedModel;
 };
 
-struct PrepareShopParams : engine::ui::lists::ListParams {
+struct PrepareShopParams : lists::TemplateParams<PrepareShopParams> {
     engine::Ref<engine::ui::RectTransform> shopSkinItemPrefab;
-
-    void InitIfNeeded(engine::ui::lists::ListAdapterBase& adapter) override;
-    bool ReadField(const std::string& key, const nlohmann::json& value, engine::FieldReader& reader,
-                   std::string& error) override;
-    void CopyFrom(const engine::ui::lists::ListParams& other, const engine::CloneMap& map) override;
+    static std::array<Slot, 1> Templates() {
+        return {Slot{"shopSkinItemPrefab", &PrepareShopParams::shopSkinItemPrefab}};
+    }
 };
 
 class PrepareSkinViewsHolder : public engine::ui::lists::ItemViewsHolder {

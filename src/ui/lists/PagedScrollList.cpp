@@ -69,6 +69,30 @@ int EntryIndexOfName(const std::string& name, int count) {
     return k;
 }
 
+void SizeContent(RectTransform& content, bool vertical, float length, Vector2 viewport, bool toStart, float& width,
+                 float& height) {
+    if (vertical) {
+        height = length;
+        width = content.SizeDelta().x;
+        content.SetSizeDelta({width, std::max(length, viewport.y)});
+        if (toStart) content.SetAnchoredPosition({content.AnchoredPosition().x, 0.0f});
+    } else {
+        width = length;
+        height = content.SizeDelta().y;
+        content.SetSizeDelta({std::max(length, viewport.x), height});
+        if (toStart) content.SetAnchoredPosition({0.0f, content.AnchoredPosition().y});
+    }
+}
+
+void ListenToScroll(engine::ui::ScrollRect& area, const void* owner, std::function<void(Vector2)> changed,
+                    std::function<void()> arrows) {
+    area.onValueChanged.RemoveAllListeners();
+    area.onValueChanged.AddListener(std::move(changed), owner);
+    if (!arrows) return;
+    area.onValueChanged.AddListener([arrows](Vector2) { arrows(); }, owner);
+    arrows();
+}
+
 bool CheckEntryIndex(int indexFromOne, int count) {
     if (indexFromOne >= 1 && indexFromOne <= count) return true;
     core::GameLog::Error(std::string(str::kCellIndexOutOfRange) + std::to_string(indexFromOne));
@@ -156,12 +180,8 @@ void PagedScrollList::SetUp() {
     m_ContentWidth = content->GetRect().width;
     content->SetPivot({0, 1});
     lists::FixAnchors(*content, IsVertical());
-    area->onValueChanged.RemoveAllListeners();
-    area->onValueChanged.AddListener([this](Vector2 p) { OnScrollValueChanged(p); }, this);
-    if (m_PointingFirstArrow || m_PointingEndArrow) {
-        area->onValueChanged.AddListener([this](Vector2) { RefreshArrows(); }, this);
-        RefreshArrows();
-    }
+    lists::ListenToScroll(*area, this, [this](Vector2 p) { OnScrollValueChanged(p); },
+                          m_PointingFirstArrow || m_PointingEndArrow ? std::function<void()>([this] { RefreshArrows(); }) : nullptr);
 }
 
 void PagedScrollList::UpdateSize() {
@@ -214,17 +234,9 @@ void PagedScrollList::ShowList(int count) {
     const int n = std::max(0, count);
     m_FirstVisible = m_LastVisible = -1;
     const double lines = std::ceil(static_cast<double>(n) / static_cast<double>(std::max(1, m_Row)));
-    if (IsVertical()) {
-        m_ContentHeight = static_cast<float>((m_Spacing + m_CellHeight) * lines) + ContentExtra(n);
-        m_ContentWidth = content->SizeDelta().x;
-        content->SetSizeDelta({m_ContentWidth, std::max(m_ContentHeight, ViewportHeightNow())});
-        if (n != m_ShownCount) content->SetAnchoredPosition({content->AnchoredPosition().x, 0.0f});
-    } else {
-        m_ContentWidth = static_cast<float>((m_Spacing + m_CellWidth) * lines) + ContentExtra(n);
-        m_ContentHeight = content->SizeDelta().y;
-        content->SetSizeDelta({std::max(m_ContentWidth, ViewportWidthNow()), m_ContentHeight});
-        if (n != m_ShownCount) content->SetAnchoredPosition({0.0f, content->AnchoredPosition().y});
-    }
+    const float length = static_cast<float>((m_Spacing + (IsVertical() ? m_CellHeight : m_CellWidth)) * lines) + ContentExtra(n);
+    lists::SizeContent(*content, IsVertical(), length, {ViewportWidthNow(), ViewportHeightNow()}, n != m_ShownCount,
+                       m_ContentWidth, m_ContentHeight);
     int keep = 0;
     if (m_IsInited) {
         const int old = static_cast<int>(m_CellInfos.size());

@@ -50,6 +50,14 @@ void MoveSelectFlag(engine::GameObject* flag, engine::GameObject* cell, engine::
 int EntryIndexOfName(const std::string& name, int count);
 // True for an index from 1 within 1..count; logged otherwise.
 bool CheckEntryIndex(int indexFromOne, int count);
+// Sizes the content for a list of `length` along the axis (at least the viewport's length) and
+// keeps the other side; `toStart` puts the scroll back to the start. Writes both into `width` and
+// `height` (the axis one before the viewport's minimum).
+void SizeContent(engine::ui::RectTransform& content, bool vertical, float length, engine::Vector2 viewport, bool toStart,
+                 float& width, float& height);
+// Replaces the scroll area's listeners with `changed`, plus `arrows` when given (run once now).
+void ListenToScroll(engine::ui::ScrollRect& area, const void* owner, std::function<void(engine::Vector2)> changed,
+                    std::function<void()> arrows);
 
 // The pointer click of a list cell (the cell's click relay calls back into its list).
 class CellClickTarget : public engine::Component, public engine::ui::IPointerClickHandler {

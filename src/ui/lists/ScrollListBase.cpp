@@ -87,12 +87,8 @@ void ScrollListBase::SetUp() {
     m_ContentWidth = content->GetRect().width;
     lists::FixAnchors(*content, IsVertical());
     m_ScrollRect = area;
-    area->onValueChanged.RemoveAllListeners();
-    area->onValueChanged.AddListener([this](Vector2 p) { OnScrollChanged(p); }, this);
-    if (m_PointingFirstArrow || m_PointingEndArrow) {
-        area->onValueChanged.AddListener([this](Vector2) { RefreshArrows(); }, this);
-        RefreshArrows();
-    }
+    lists::ListenToScroll(*area, this, [this](Vector2 p) { OnScrollChanged(p); },
+                          m_PointingFirstArrow || m_PointingEndArrow ? std::function<void()>([this] { RefreshArrows(); }) : nullptr);
 }
 
 void ScrollListBase::UpdateSize() {
@@ -156,17 +152,8 @@ void ScrollListBase::ShowList(int count, std::vector<int>* templates) {
     m_FirstVisible = m_LastVisible = -1;
     if (static_cast<int>(kinds.size()) < n) kinds.resize(static_cast<std::size_t>(n), 0);
     const float length = GetSize(n, kinds, m_Direction);
-    if (IsVertical()) {
-        m_ContentHeight = length;
-        m_ContentWidth = content->SizeDelta().x;
-        content->SetSizeDelta({m_ContentWidth, std::max(length, ViewportHeightNow())});
-        if (n != m_ShownCount) content->SetAnchoredPosition({content->AnchoredPosition().x, 0.0f});
-    } else {
-        m_ContentWidth = length;
-        m_ContentHeight = content->SizeDelta().y;
-        content->SetSizeDelta({std::max(length, ViewportWidthNow()), m_ContentHeight});
-        if (n != m_ShownCount) content->SetAnchoredPosition({0.0f, content->AnchoredPosition().y});
-    }
+    lists::SizeContent(*content, IsVertical(), length, {ViewportWidthNow(), ViewportHeightNow()}, n != m_ShownCount,
+                       m_ContentWidth, m_ContentHeight);
     int keep = 0;
     if (m_IsInited) {
         keep = std::min(n, m_ShownCount);

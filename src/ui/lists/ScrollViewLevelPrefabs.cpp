@@ -10,23 +10,8 @@ ENGINE_DEFINE_COMPONENT(ScrollViewLevelPrefabs, engine::ui::lists::ListAdapterBa
 using engine::ui::RectTransform;
 using engine::ui::lists::ListParams;
 
-void LevelParams::InitIfNeeded(engine::ui::lists::ListAdapterBase& adapter) {
-    ListParams::InitIfNeeded(adapter);
-    CheckTemplateSize(levelPrefab.Get(), "levelPrefab");
-}
 
-bool LevelParams::ReadField(const std::string& key, const nlohmann::json& v, engine::FieldReader& reader,
-                            std::string& error) {
-    if (key == "levelPrefab") return engine::FieldTraits<engine::Ref<RectTransform>>::Read(levelPrefab, v, reader, error);
-    return ListParams::ReadField(key, v, reader, error);
-}
 
-void LevelParams::CopyFrom(const ListParams& other, const engine::CloneMap& map) {
-    ListParams::CopyFrom(other, map);
-    if (const auto* o = dynamic_cast<const LevelParams*>(&other)) {
-        engine::FieldTraits<engine::Ref<RectTransform>>::Copy(levelPrefab, o->levelPrefab, map);
-    }
-}
 
 void LevelItemViewsHolder::UpdateSize(const RectTransform&) {
     if (RectTransform* r = root.Get()) r->SetSizeDelta({1080.0f, 268.0f});

@@ -41,13 +41,11 @@ protected:
     using LevelItemModel::LevelItemModel;
 };
 
-struct LevelParams : engine::ui::lists::ListParams {
+struct LevelParams : lists::TemplateParams<LevelParams> {
     engine::Ref<engine::ui::RectTransform> levelPrefab;
-
-    void InitIfNeeded(engine::ui::lists::ListAdapterBase& adapter) override;
-    bool ReadField(const std::string& key, const nlohmann::json& value, engine::FieldReader& reader,
-                   std::string& error) override;
-    void CopyFrom(const engine::ui::lists::ListParams& other, const engine::CloneMap& map) override;
+    static std::array<Slot, 1> Templates() {
+        return {Slot{"levelPrefab", &LevelParams::levelPrefab}};
+    }
 };
 
 class LevelItemViewsHolder : public engine::ui::lists::ItemViewsHolder {

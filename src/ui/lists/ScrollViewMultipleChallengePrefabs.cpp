@@ -11,31 +11,8 @@ ENGINE_DEFINE_COMPONENT(ScrollViewMultipleChallengePrefabs, engine::ui::lists::L
 using engine::ui::RectTransform;
 using engine::ui::lists::ListParams;
 
-void MyChallengeParams::InitIfNeeded(engine::ui::lists::ListAdapterBase& adapter) {
-    ListParams::InitIfNeeded(adapter);
-    CheckTemplateSize(topPrefab.Get(), "topPrefab");
-    CheckTemplateSize(songCardPrefab.Get(), "songCardPrefab");
-    CheckTemplateSize(bottomPrefab.Get(), "bottomPrefab");
-}
 
-bool MyChallengeParams::ReadField(const std::string& key, const nlohmann::json& v, engine::FieldReader& reader,
-                                  std::string& error) {
-    using Traits = engine::FieldTraits<engine::Ref<RectTransform>>;
-    if (key == "topPrefab") return Traits::Read(topPrefab, v, reader, error);
-    if (key == "songCardPrefab") return Traits::Read(songCardPrefab, v, reader, error);
-    if (key == "bottomPrefab") return Traits::Read(bottomPrefab, v, reader, error);
-    return ListParams::ReadField(key, v, reader, error);
-}
 
-void MyChallengeParams::CopyFrom(const ListParams& other, const engine::CloneMap& map) {
-    ListParams::CopyFrom(other, map);
-    if (const auto* o = dynamic_cast<const MyChallengeParams*>(&other)) {
-        using Traits = engine::FieldTraits<engine::Ref<RectTransform>>;
-        Traits::Copy(topPrefab, o->topPrefab, map);
-        Traits::Copy(songCardPrefab, o->songCardPrefab, map);
-        Traits::Copy(bottomPrefab, o->bottomPrefab, map);
-    }
-}
 
 void ChallengeListViewsHolder::SetRootSize(float width, float height) {
     if (RectTransform* r = root.Get()) r->SetSizeDelta({width, height});

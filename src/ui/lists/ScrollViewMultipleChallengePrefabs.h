@@ -49,15 +49,15 @@ public:
     ChallengeBottomModel() : ChallengeItemModel(Kind) {}
 };
 
-struct MyChallengeParams : engine::ui::lists::ListParams {
+struct MyChallengeParams : lists::TemplateParams<MyChallengeParams> {
     engine::Ref<engine::ui::RectTransform> topPrefab;
     engine::Ref<engine::ui::RectTransform> songCardPrefab;
     engine::Ref<engine::ui::RectTransform> bottomPrefab;
-
-    void InitIfNeeded(engine::ui::lists::ListAdapterBase& adapter) override;
-    bool ReadField(const std::string& key, const nlohmann::json& value, engine::FieldReader& reader,
-                   std::string& error) override;
-    void CopyFrom(const engine::ui::lists::ListParams& other, const engine::CloneMap& map) override;
+    static std::array<Slot, 3> Templates() {
+        return {Slot{"topPrefab", &MyChallengeParams::topPrefab},
+                Slot{"songCardPrefab", &MyChallengeParams::songCardPrefab},
+                Slot{"bottomPrefab", &MyChallengeParams::bottomPrefab}};
+    }
 };
 
 class ChallengeListViewsHolder : public engine::ui::lists::ItemViewsHolder {

@@ -26,31 +26,8 @@ T* ComponentOfChild(engine::GameObject& root, std::string_view name) {
 
 // ---- parameters -----------------------------------------------------------------------------
 
-void MyParams::InitIfNeeded(engine::ui::lists::ListAdapterBase& adapter) {
-    ListParams::InitIfNeeded(adapter);
-    CheckTemplateSize(normalSongCardPrefab.Get(), "normalSongCardPrefab");
-    CheckTemplateSize(levelItemContainerPrefab.Get(), "levelItemContainerPrefab");
-    CheckTemplateSize(diySongCardPrefab.Get(), "diySongCardPrefab");
-}
 
-bool MyParams::ReadField(const std::string& key, const nlohmann::json& v, engine::FieldReader& reader,
-                         std::string& error) {
-    using Traits = engine::FieldTraits<engine::Ref<RectTransform>>;
-    if (key == "normalSongCardPrefab") return Traits::Read(normalSongCardPrefab, v, reader, error);
-    if (key == "levelItemContainerPrefab") return Traits::Read(levelItemContainerPrefab, v, reader, error);
-    if (key == "diySongCardPrefab") return Traits::Read(diySongCardPrefab, v, reader, error);
-    return ListParams::ReadField(key, v, reader, error);
-}
 
-void MyParams::CopyFrom(const ListParams& other, const engine::CloneMap& map) {
-    ListParams::CopyFrom(other, map);
-    if (const auto* o = dynamic_cast<const MyParams*>(&other)) {
-        using Traits = engine::FieldTraits<engine::Ref<RectTransform>>;
-        Traits::Copy(normalSongCardPrefab, o->normalSongCardPrefab, map);
-        Traits::Copy(levelItemContainerPrefab, o->levelItemContainerPrefab, map);
-        Traits::Copy(diySongCardPrefab, o->diySongCardPrefab, map);
-    }
-}
 
 // ---- views holders --------------------------------------------------------------------------
 

@@ -85,15 +85,15 @@ protected:
 
 // ---- parameters -----------------------------------------------------------------------------
 
-struct MyParams : engine::ui::lists::ListParams {
+struct MyParams : lists::TemplateParams<MyParams> {
     engine::Ref<engine::ui::RectTransform> normalSongCardPrefab;
     engine::Ref<engine::ui::RectTransform> levelItemContainerPrefab;
     engine::Ref<engine::ui::RectTransform> diySongCardPrefab;
-
-    void InitIfNeeded(engine::ui::lists::ListAdapterBase& adapter) override;
-    bool ReadField(const std::string& key, const nlohmann::json& value, engine::FieldReader& reader,
-                   std::string& error) override;
-    void CopyFrom(const engine::ui::lists::ListParams& other, const engine::CloneMap& map) override;
+    static std::array<Slot, 3> Templates() {
+        return {Slot{"normalSongCardPrefab", &MyParams::normalSongCardPrefab},
+                Slot{"levelItemContainerPrefab", &MyParams::levelItemContainerPrefab},
+                Slot{"diySongCardPrefab", &MyParams::diySongCardPrefab}};
+    }
 };
 
 // ---- views holders --------------------------------------------------------------------------
