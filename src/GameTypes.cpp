@@ -12,6 +12,7 @@ void RegisterComponentTypes() {
     screens::RegisterComponentTypes();
     app::RegisterComponentTypes();
     ui::RegisterComponentTypes();
+    diy::RegisterComponentTypes();
 }
 
 }  // namespace game

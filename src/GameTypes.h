@@ -29,3 +29,4 @@ namespace gameplay::skins { void RegisterComponentTypes(); }
 namespace gameplay::rings { void RegisterComponents(); }
 namespace screens { void RegisterComponentTypes(); }
 namespace ui { void RegisterComponentTypes(); }
+namespace diy { void RegisterComponentTypes(); }

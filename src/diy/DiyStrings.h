@@ -11,5 +11,7 @@ inline constexpr std::string_view kNoteTableHeader =
     "Type\tTime\tColor\tMidAngle\tAngleArea\tPerfectAngleArea\tRotateSpeed\tMinAngleArea\tFlexSpeed\tSupplyNum\t"
     "SupplySpace\tRangeStart\tAction\tSoundEff";
 inline constexpr std::string_view kNoteWriteFailed = "[diy] cannot write note table: ";
+// An own-song card bound to no own-song record.
+inline constexpr std::string_view kDiyItemNoSong = "[diy] own-song card given no own-song record: ";
 
 }  // namespace diy::str

@@ -1,32 +1,41 @@
 #include "src/ui/UVMoverOnce.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/scene3d/Renderer.h"
 
 namespace ui {
 
 ENGINE_DEFINE_COMPONENT(UVMoverOnce, engine::Component)
 
-void UVMoverOnce::JustDoIt(float duration) {
-    if (task_) task_.Stop();
-    task_ = StartTask(Scroll(duration));
+void UVMoverOnce::Start() {
+    move_ = endPos - startPos;
+    GetTransform().SetLocalPosition(startPos);
 }
 
-engine::Task UVMoverOnce::Scroll(float duration) {
-    auto* renderer = GetComponent<engine::Renderer>();
-    if (renderer == nullptr) co_return;
-    std::shared_ptr<engine::Material> material = renderer->GetMaterial();
-    if (!material) co_return;
-    float elapsed = 0.0f;
+void UVMoverOnce::JustDoIt(float duration) {
+    if (task_) task_.Stop();
+    // A call before Start still moves along the configured path.
+    move_ = endPos - startPos;
+    task_ = StartTask(MoveRoutine(duration));
+}
+
+engine::Task UVMoverOnce::MoveRoutine(float duration) {
+    const float half = duration * 0.5f;
+    float remaining = half;
+    current_ = startPos;
+    co_await engine::NextFrame();
     for (;;) {
-        const float t = duration > 0.0f ? std::min(elapsed / duration, 1.0f) : 1.0f;
-        material->SetMainTextureOffset(from + (to - from) * t);
-        if (t >= 1.0f) co_return;
-        co_await engine::NextFrame();
-        elapsed += engine::Time::DeltaTime();
+        const float dt = engine::Time::DeltaTime();
+        if (remaining > 0.0f) remaining -= dt;
+        if (remaining > 0.0f && half > 0.0f) {
+            current_ = current_ + move_ * (dt / half);
+            GetTransform().SetLocalPosition(current_);
+            co_await engine::NextFrame();
+            continue;
+        }
+        current_ = startPos;
+        GetTransform().SetLocalPosition(startPos);
+        co_return;
     }
 }
 

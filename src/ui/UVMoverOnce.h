@@ -1,5 +1,7 @@
 #pragma once
-// src/ui/UVMoverOnce.h — scrolls its renderer's texture once, from `from` to `to`.
+// src/ui/UVMoverOnce.h — moves its object once from `startPos` towards `endPos` over half the
+// given duration, then puts it back at `startPos` (the level's scene-object switcher calls it when
+// it switches to its second object). A new call starts over from `startPos`. Main thread only.
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -11,19 +13,23 @@ namespace ui {
 class UVMoverOnce : public engine::Component {
     ENGINE_COMPONENT(UVMoverOnce)
 public:
-    engine::Vector2 from{0.0f, 0.0f};  // texture offset at the start
-    engine::Vector2 to{0.0f, 1.0f};    // texture offset at the end
+    engine::Vector3 startPos{0.0f};  // local positions
+    engine::Vector3 endPos{0.0f};
+    float testDuration = 2.0f;       // a setting for trying the move in a scene; not read here
 
-    // Runs the scroll once over `duration` seconds (a new call restarts it).
+    void Start() override;
     void JustDoIt(float duration);
 
     static void DeclareFields(engine::FieldList<UVMoverOnce>& f) {
-        f.Add("from", &UVMoverOnce::from);
-        f.Add("to", &UVMoverOnce::to);
+        f.Add("startPos", &UVMoverOnce::startPos);
+        f.Add("endPos", &UVMoverOnce::endPos);
+        f.Add("testDuration", &UVMoverOnce::testDuration);
     }
 
 private:
-    engine::Task Scroll(float duration);
+    engine::Task MoveRoutine(float duration);
+    engine::Vector3 move_{0.0f};
+    engine::Vector3 current_{0.0f};
     engine::TaskHandle task_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/ui/lists/RecycledList.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -427,11 +428,33 @@ void ListAdapterBase::PlaceHolder(ItemViewsHolder& h) {
     if (pos != r->AnchoredPosition()) r->SetAnchoredPosition(pos);
 }
 
+namespace {
+// The adapter's hooks run inside the layout: one that throws is logged with the item and the
+// layout goes on, so the list never stops laying out because of one bad item.
+template <typename F>
+bool RunHook(const char* what, int item, F&& hook) {
+    try {
+        hook();
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error(std::string("[ui] list adapter failed to ") + what + ": item " + std::to_string(item) + ": " + e.what());
+    } catch (...) {
+        Log::Error(std::string("[ui] list adapter failed to ") + what + ": item " + std::to_string(item));
+    }
+    return false;
+}
+
+struct ClearOnExit {
+    bool& flag;
+    ~ClearOnExit() { flag = false; }
+};
+}  // namespace
+
 void ListAdapterBase::Bind(ItemViewsHolder& h, int itemIndex, long long virtualIndex) {
     h.ItemIndex = itemIndex;
     h.virtualIndex_ = virtualIndex;
     PlaceHolder(h);
-    UpdateHolderBase(h);
+    RunHook("bind a views holder", itemIndex, [&] { UpdateHolderBase(h); });
 }
 
 void ListAdapterBase::ComputeVisibility() {
@@ -488,7 +511,8 @@ void ListAdapterBase::ComputeVisibility() {
         if (chosen != nullptr) {
             OnBeforeRecycleOrDisableViewsHolder(*chosen, item);
         } else {
-            std::unique_ptr<ItemViewsHolder> made = CreateHolderBase(item);
+            std::unique_ptr<ItemViewsHolder> made;
+            RunHook("make a views holder", item, [&] { made = CreateHolderBase(item); });
             if (!made) {
                 Log::Error("[ui] list adapter made no views holder: item " + std::to_string(item));
                 continue;
@@ -512,11 +536,13 @@ void ListAdapterBase::ComputeVisibility() {
 
 void ListAdapterBase::SecondPass() {
     inSecondPass_ = true;
+    const ClearOnExit clear{inSecondPass_};
     for (int round = 0; round < 4; ++round) {
         int changedFrom = count_;
         for (ItemViewsHolder* h : visible_) {
             if (h->ItemIndex < 0 || h->ItemIndex >= count_) continue;
-            const float m = MeasureHolderBase(*h);
+            float m = sizes_[static_cast<std::size_t>(h->ItemIndex)];
+            RunHook("measure an item", h->ItemIndex, [&] { m = MeasureHolderBase(*h); });
             float& size = sizes_[static_cast<std::size_t>(h->ItemIndex)];
             if (std::fabs(m - size) > 0.01f) {
                 size = std::max(0.0f, m);
@@ -537,19 +563,19 @@ void ListAdapterBase::SecondPass() {
         }
         ComputeVisibility();
     }
-    inSecondPass_ = false;
 }
 
 void ListAdapterBase::RefreshVisible() {
     if (refreshing_ || !initialized_) return;
     refreshing_ = true;
+    // Whatever leaves this pass (an allocation failure), the next one must run.
+    const ClearOnExit clear{refreshing_};
     WrapIfLooping();
     ComputeVisibility();
     if (secondPassRequested_) {
         secondPassRequested_ = false;
         SecondPass();
     }
-    refreshing_ = false;
 }
 
 }  // namespace engine::ui::lists

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ public:
     std::unique_ptr<ListData<RowModel>> Data;
     bool measure = false;
     int drags = 0;
+    int throwOnCreate = -1;  // the item whose holder creation throws
+    int throwOnBind = -1;
 
     void Start() override {
         Data = std::make_unique<ListData<RowModel>>(*this, true);
@@ -53,6 +56,7 @@ public:
 
 protected:
     std::unique_ptr<RowHolder> CreateViewsHolder(int itemIndex) override {
+        if (itemIndex == throwOnCreate) throw std::runtime_error("no holder for this row");
         auto h = std::make_unique<RowHolder>();
         const int kind = Data->Get(itemIndex)->kind;
         h->Init(kind == 0 ? Parameters.itemPrefab.Get() : Parameters.headerPrefab.Get(), Content(), itemIndex);
@@ -62,6 +66,7 @@ protected:
     bool IsRecyclable(RowHolder& h, int itemIndex) override { return h.kind == Data->Get(itemIndex)->kind; }
     void UpdateViewsHolder(RowHolder& h) override {
         ++h.binds;
+        if (h.ItemIndex == throwOnBind) throw std::runtime_error("cannot bind this row");
         h.image->SetColor(Color(static_cast<float>(h.ItemIndex % 7) / 7.0f, 0, 0, 1));
         if (measure) ScheduleSecondLayoutPass();
     }
@@ -258,6 +263,34 @@ TEST_F(ListTest, LoopingStripWrapsItsItems) {
     }
     // The offset stays within one turn of the strip.
     EXPECT_LT(strip->ScrollOffset(), strip->ContentLength());
+}
+
+}  // namespace
+}  // namespace engine::ui
+
+namespace engine::ui {
+namespace {
+
+// A hook that throws is logged with its item; the list lays out again afterwards.
+TEST_F(ListTest, AThrowingHookNeverStopsTheLayout) {
+    RowList* list = MakeList();
+    list->throwOnCreate = 2;
+    list->throwOnBind = 5;
+    LogCapture log;
+    list->Data->ResetItems(Rows(40));
+    Frame();
+    EXPECT_TRUE(log.Contains(LogChannel::Error, "no holder for this row"));
+    EXPECT_TRUE(log.Contains(LogChannel::Error, "cannot bind this row"));
+    EXPECT_FALSE(list->IsItemVisible(2));
+    EXPECT_TRUE(list->IsItemVisible(3));
+    EXPECT_TRUE(list->IsItemVisible(5));  // placed, its binding failed
+    list->throwOnCreate = -1;
+    list->SetScrollOffset(1500.0f);
+    Frame();
+    EXPECT_EQ(list->GetItemViewsHolder(0)->ItemIndex, 15);
+    list->SetScrollOffset(0.0f);
+    Frame();
+    EXPECT_TRUE(list->IsItemVisible(2));
 }
 
 }  // namespace

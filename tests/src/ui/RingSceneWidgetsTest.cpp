@@ -11,7 +11,6 @@
 #include "src/data/GameState.h"
 #include "src/ui/SceneColorChanger.h"
 #include "src/ui/TextProQuad.h"
-#include "src/ui/UVMoverOnce.h"
 #include "tests/src/core/TestWorld.h"
 
 namespace ui {
@@ -75,17 +74,9 @@ TEST(RingSceneWidgetsTest, TheSecondListTakesAlphaAndBrightness) {
     }
 }
 
-TEST(RingSceneWidgetsTest, TextureScrollsOnceAndTextKeepsItsTags) {
+TEST(RingSceneWidgetsTest, TextKeepsItsTags) {
     core::testing::TestWorld world;
     engine::GameObject* obj = engine::GameObject::Create("Stripe");
-    obj->AddComponent<engine::MeshFilter>();
-    auto* renderer = obj->AddComponent<engine::MeshRenderer>();
-    renderer->SetSharedMaterial(engine::Material::Create("Ring", "stripe"));
-    auto* mover = obj->AddComponent<UVMoverOnce>();
-    mover->JustDoIt(0.5f);
-    world.Step(60);
-    EXPECT_EQ(renderer->GetMaterial()->MainTextureOffset(), engine::Vector2(0, 1));
-
     auto* quad = obj->AddComponent<TextProQuad>();
     auto* pro = obj->AddComponent<TextPro>();
     quad->SetTextPro(pro);
