@@ -426,6 +426,13 @@ bool Resources::Exists(const std::string& path, const std::string& kind) {
     Registry& r = R();
     CheckRoot(r);
     if (FindBuiltin(r, kind, path) != nullptr) return true;
+    if (const std::size_t hash = path.find('#'); hash != std::string::npos) {
+        // A part exists when its container does; the part's name is only checked by loading.
+        for (const auto& p : r.parts) {
+            if (p.kind == kind) return Exists(path.substr(0, hash), p.containerKind);
+        }
+        return false;
+    }
     const KindEntry* entry = FindKind(r, kind);
     return entry != nullptr && ValidPath(path) && !FindFile(r, *entry, path).empty();
 }

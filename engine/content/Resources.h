@@ -24,6 +24,8 @@
 //     "<path>#<name>"  a part of another asset, e.g. the mesh "Diamond" of a model:
 //                      "Models/Diamond#Diamond" (the container's extension may be written too:
 //                      "Models/Diamond.glb#Diamond"); RegisterPartLoader says how to find it.
+//                      A Sprite of an atlas is named the same way: "Sprites/UI/Common#Star".
+//                      Exists(path, kind) of a part answers whether its container exists.
 //     built-ins        assets made in code under a fixed path ("Primitives/Cube"); they win over
 //                      a file of the same path and kind (RegisterBuiltin).
 //

@@ -14,6 +14,8 @@
 //
 // Main thread only. Sections: Image · RawImage
 
+#include <array>
+#include <utility>
 #include <memory>
 #include <string>
 
@@ -108,6 +110,13 @@ private:
     float pixelsPerUnitMultiplier_ = 1.0f;
     float alphaHitThreshold_ = 0.0f;
 };
+// Templates may name the image type ("Sliced") as well as number it.
+inline auto EnumNames(Image::Type) {
+    return std::array<std::pair<const char*, Image::Type>, 4>{{{"Simple", Image::Type::Simple},
+                                                               {"Sliced", Image::Type::Sliced},
+                                                               {"Tiled", Image::Type::Tiled},
+                                                               {"Filled", Image::Type::Filled}}};
+}
 
 // ---- RawImage -----------------------------------------------------------------------------
 

@@ -14,6 +14,8 @@
 // Sections: interfaces · LayoutElement · LayoutUtility · LayoutGroup and its kinds · fitters ·
 // LayoutRebuilder
 
+#include <array>
+#include <utility>
 #include <cstdint>
 #include <vector>
 
@@ -64,6 +66,19 @@ enum class TextAnchor {
     MiddleLeft, MiddleCenter, MiddleRight,
     LowerLeft, LowerCenter, LowerRight,
 };
+// Templates may name the anchor ("MiddleCenter") as well as number it.
+inline auto EnumNames(TextAnchor) {
+    using A = TextAnchor;
+    return std::array<std::pair<const char*, A>, 9>{{{"UpperLeft", A::UpperLeft},
+                                                     {"UpperCenter", A::UpperCenter},
+                                                     {"UpperRight", A::UpperRight},
+                                                     {"MiddleLeft", A::MiddleLeft},
+                                                     {"MiddleCenter", A::MiddleCenter},
+                                                     {"MiddleRight", A::MiddleRight},
+                                                     {"LowerLeft", A::LowerLeft},
+                                                     {"LowerCenter", A::LowerCenter},
+                                                     {"LowerRight", A::LowerRight}}};
+}
 
 struct RectOffset {
     int left = 0, right = 0, top = 0, bottom = 0;

@@ -4,6 +4,7 @@
 #include "engine/content/Texture.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
+#include "src/core/SpriteScale.h"
 #include "src/core/Strings.h"
 
 namespace core {
@@ -35,14 +36,14 @@ engine::ui::Image* ImageSetter::SetImage(std::string_view imgName, engine::ui::I
     if (img == nullptr) return img;
     std::string path = std::string(str::kImagePrefix) + std::string(imgName);
     if (engine::SpriteRenderer* renderer = Load(path)) {
-        img->SetSprite(renderer->GetSprite());
+        img->SetSprite(SpriteScale::Scaled(renderer->GetSprite()));
         return img;
     }
     if (path.find(str::kImageFallbackName) == std::string::npos) return SetImage(str::kImageFallbackName, img);
     auto& cache = Cache();
     auto fallback = cache.find(std::string(str::kImageFallbackCacheKey));
     if (fallback != cache.end() && fallback->second.renderer) {
-        img->SetSprite(fallback->second.renderer->GetSprite());
+        img->SetSprite(SpriteScale::Scaled(fallback->second.renderer->GetSprite()));
         return img;
     }
     // Even the fallback is missing: the image keeps what it shows.
@@ -68,7 +69,8 @@ engine::ui::Image* ImageSetter::SetImage(std::string_view imgName, engine::ui::I
 
 engine::ui::Image* ImageSetter::SetImageWithPath(std::string_view path, engine::ui::Image* img) {
     if (img == nullptr) return img;
-    const std::string where(path);
+    std::string where = SpriteScale::PathFor(path);
+    if (!engine::Resources::Exists(where, engine::Sprite::StaticKind())) where = std::string(path);
     std::shared_ptr<engine::Sprite> sprite;
     if (engine::Resources::Exists(where, engine::Sprite::StaticKind())) sprite = engine::Resources::Load<engine::Sprite>(where);
     img->SetSprite(std::move(sprite));

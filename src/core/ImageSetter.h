@@ -3,7 +3,8 @@
 //
 // Named sprites ship as templates, one per sprite, each carrying a sprite renderer under the
 // named-sprite folder; the image takes that renderer's sprite. Each template is loaded once per
-// run and cached (a template whose object was destroyed is loaded again). An unknown name shows
+// run and cached (a template whose object was destroyed is loaded again). Templates name 1x
+// sprites ("Sprites/UI/Common#star_on"); weak devices get the 0.5x sprite (SpriteScale.h). An unknown name shows
 // the fallback sprite; when even that is missing the image keeps its sprite and the miss is
 // logged. Main thread.
 

@@ -207,6 +207,9 @@ inline constexpr std::string_view kImagePrefix = "Prefabs/Sprites/";
 inline constexpr std::string_view kImageFallbackName = "Fallback";
 inline constexpr std::string_view kImageFallbackCacheKey = "Prefabs/Sprites/Fallback";
 inline constexpr std::string_view kErrNoFallback = "[image] no sprite and no fallback for: ";
+// The two sprite sets (SpriteScale).
+inline constexpr std::string_view kSpriteRoot = "Sprites/";
+inline constexpr std::string_view kSpriteHalfRoot = "Sprites/Half/";
 
 // ---- [Vibration] ----------------------------------------------------------------------------
 

@@ -353,9 +353,20 @@ inline constexpr AtlasEntry kSpriteAtlases[] = {
     {core::str::kClothIconPath, "Sprites/Icons/Cloths"},
     {core::str::kSkateIconPath, "Sprites/Icons/Skates"},
     {core::str::kSwordIconPath, "Sprites/Icons/Swords"},
-    {"Icons/Scenes/", "Sprites/Icons/Scenes"},
+    {core::str::kUIFontPath, "Sprites/UI/Digits"},
 };
+// The digit sprites of the UIFontPath atlas: the pattern formatted with the digit 0 to 9.
+inline constexpr std::string_view kDigitSpriteName = "digit_{0}";
+// The atlases behind SpriteManager's own fields, and the default cover's sprite (cover 20000).
+inline constexpr std::string_view kCoverAtlasPath = "Sprites/Covers/Songs";
+inline constexpr std::string_view kChallengeAtlasPath = "Sprites/Covers/Challenges";
+inline constexpr std::string_view kHeadAtlasPath = "Sprites/Icons/ResourceBarHeads";
+inline constexpr std::string_view kDefaultCoverName = "20000";
+// SetGray's material when none is set on the manager.
+inline constexpr std::string_view kGrayMaterialPath = "Materials/UI/UIGray";
 inline constexpr std::string_view kFontManagerResource = "Config/FontManager";
+// AutoFontSwitcher_UI's Cyrillic font when none is set on it.
+inline constexpr std::string_view kCyrillicFontResource = "Fonts/NotoSans-Regular";
 inline constexpr std::string_view kThemeManagerResource = "Config/Themes";
 // LocalizationText with isHideSpecail shows this mark as the second text.
 inline constexpr std::string_view kSpecialText = "*";

@@ -1,5 +1,7 @@
 #include "src/data/FontManager.h"
 
+#include <algorithm>
+
 #include "engine/content/Resources.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/Format.h"
@@ -42,6 +44,24 @@ void FontManager::Initialize() {
         for (std::size_t i = 0; i < group.Fonts.size() && i < fonts.size(); ++i) group.Fonts[i] = font(fonts[i]);
         made->FontGroups.push_back(std::move(group));
     }
+    // Every language's fonts borrow what they lack from the fallbacks, in order: Latin song
+    // and player names inside Arabic texts, digits, and anything else a face does not carry.
+    std::vector<std::shared_ptr<engine::ui::Font>> fallbacks;
+    for (const nlohmann::json& path : data.value("fallbacks", nlohmann::json::array())) {
+        if (auto f = font(path)) fallbacks.push_back(std::move(f));
+    }
+    const auto addFallbacks = [&fallbacks](const std::shared_ptr<engine::ui::Font>& f) {
+        if (!f) return;
+        for (const auto& fb : fallbacks) {
+            const auto& have = f->Fallbacks();
+            if (fb != f && std::find(have.begin(), have.end(), fb) == have.end()) f->AddFallback(fb);
+        }
+    };
+    addFallbacks(made->defaultFont);
+    for (const FontGroup& group : made->FontGroups) {
+        for (const auto& f : group.Fonts) addFallbacks(f);
+        engine::ui::FontLibrary::SetLanguageFallbacks(std::string(SystemLanguageName(group.Language)), fallbacks);
+    }
     made->Init();
     instance_ = std::move(made);
 }
@@ -70,7 +90,10 @@ void AutoFontSwitcher_UI::DeclareFields(engine::FieldList<AutoFontSwitcher_UI>& 
     f.Add("cyrillicFont", &AutoFontSwitcher_UI::cyrillicFont);
 }
 
-void AutoFontSwitcher_UI::Awake() { text_ = GetComponent<engine::ui::Text>(); }
+void AutoFontSwitcher_UI::Awake() {
+    text_ = GetComponent<engine::ui::Text>();
+    if (!cyrillicFont) cyrillicFont = engine::ui::FontLibrary::Load(std::string(str::kCyrillicFontResource));
+}
 
 void AutoFontSwitcher_UI::OnEnable() { StartTask(Refresh()); }
 

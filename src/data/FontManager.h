@@ -2,8 +2,10 @@
 // src/data/FontManager.h — fonts by language: groups of four fonts by style, one group a language.
 //
 // The shared FontManager is read once from a data asset (Config/FontManager: the default font
-// and, for each language, its four fonts by style, as resource paths). AutoFontSwitcher_UI gives
-// an interface text the Cyrillic font while its text holds Cyrillic characters. Main thread only.
+// and, for each language, its four fonts by style, as resource paths; "fallbacks" lists the fonts
+// every one of them borrows missing characters from, in order, which also become each group
+// language's FontLibrary fallbacks). AutoFontSwitcher_UI gives an interface text the Cyrillic font
+// (Noto Sans unless set) while its text holds Cyrillic characters. Main thread only.
 
 #include <array>
 #include <map>

@@ -6,6 +6,7 @@
 #include "engine/core/TypeImpl.h"
 #include "engine/scene3d/Material.h"
 #include "engine/ui/Image.h"
+#include "src/core/SpriteScale.h"
 #include "src/data/DataStrings.h"
 
 namespace data {
@@ -20,7 +21,29 @@ void SpriteManager::DeclareFields(engine::FieldList<SpriteManager>& f) {
 
 void SpriteManager::Init() {
     BehaviourSingleton::Init();
-    for (const auto& [key, path] : str::kSpriteAtlases) StartTask(LoadAtlas(std::string(key), std::string(path)));
+    for (const auto& [key, path] : str::kSpriteAtlases) {
+        StartTask(LoadAtlas(std::string(key), core::SpriteScale::PathFor(path)));
+    }
+    // A manager made in code has no atlases set on it: it takes the shipped ones of this device's set.
+    if (!m_coverSpriteAtlas) StartTask(LoadField(core::SpriteScale::PathFor(str::kCoverAtlasPath), &SpriteManager::m_coverSpriteAtlas));
+    if (!m_challengeSpriteAtlas) {
+        StartTask(LoadField(core::SpriteScale::PathFor(str::kChallengeAtlasPath), &SpriteManager::m_challengeSpriteAtlas));
+    }
+    if (!m_resourceBarHeadAtlas) {
+        StartTask(LoadField(core::SpriteScale::PathFor(str::kHeadAtlasPath), &SpriteManager::m_resourceBarHeadAtlas));
+    }
+}
+
+engine::Task SpriteManager::LoadField(std::string path, std::shared_ptr<engine::SpriteAtlas> SpriteManager::*field) {
+    const std::shared_ptr<engine::ResourceRequest> request = engine::Resources::LoadAsync<engine::SpriteAtlas>(path);
+    while (!request->IsDone()) co_await engine::NextFrame();
+    std::shared_ptr<engine::SpriteAtlas> atlas = request->AssetAs<engine::SpriteAtlas>();
+    if (!atlas || this->*field) co_return;
+    if (field == &SpriteManager::m_coverSpriteAtlas && !m_defaultCoverSprite &&
+        atlas->HasSprite(std::string(str::kDefaultCoverName))) {
+        m_defaultCoverSprite = atlas->GetSprite(std::string(str::kDefaultCoverName));
+    }
+    this->*field = std::move(atlas);
 }
 
 engine::Task SpriteManager::LoadAtlas(std::string key, std::string path) {
@@ -60,7 +83,9 @@ void SpriteManager::SetResourceBarHeadImage(std::string_view name, engine::ui::I
     }
 }
 
-void SpriteManager::SetGray(engine::ui::Image& image) const {
+void SpriteManager::SetGray(engine::ui::Image& image) {
+    // Loaded on first use: the game's shaders are registered by then.
+    if (!grayMaterial) grayMaterial = engine::Resources::Load<engine::Material>(std::string(str::kGrayMaterialPath));
     image.SetMaterial(grayMaterial);
     const engine::Color color = image.GetColor();
     image.SetColor(engine::Color(0.0f, color.g, color.b, 1.0f));

@@ -4,7 +4,9 @@
 // The manager loads five atlases when it is made (over the next frames) and keeps them by key;
 // until an atlas has arrived, GetSprite of its key answers nothing. Covers are chosen by their
 // number: 20001 to 30000 come from the challenge atlas, 20000 is the default cover, any other
-// number from the cover atlas. Lives for the whole run. Main thread only.
+// number from the cover atlas. The atlases are this device's set (SpriteScale.h); the cover,
+// challenge and head atlases and the default cover, when not set on the component, are the
+// shipped ones. Lives for the whole run. Main thread only.
 
 #include <map>
 #include <memory>
@@ -52,8 +54,9 @@ public:
     // Shows a song's cover; a cover name that is not a number leaves the image as it was.
     void SetCoverImage(std::string_view coverName, engine::ui::Image& image) const;
     void SetResourceBarHeadImage(std::string_view name, engine::ui::Image& image) const;
-    // The gray material, and the red part of the colour taken out.
-    void SetGray(engine::ui::Image& image) const;
+    // The gray material (the shipped one on the interface grey shader unless set), and the red
+    // part of the colour taken out.
+    void SetGray(engine::ui::Image& image);
 
     // Starts loading the atlases, once for the run.
     void Init() override;
@@ -63,6 +66,9 @@ public:
 
 private:
     engine::Task LoadAtlas(std::string key, std::string path);
+    // Loads the atlas into a field still empty when it arrives (the cover atlas also gives the
+    // default cover when none is set).
+    engine::Task LoadField(std::string path, std::shared_ptr<engine::SpriteAtlas> SpriteManager::*field);
 
     std::map<std::string, std::shared_ptr<engine::SpriteAtlas>> atlases_;
     std::vector<std::shared_ptr<SpriteGroup>> spriteGroups_;

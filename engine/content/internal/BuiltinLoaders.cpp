@@ -185,6 +185,15 @@ void RegisterBuiltinLoaders() {
     Resources::RegisterLoader(Sprite::StaticKind(), {".png", ".jpg", ".jpeg"},
                               [](const std::string& file, std::span<const std::uint8_t>) { return LoadSprite(file); });
     Resources::RegisterLoader(SpriteAtlas::StaticKind(), {".atlas.json"}, LoadAtlas);
+    // "Sprites/UI/Common#Star": one sprite of an atlas, so templates can name it by path.
+    Resources::RegisterPartLoader(Sprite::StaticKind(), SpriteAtlas::StaticKind(),
+                                  [](const Asset& container, const std::string& name, std::string& error) {
+                                      const auto* atlas = dynamic_cast<const SpriteAtlas*>(&container);
+                                      std::shared_ptr<Sprite> sprite;
+                                      if (atlas && atlas->HasSprite(name)) sprite = atlas->GetSprite(name);
+                                      if (!sprite) error = "no sprite named '" + name + "' in " + container.Path();
+                                      return std::shared_ptr<Asset>(sprite);
+                                  });
     Resources::RegisterLoader(
         Template::StaticKind(), {".json"},
         [](const std::string& file, std::span<const std::uint8_t> bytes) {

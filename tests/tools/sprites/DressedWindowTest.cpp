@@ -1,0 +1,135 @@
+// A dressed window on a real GL context at the 1080 x 1920 reference, once with the 1x sprites
+// and once with the 0.5x set a weak device loads. Both pictures are kept in the build folder
+// (look/) for people to look at; the test checks they show the same layout in the style's colours.
+#include <gtest/gtest.h>
+
+#include <epoxy/gl.h>
+
+#include <filesystem>
+
+#include "engine/backend/Renderer.h"
+#include "engine/backend/Screenshot.h"
+#include "engine/backend/Window.h"
+#include "engine/content/Resources.h"
+#include "engine/content/Template.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/scene3d/Scene3D.h"
+#include "engine/scene3d/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UI.h"
+#include "src/core/SpriteScale.h"
+#include "src/core/Strings.h"
+#include "tests/engine/backend/DisplayFixture.h"
+#include "tests/src/data/DataTestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kWidth = 1080;
+constexpr int kHeight = 1920;
+
+class DressedWindow : public data::test::DataTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        if (!engine::backend::testing::HaveDisplay()) GTEST_SKIP() << "DISPLAY is not set: this test draws";
+        DataTest::SetUp();
+        engine::Prefs::SetInt(core::str::kKeyDeviceLevel, GetParam() ? 1 : 5);
+        engine_ = std::make_unique<engine::Engine>();
+        engine::Scene3D::Install(*engine_);
+        engine::ui::UI::Install(*engine_);
+        engine::backend::WindowConfig config;
+        config.width = 64;
+        config.height = 64;
+        config.fitToDisplay = false;
+        config.visible = false;
+        window_ = engine::backend::Window::Open(config);
+        ASSERT_NE(window_, nullptr);
+        window_->MakeCurrent();
+        renderer_ = std::make_unique<engine::backend::Renderer>(engine::backend::GlProfile::Core33);
+        ASSERT_TRUE(renderer_->Valid());
+        ASSERT_TRUE(screen_.Create(kWidth, kHeight));
+        renderer_->SetScreen(screen_.Framebuffer(), kWidth, kHeight);
+        engine::Screen::SetResolution(kWidth, kHeight);
+        engine::ui::UI::SetScreenSize(engine::Vector2(kWidth, kHeight));
+        engine_->AddSystem(engine::FrameSlot::Render, "test renderer", [this] { renderer_->RenderFrame(); });
+    }
+    void TearDown() override {
+        renderer_.reset();
+        screen_.Release();
+        window_.reset();
+        engine_.reset();
+        engine::Screen::Reset();
+        DataTest::TearDown();
+    }
+
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::backend::Window> window_;
+    std::unique_ptr<engine::backend::Renderer> renderer_;
+    engine::backend::GpuTarget screen_;
+};
+
+TEST_P(DressedWindow, SettingsWindowAtTheReferenceSize) {
+    engine::LogCapture log;
+    engine::GameObject* canvas =
+        engine::GameObject::Create("Canvas", nullptr, engine::ui::RectTransform::StaticType());
+    canvas->AddComponent<engine::ui::Canvas>();
+    auto backdrop = engine::GameObject::Create("Backdrop", &canvas->GetTransform(), engine::ui::RectTransform::StaticType());
+    auto* rect = dynamic_cast<engine::ui::RectTransform*>(&backdrop->GetTransform());
+    rect->SetAnchors(engine::Vector2(0.0f), engine::Vector2(1.0f));
+    rect->SetSizeDelta(engine::Vector2(0.0f));
+    backdrop->AddComponent<engine::ui::Image>()->SetColor(engine::Color(0.07f, 0.03f, 0.16f, 1.0f));
+
+    const auto wnd = engine::Resources::Load<engine::Template>("Prefabs/UI/SettingWnd");
+    ASSERT_NE(wnd, nullptr);
+    engine::GameObject* root = wnd->Instantiate(&canvas->GetTransform());
+    ASSERT_NE(root, nullptr);
+    core::SpriteScale::ApplyTo(*root);
+    const auto* panel = root->GetTransform().Find("Panel")->GetGameObject().GetComponent<engine::ui::Image>();
+    ASSERT_NE(panel->GetSprite(), nullptr);
+    EXPECT_EQ(panel->GetSprite()->PixelsPerUnit(), GetParam() ? 50.0f : 100.0f);
+
+    screen_.Bind();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    engine_->Step(1.0f / 60.0f);
+    EXPECT_EQ(log.Count(engine::LogChannel::Error) + log.Count(engine::LogChannel::Warning), 0);
+
+    const fs::path folder = fs::path(GAME_BINARY_DIR) / "look";
+    fs::create_directories(folder);
+    const std::string path = (folder / (GetParam() ? "SettingWnd-0.5x.png" : "SettingWnd-1x.png")).string();
+    engine::backend::RgbImage image;
+    ASSERT_TRUE(engine::backend::Screenshot::Read(screen_.Framebuffer(), kWidth, kHeight, image));
+    ASSERT_TRUE(engine::backend::Screenshot::WritePng(path, image));
+    auto pixel = [&](int x, int yFromTop) {
+        const std::uint8_t* p = image.pixels.data() + (static_cast<std::size_t>(yFromTop) * kWidth + x) * 3;
+        return engine::Color32{p[0], p[1], p[2], 255};
+    };
+    // Button centres lie at the window's centre plus their template positions (y up).
+    const int cx = kWidth / 2, cy = kHeight / 2;
+    const engine::Color32 yellow = pixel(cx - 250, cy - 296 + 24);
+    EXPECT_GT(yellow.r, 200);
+    EXPECT_GT(yellow.g, 150);
+    EXPECT_LT(yellow.b, 90);
+    const engine::Color32 blue = pixel(cx - 250, cy - 136 + 24);
+    EXPECT_GT(blue.b, 200);
+    EXPECT_LT(blue.r, 120);
+    const engine::Color32 purple = pixel(cx - 250, cy + 24 + 24);
+    EXPECT_GT(purple.r, 200);
+    EXPECT_LT(purple.g, 140);
+    // Inside the deep violet panel, away from every control; outside it the backdrop.
+    const engine::Color32 inside = pixel(cx - 440, cy);
+    EXPECT_GT(inside.b, inside.g);
+    EXPECT_GT(inside.r, 20);
+    const engine::Color32 outside = pixel(20, 20);
+    EXPECT_LT(outside.r + outside.g + outside.b, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, DressedWindow, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Half" : "Full"; });
+
+}  // namespace
