@@ -202,16 +202,4 @@ std::optional<std::string> GameHelper::GetExpertNote(const data::SongData& song)
 
 void GameHelper::StopBackgroudLoad(std::string_view /*unused*/) { assets::ResourceLoader::Instance().ClearTask(); }
 
-// ---- Widgets' calls ---------------------------------------------------------------------------------
-
-void GameHelper::TryMusicEnd() {
-    if (auto* music = gameplay::MusicPlayer::Instance()) music->StopTryMusic();
-    core::MessageDispatcher::SendMessage(std::any(), core::MessageRecipient(""), core::EventNames::StartTryMusic,
-                                         std::any(-1), core::MessageDelay::IMMEDIATE);
-}
-
-void GameHelper::OpenNotEnoughWnd(int /*costType*/, int /*needNum*/, std::function<void()> /*onOpen*/) {
-    ui::ToastWnd::Show(data::TextLookup::Name(kKeyNotEnough), false);
-}
-
 }  // namespace app

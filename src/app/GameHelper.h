@@ -245,18 +245,10 @@ public:
     // Stops the resource loader's queued loads (the argument is not used).
     static void StopBackgroudLoad(std::string_view unused);
 
-    // ---- Widgets' calls (song preview, not-enough notice) ----
-    // Stops the song preview, then tells every listener of the preview message (-1: stopped).
-    static void TryMusicEnd();
-    // Shows the not-enough toast (not centred) with its localised text; the kind, the amount and
-    // the action are not used, and no window opens.
-    static void OpenNotEnoughWnd(int costType, int needNum, std::function<void()> onOpen);
-
 private:
     static constexpr std::string_view kLogOpenWndStart = "[app] open {0}: asked at {1} s";
     static constexpr std::string_view kLogOpenWndDone = "[app] open {0}: open at {1} s";
     static constexpr std::string_view kLogOpenWndTook = "[app] open {0}: took {1} s";
-    static constexpr std::string_view kKeyNotEnough = "NotEnoughTip";
 
     static inline engine::Ref<engine::ui::EventSystem> savedEventSystem_;
     static inline bool isLoadingShown_ = true;

@@ -22,7 +22,7 @@
 #include "src/data/SongData.h"
 #include "src/data/SpriteManager.h"
 #include "src/data/SwordTable.h"
-#include "src/gameplay/skins/SkinItems.h"
+#include "src/gameplay/skins/ISword.h"
 #include "src/screens/prepare/PrepareWnd.h"
 #include "src/services/AdsManager.h"
 #include "src/services/AnalyticHelper.h"

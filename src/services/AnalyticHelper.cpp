@@ -37,10 +37,6 @@ void AnalyticHelper::FireEvent(const std::string& name, engine::Properties* data
     SendEvent(name, map, report);
 }
 
-void AnalyticHelper::FirstShowWndEvnet(const std::string& name) {
-    SendEvent(std::string(kFirstShowPrefix) + name + std::string(kFirstShowSuffix), engine::Properties{}, false);
-}
-
 void AnalyticHelper::SendEvent(const std::string& name, const engine::Properties& data, bool report) {
     std::vector<engine::AnalyticsParameter> parameters;
     engine::TextValues texts;

@@ -22,12 +22,10 @@ public:
     // The same for an event by name; `social` asks for the social-network service too, which this
     // platform does not have.
     static void FireEvent(const std::string& name, engine::Properties* data, bool paged, bool report, bool social);
-    // The first showing of a window on this device: an event named kFirstShowPrefix + name +
-    // kFirstShowSuffix, without data, to the analytics service only. The same prefix and suffix
-    // frame the window's saved first-show key.
+    // The first showing of a window on this device: an event named by the window-event prefix,
+    // the name and the first-show suffix (the words of the window's saved first-show key),
+    // without data, to the event analytics service only.
     static void FirstShowWndEvnet(const std::string& name);
-    static constexpr std::string_view kFirstShowPrefix = "first_show_";
-    static constexpr std::string_view kFirstShowSuffix = "_wnd";
     // Marks the front end as set up; called once the tables are in.
     static void Initialize();
     static bool Initialized() { return initialized_; }

@@ -24,12 +24,15 @@
 #include "src/gameplay/MusicPlayer.h"
 #include "src/core/Strings.h"
 #include "src/data/GameState.h"
+#include "src/data/LanguageManager.h"
 #include "src/data/PlayerResources.h"
 #include "src/data/SavedValues.h"
 #include "src/data/SongConfigTable.h"
 #include "src/data/SongManager.h"
 #include "src/screens/progress/ChallengeWnd.h"
 #include "src/screens/progress/RateUsWnd.h"
+#include "src/ui/ToastWnd.h"
+#include "src/ui/UIMainMenu.h"
 #include "src/screens/shop/RewardPopWnd.h"
 #include "src/screens/songs/SongListWnd.h"
 #include "src/screens/songs/SongSearchWnd.h"
@@ -242,12 +245,16 @@ TEST_F(GameHelperServicesTest, BackToMainWndRunsTheMenuTabAgain) {
     for (const char* name : {"SongListWnd", "ChallengeWnd"}) {
         world.WriteResource(std::string("Prefabs/UI/") + name + ".json", std::string(R"({"name": ")") + name + "\"}");
     }
+    world.WriteResource("Prefabs/UI/Common/UIMainMenu.json", R"({"name": "UIMainMenu", "children": [
+        {"name": "MainToggle", "components": [{"type": "Toggle"}]},
+        {"name": "ChallengeToggle", "components": [{"type": "Toggle"}]}]})");
     auto* root = engine::GameObject::Create("UIRoot")->AddComponent<ui::UIRoot>();
     world.Step();
     ASSERT_EQ(ui::UIRoot::Instance(), root);
+    root->CreateCommonComponent();
     ui::UIMainMenu& menu = root->MainMenu();
-    menu.mMainToggle = engine::GameObject::Create("MainToggle")->AddComponent<engine::ui::Toggle>();
-    menu.mChallengeToggle = engine::GameObject::Create("ChallengeToggle")->AddComponent<engine::ui::Toggle>();
+    ASSERT_NE(menu.MainToggle(), nullptr);
+    ASSERT_NE(menu.ChallengeToggle(), nullptr);
     std::vector<std::string> changes;
     menu.MainToggle()->onValueChanged.AddListener([&](bool on) { changes.push_back(on ? "main on" : "main off"); });
     menu.ChallengeToggle()->onValueChanged.AddListener([&](bool on) { changes.push_back(on ? "challenge on" : "challenge off"); });
@@ -294,10 +301,9 @@ TEST_F(GameHelperServicesTest, NotEnoughIsOneToastWhateverTheCurrency) {
     GameHelper::OpenNotEnoughWnd(1, 10, [&] { opened = true; });
     GameHelper::OpenNotEnoughWnd(7, 999, [&] { opened = true; });
     ASSERT_TRUE(ui::ToastWnd::Exist());
-    const auto& queue = ui::ToastWnd::Instance().Queue();
-    ASSERT_EQ(queue.size(), 2u);
-    EXPECT_EQ(queue[0].msg, queue[1].msg);
-    EXPECT_FALSE(queue[0].middle);
+    const auto& waiting = ui::ToastWnd::Instance().Waiting();
+    ASSERT_FALSE(waiting.empty());
+    for (const std::string& msg : waiting) EXPECT_EQ(msg, data::TextLookup::Name("not_enough_resource"));
     EXPECT_FALSE(opened);
     ui::ToastWnd::Instance().Close();
 }

@@ -62,6 +62,8 @@ public:
     void WriteResource(const std::string& file, const std::string& text) const {
         const auto path = root_ / "resources" / file;
         std::filesystem::create_directories(path.parent_path());
+        // A link to a shipped file is replaced, never written through.
+        std::filesystem::remove(path);
         std::ofstream(path, std::ios::binary) << text;
     }
     void RemoveResource(const std::string& file) const { std::filesystem::remove(root_ / "resources" / file); }
