@@ -14,7 +14,9 @@
 #include "engine/net/WebRequests.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene3d/Mesh.h"
 #include "engine/scene3d/Model.h"
+#include "engine/scene3d/Renderer.h"
 #include "engine/scene3d/Scene3D.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/audio/AudioSource.h"
@@ -42,6 +44,21 @@ namespace engine {
 namespace {
 
 std::string AsText(std::span<const std::uint8_t> bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+// A mesh collider added without triangles takes those of its object's drawn mesh (the triangle
+// sub-meshes only), as it stands when the collider wakes.
+std::shared_ptr<const CollisionMesh> DrawnMeshTriangles(GameObject& object) {
+    auto* filter = object.GetComponent<MeshFilter>();
+    if (filter == nullptr || !filter->GetSharedMesh()) return nullptr;
+    const Mesh& mesh = *filter->GetSharedMesh();
+    std::vector<std::uint32_t> indices;
+    for (int i = 0; i < mesh.SubMeshCount(); ++i) {
+        if (mesh.GetSubMesh(i).topology != MeshTopology::Triangles) continue;
+        const std::vector<std::uint32_t> triangles = mesh.GetTriangles(i);
+        indices.insert(indices.end(), triangles.begin(), triangles.end());
+    }
+    return CollisionMesh::Create(mesh.Vertices(), std::move(indices), object.Name());
+}
 
 // Asset kinds of the world modules, loaded by path like every other resource.
 void RegisterWorldLoaders() {
@@ -162,6 +179,7 @@ void Runtime::Install(Engine& engine) {
     Content::Install(engine);
     Input::Install(engine);
     Physics::Install(engine);
+    MeshCollider::SetMeshProvider(DrawnMeshTriangles);
     Platform::Install(engine);
     engine.AddSystem(FrameSlot::WebPolling, "web requests", [] { WebRequests::Poll(); });
     // Headless, the mixer moves with the frame clock so song time in tests is exact; with a

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/scene3d/Camera.h"
 #include "src/core/EventNames.h"
 #include "src/core/GameTuning.h"
 #include "src/core/MessageDispatcher.h"
@@ -19,6 +20,7 @@
 #include "src/gameplay/RotateController.h"
 #include "src/gameplay/ScoreManager.h"
 #include "src/gameplay/skins/PlayerManager.h"
+#include "src/screens/prepare/PrepareWnd.h"
 
 namespace gameplay {
 
@@ -36,6 +38,9 @@ void HashInt(std::uint64_t& h, std::int64_t value) {
 }
 
 // The character of a level when the character manager has none: a human on its rotating parent.
+// Where the level scene's main camera stands: on the tunnel's axis, behind the character.
+constexpr engine::Vector3 kLevelCameraPosition{0.0f, 1.653f, -4.5f};
+
 void EnsurePlayer() {
     auto* manager = skins::PlayerManager::Instance();
     if (manager == nullptr || manager->player) return;
@@ -83,12 +88,20 @@ AutoplayResult Autoplay::Play(const std::string& tableText, const std::string& t
     };
     // Seeded last: loading the tables may draw numbers on a first run.
     engine::Random::InitState(seed);
+    // The level scene's camera: the level puts the character where the main camera stands.
+    if (engine::Camera::Main() == nullptr) {
+        engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+        camera->SetTag("MainCamera");
+        camera->GetTransform().SetPosition(kLevelCameraPosition);
+        camera->AddComponent<engine::Camera>();
+    }
     engine::GameObject* obj = engine::GameObject::Create("Gamer");
     Gamer* gamer = obj->AddComponent<Gamer>();
     gamer->notes = {tableName};
     gamer->currentSong = song;
     gamer->InitializeScene();
     engine->Step(dt);
+
     Gamer::noteSource = previousSource;
     if (gamer->points.empty()) {
         engine::DestroyImmediate(obj);
@@ -105,7 +118,10 @@ AutoplayResult Autoplay::Play(const std::string& tableText, const std::string& t
         if (level) judgements = level->judgements;
     };
     core::MessageDispatcher::AddListener(core::EventNames::GameOver, onEnd, true);
-    core::MessageDispatcher::SendMessage(core::EventNames::StartGame);
+    // Started as the player starts it: the preparation window's start brings the rings back
+    // from where the window put them while it was up.
+    if (screens::PrepareWnd::Exist()) screens::PrepareWnd::Instance().OnStartClick();
+    else core::MessageDispatcher::SendMessage(core::EventNames::StartGame);
     const int limit = static_cast<int>((gamer->EndTime + 5.0f) / dt) + 2;
     while (endKind == -99.0f && result.frames < limit) {
         engine->Step(dt);
