@@ -2,10 +2,14 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/content/Resources.h"
+#include "engine/content/Template.h"
 #include "engine/core/Random.h"
 #include "engine/scene3d/Camera.h"
 #include "src/core/EventNames.h"
@@ -19,6 +23,7 @@
 #include "src/gameplay/PlayerHuman.h"
 #include "src/gameplay/RotateController.h"
 #include "src/gameplay/ScoreManager.h"
+#include "src/gameplay/skins/ModifyColorManager.h"
 #include "src/gameplay/skins/PlayerManager.h"
 #include "src/screens/prepare/PrepareWnd.h"
 
@@ -40,6 +45,15 @@ void HashInt(std::uint64_t& h, std::int64_t value) {
 // The character of a level when the character manager has none: a human on its rotating parent.
 // Where the level scene's main camera stands: on the tunnel's axis, behind the character.
 constexpr engine::Vector3 kLevelCameraPosition{0.0f, 1.653f, -4.5f};
+constexpr std::string_view kColourRegistryTemplate = "Prefabs/App/ModifyColorManager";
+
+// The start-up scene's colour registry with its palette, made alike when the run has none yet.
+void EnsureColourRegistry() {
+    if (engine::FindObjectOfType<skins::ModifyColorManager>(true) != nullptr) return;
+    if (auto registry = engine::Resources::Load<engine::Template>(std::string(kColourRegistryTemplate))) {
+        registry->Instantiate(nullptr, false);
+    }
+}
 
 void EnsurePlayer() {
     auto* manager = skins::PlayerManager::Instance();
@@ -73,6 +87,7 @@ AutoplayResult Autoplay::Play(const std::string& tableText, const std::string& t
     engine::Engine* engine = engine::Engine::Instance();
     if (engine == nullptr || !(dt > 0.0f)) return result;
     core::GameTuning::Instance()->SetCheatForRun(true);
+    EnsureColourRegistry();
     EnsurePlayer();
     if (!song) song = data::SongManager::Instance().GetSongByIndex(0);
     if (!song) {
