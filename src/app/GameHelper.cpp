@@ -191,7 +191,7 @@ int GameHelper::CurrentTheme() {
 std::optional<std::string> GameHelper::GetExpertNote(const data::SongData& song) {
     if (song.Expert < 1) return std::nullopt;
     const int level = song.UnlockExpertLevel();
-    if (level > 3) return std::nullopt;
+    if (level < 0 || level > 3) return std::nullopt;
     // The highest filled cell at or below the level.
     const std::string* cells[] = {&song.NoteExpert, &song.NoteExpert2, &song.NoteExpert3};
     for (int i = level <= 1 ? 0 : level - 1; i >= 0; --i) {

@@ -111,9 +111,15 @@ engine::Task HomeScene::LoadRoutine() {
     entriesBefore_ = MainScript::HomeEntries();
     co_await SceneBase::LoadRoutine();
     loadActorComplete = false;
-    // The character in use is made when it is first shown; the background preloads of every
-    // skate, sword and new actor come with the character manager's preloading.
+    gameplay::skins::PlayerManager* manager = gameplay::skins::PlayerManager::Instance();
+    if (manager != nullptr) co_await manager->PreloadAllInUseItem();
     loadActorComplete = true;
+    // Every other skate, sword and downloaded actor loads in the background.
+    if (ui::UIRoot* root = ui::UIRoot::Instance(); root != nullptr && manager != nullptr) {
+        root->StartTask(manager->PreLoadAllSkate());
+        root->StartTask(manager->PreloadAllSword());
+        root->StartTask(manager->PreloadAllNewDownloadedPlayer());
+    }
     data::GameState::SetSelectedTheme(0);
     if (ui::UIRoot* root = ui::UIRoot::Instance()) root->AddMessageListener();
 

@@ -24,6 +24,7 @@
 #include "src/data/SkateTable.h"
 #include "src/data/SongData.h"
 #include "src/data/SwordTable.h"
+#include "src/gameplay/skins/PlayerManager.h"
 #include "src/gameplay/Gamer.h"
 #include "src/gameplay/MusicPlayer.h"
 #include "src/gameplay/rings/MeshCutter.h"
@@ -305,8 +306,11 @@ gameplay::Gamer* LevelScene::InitGameScene(const LevelInitData& data) {
     // The cutter's pieces live for the whole run; a repeated Init keeps them.
     gameplay::rings::MeshCutter::Instance().Init();
 
-    // The settings trial puts the character on its skate itself once its controller starts.
+    // The settings trial rides from the start: the character goes onto its skate first.
     const bool trial = core::GameConst::isSettingScene;
+    if (trial) {
+        if (auto* manager = gameplay::skins::PlayerManager::Instance()) manager->SetSkateParent(true, false);
+    }
     core::GameConst::isSettingScene = false;
     const std::string path(trial ? core::str::kSettingGamerTemplatePath : core::str::kGamerTemplatePath);
     gameplay::Gamer* gamer = nullptr;

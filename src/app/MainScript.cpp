@@ -43,6 +43,7 @@
 #include "src/services/AnalyticDataHelper.h"
 #include "src/services/AnalyticHelper.h"
 #include "src/ui/UIRoot.h"
+#include "src/ui/BackgroundBlurWnd.h"
 
 namespace app {
 
@@ -178,6 +179,7 @@ engine::Task MainScript::InitSequence() {
         core::GameLog::Error(str::kErrTablesTimeout, kTableWaitSeconds, missing);
     }
     core::GameLog::Debug(str::kLogTablesDone, ElapsedMilliseconds());
+    ui::BackgroundBlurWnd::SetVisible(false);
     services::AdsManager::Instance().CheckAdLoad();
     co_await DataInitTask();
 

@@ -30,6 +30,7 @@
 #include "src/gameplay/skins/SkinStrings.h"
 #include "src/gameplay/skins/SkinUtils.h"
 #include "src/gameplay/skins/SkinWindows.h"
+#include "src/screens/songs/SongListWnd.h"
 #include "src/ui/ToastWnd.h"
 
 namespace gameplay::skins {
@@ -250,12 +251,16 @@ void PlayerManager::SwitchActor(int actorId, bool previewRules, bool playChangeE
             rebindLevel();
         } else if (SkinWindows::SongListVisible()) {
             run(true);
+            screens::SongListWnd::Instance().ViewPlayer();
         } else {
             run(false);
         }
     } else if (SkinWindows::PrepareExists()) {
         run(false);
         rebindLevel();
+    } else if (SkinWindows::SongListVisible() && !SkinWindows::LevelUpSongsExists()) {
+        run(true);
+        screens::SongListWnd::Instance().ViewPlayer();
     } else {
         run(true);
     }

@@ -2,10 +2,17 @@
 
 #include "src/screens/ingame/IngameWnd.h"
 #include "src/screens/prepare/PrepareWnd.h"
+#include "src/screens/progress/LevelUpGetSongsWnd.h"
+#include "src/screens/shop/ShopWnd.h"
 #include "src/screens/songs/SongListWnd.h"
 
 namespace gameplay::skins {
 
+bool SkinWindows::ShopExists() { return screens::ShopWnd::Exist(); }
+bool SkinWindows::ShopVisible() { return screens::ShopWnd::Exist() && screens::ShopWnd::Instance().Visible(); }
+int SkinWindows::ShopSelectSkateId() {
+    return screens::ShopWnd::Exist() ? screens::ShopWnd::Instance().m_shopWndMono.selectSkateId : 0;
+}
 bool SkinWindows::SongListExists() { return screens::SongListWnd::Exist(); }
 bool SkinWindows::SongListVisible() { return screens::SongListWnd::Exist() && screens::SongListWnd::Instance().Visible(); }
 bool SkinWindows::PrepareExists() { return screens::PrepareWnd::Exist(); }
@@ -13,5 +20,7 @@ bool SkinWindows::PrepareVisible() { return screens::PrepareWnd::Exist() && scre
 bool SkinWindows::IngameExistsAndVisible() {
     return screens::IngameWnd::Exist() && screens::IngameWnd::Instance().Visible();
 }
+
+bool SkinWindows::LevelUpSongsExists() { return screens::LevelUpGetSongsWnd::Exist(); }
 
 }  // namespace gameplay::skins

@@ -214,6 +214,10 @@ engine::Task SwordSkinChanger::LoadColorAssets(std::shared_ptr<data::SwordData> 
                                   : std::string(str::kPathSeparator) + std::to_string(i)),
                 kind);
             co_await request;
+            while (!request->IsDone()) {
+                core::GameLog::Error(str::kLogRequestNotDone, record->Model, request->Progress());
+                co_await engine::NextFrame();
+            }
             put(isDefault ? 0 : i, request->Asset());
         }
     }

@@ -10,9 +10,16 @@ namespace screens {
 
 inline constexpr std::string_view kPrefabShopWnd = "Prefabs/UI/ShopWnd";
 
+// The shop's view: what the player has picked in it.
+struct ShopWndMono {
+    int selectSkateId = 0;  // the skate selected in the shop, 0 when none
+};
+
 class ShopWnd : public ui::WindowBase<ShopWnd>, public ui::IReturnHandler {
 public:
     static constexpr std::string_view PrefabeName = kPrefabShopWnd;
+
+    ShopWndMono m_shopWndMono;
 
     // The common return button hides the shop.
     void OnReturnClick() override { Hide(); }

@@ -138,6 +138,7 @@ TEST_F(GameHelperTest, ExpertNoteFallsBackToLowerLevels) {
         {1, 3, "e1", "", "", "e1"},
         {1, 3, "", "", "", std::nullopt},
         {1, 4, "e1", "e2", "e3", std::nullopt},
+        {1, -1, "e1", "e2", "e3", std::nullopt},  // a level below 0 names nothing
     };
     for (const Case& c : cases) {
         data::SongData song;
