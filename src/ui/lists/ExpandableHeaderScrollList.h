@@ -22,6 +22,7 @@ namespace ui {
 class ExpandableHeaderScrollList : public PagedScrollList {
     ENGINE_COMPONENT(ExpandableHeaderScrollList)
 public:
+    using PagedScrollList::Init;
     // (header, child or none, group index from 1, child index from 1; 0 for a header report)
     using GroupCallback = std::function<void(engine::GameObject*, engine::GameObject*, int, int)>;
 
