@@ -15,7 +15,6 @@ namespace ui {
 class CellTipsScrollList : public PagedScrollList {
     ENGINE_COMPONENT(CellTipsScrollList)
 public:
-    using PagedScrollList::Init;
     static void DeclareFields(engine::FieldList<CellTipsScrollList>& f);
 
     engine::Ref<engine::GameObject> m_ExpandTips;

@@ -42,7 +42,6 @@ float GroupExtra(const std::vector<SpriteNumberSetter>& groups, int index);
 class GroupedScrollList : public PagedScrollList {
     ENGINE_COMPONENT(GroupedScrollList)
 public:
-    using PagedScrollList::Init;
     static void DeclareFields(engine::FieldList<GroupedScrollList>& f) { f.Add("groupTemplate", &GroupedScrollList::groupTemplate); }
 
     engine::Ref<engine::GameObject> groupTemplate;
