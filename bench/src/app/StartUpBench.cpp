@@ -156,7 +156,10 @@ void Measure(benchmark::State& state, const std::string& url, bool laterDay, con
             state.ResumeTiming();
             const int n = measured(*run);
             state.PauseTiming();
-            if (n < 0) state.SkipWithError("the run did not get there");
+            if (n < 0) {
+                state.SkipWithError("the run did not get there");
+                break;
+            }
             frames += n;
             ++runs;
             run.reset();
