@@ -23,6 +23,7 @@
 #include "src/services/AdPlacement.h"
 
 namespace data {
+enum class SkinType : int;
 class ShopItemData;
 class SongData;
 }
@@ -95,15 +96,42 @@ public:
     static void UpdateResourceBar(int kind);
 
     // ---- skins and character changes ----
+    // The change operations equip (the choice is stored unless isSelect says it is only chosen);
+    // the show operations preview and store nothing. Each change or preview runs inside its
+    // changer's StartSkinUtil .. EndSkinUtil within the call.
+
+    // Equips an item of `skinType` by kind (a cloth is saved whatever isSelect says), then sends
+    // the skin-selected message (isSelect) or the skin-changed one, with the item's record, or an
+    // empty record for an id or kind without one. A null playerHuman changes no cloth, sword or skate.
+    static void ChangeSkin(data::SkinType skinType, int id, const std::string& model, gameplay::PlayerHuman* playerHuman,
+                           bool playEffect, bool isSelect);
+    // Makes actor `id` the live character; unless isSelect, it is also unlocked and selected.
+    static void ChangeActor(int id, bool isSelect);
     // Equips a cloth with the changer of the reviewed actor (3020 by model, 3001 by material,
     // others by choice alone), inside that changer's bracket; the cloth is saved on its actor.
     static void ChangeCloth(int clothId, const std::string& model, gameplay::PlayerHuman* playerHuman, bool playEffect);
+    // Previews a cloth with the reviewed actor's changer. For actors other than 3020 and 3001 the
+    // change effect always plays and its sound follows playEffect (playSound is not used).
+    static void ShowCloth(int clothId, const std::string& model, gameplay::PlayerHuman* playerHuman, bool playSound,
+                          bool playEffect);
+    // Re-applies the reviewed actor's saved cloth after a preview.
+    static void ResetCloth();
     // Equips a sword under `weaponParent` (saved unless isSelect) and gives it its default look.
     static void ChangeSword(int key, const std::string& model, engine::Transform* weaponParent, bool playEffect,
+                            bool isSelect);
+    // Previews a sword under `weaponParent` in its default look; nothing is saved.
+    static void ShowSword(int key, const std::string& model, engine::Transform* weaponParent, bool playSound,
+                          bool playEffect);
+    // Equips a skate under playerHuman's skate parent (saved unless isSelect) in its default colour.
+    static void ChangeSkate(int skateId, const std::string& model, gameplay::PlayerHuman* playerHuman, bool playEffect,
                             bool isSelect);
     // Places the skate attachment point of the current human character for `skateId`; nothing
     // for actor 3033 or without a human character.
     static void SetSkateParentPos(int skateId);
+    // A seasonal item is unlocked: skate 5115 or sword 4131 (winter); actor 3031, skate 5114 or
+    // sword 4130 (autumn).
+    static bool CheckUnlockXmasItem();
+    static bool CheckUnlockHalloweenItem();
 
     // The saved text as a date-time; the earliest date-time when the key is missing or the text
     // is no date.
