@@ -64,4 +64,13 @@ inline constexpr std::string_view kDemoGroupLayout = "3|5|2|6";
 inline constexpr std::string_view kNavigationName = "Navigation";
 inline constexpr std::string_view kNavIconPrefix = "NavIcon";
 
+// The item container: its template, the children it looks for, the suffix of reusable
+// children's names and its errors.
+inline constexpr std::string_view kScrollViewPrefab = "Prefabs/UI/Common/UIScrollView";
+inline constexpr std::string_view kScrollViewContent = "Content";
+inline constexpr std::string_view kScrollViewScroll = "ScrollView";
+inline constexpr std::string_view kScrollViewReuseSuffix = "(Clone)";
+inline constexpr std::string_view kScrollViewDuplicateKey = "[lists] an item of that name is already in the container: ";
+inline constexpr std::string_view kScrollViewWrongGroup = "[lists] the container's layout group does not match its style";
+
 }  // namespace ui::lists::str

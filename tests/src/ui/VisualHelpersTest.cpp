@@ -99,6 +99,47 @@ TEST(VisualHelpersTest, ParticlesSortJustAboveTheirDrawingLayer) {
     EXPECT_EQ(loose->GetComponent<engine::ParticleSystemRenderer>()->SortingOrder(), 0);
 }
 
+TEST(VisualHelpersTest, ParticleDepthPutsItsOwnRendererOnTheChosenLayerWhenEnabled) {
+    core::testing::TestWorld world;
+    engine::SortingLayer::SetLayers({"Default", "SubWindow", "Popup", "MessageBox", "Common", "Guide"});
+    struct Case {
+        ParticleSortingLayer layer;
+        int order;
+        const char* name;
+    };
+    const Case cases[] = {{ParticleSortingLayer::Default, 0, "Default"},     {ParticleSortingLayer::SubWindow, 3, "SubWindow"},
+                          {ParticleSortingLayer::Popup, -2, "Popup"},        {ParticleSortingLayer::MessageBox, 5, "MessageBox"},
+                          {ParticleSortingLayer::Common, 9, "Common"},       {ParticleSortingLayer::Guide, 12, "Guide"},
+                          {static_cast<ParticleSortingLayer>(42), 1, "Default"}};
+    for (const Case& c : cases) {
+        GameObject* fx = GameObject::Create("Fx");
+        fx->AddComponent<engine::ParticleSystem>();
+        GameObject* child = GameObject::Create("Child", &fx->GetTransform());
+        child->AddComponent<engine::ParticleSystem>();
+        auto* depth = fx->AddComponent<ParticleSystemDepth>();
+        depth->layer = c.layer;
+        depth->sortingOrder = c.order;
+        auto* own = fx->GetComponent<engine::ParticleSystemRenderer>();
+        ASSERT_NE(own, nullptr);
+        EXPECT_EQ(own->SortingLayerName(), "Default");  // the values apply on the next enable
+        depth->SetEnabled(false);
+        depth->SetEnabled(true);
+        EXPECT_EQ(own->SortingLayerName(), c.name) << c.name;
+        EXPECT_EQ(own->SortingOrder(), c.order) << c.name;
+        // Only the object's own renderer.
+        EXPECT_EQ(child->GetComponent<engine::ParticleSystemRenderer>()->SortingOrder(), 0);
+        engine::DestroyImmediate(fx);
+    }
+    // Without a renderer nothing happens.
+    GameObject* bare = GameObject::Create("Bare");
+    auto* depth = bare->AddComponent<ParticleSystemDepth>();
+    depth->layer = ParticleSortingLayer::Popup;
+    depth->SetEnabled(false);
+    depth->SetEnabled(true);
+    EXPECT_EQ(bare->GetComponent<engine::ParticleSystemRenderer>(), nullptr);
+    engine::SortingLayer::SetLayers({"Default"});
+}
+
 TEST(VisualHelpersTest, SwitchShowsOneSide) {
     core::testing::TestWorld world;
     GameObject* obj = GameObject::Create("Switch");
