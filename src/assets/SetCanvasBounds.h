@@ -14,6 +14,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeImpl.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace assets {
@@ -41,6 +42,13 @@ private:
 
 class TextProUtil {
 public:
+    // A new image component showing `sprite` on `object`.
+    static engine::ui::Image* AddImage(engine::GameObject* object, std::shared_ptr<engine::Sprite> sprite) {
+        if (object == nullptr) return nullptr;
+        auto* image = object->AddComponent<engine::ui::Image>();
+        image->SetSprite(std::move(sprite));
+        return image;
+    }
     // A new empty object under `parent` carrying a new T; `isWorldStays` keeps its world placement.
     template <typename T>
     static T* AddChild(engine::GameObject* parent, bool isWorldStays) {

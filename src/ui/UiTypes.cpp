@@ -2,6 +2,7 @@
 
 #include "src/ui/FlyEffectManager.h"
 #include "src/ui/SceneColorChanger.h"
+#include "src/ui/LinkImageText.h"
 #include "src/ui/TextProQuad.h"
 #include "src/ui/UVMoverOnce.h"
 #include "src/ui/VisualHelpers.h"
@@ -35,7 +36,7 @@
 namespace ui {
 
 void RegisterComponentTypes() {
-    game::RegisterTypes<FlyEffectManager, UIGradient, UIRoot, SceneColorChanger, TextPro, TextProQuad, UVMoverOnce,
+    game::RegisterTypes<FlyEffectManager, UIGradient, UIRoot, SceneColorChanger, TextPro, TextProQuad, LinkImageText, UVMoverOnce,
                         ScrollViewMultiplePrefabs, PullRefreshList>();
     game::RegisterTypes<EventTriggerListener, StaticBluredScreen, UIDragByVesper, SongDataItem, screens::RewardItem, ChestItem,
                         ClickAnimBtn, ComToggle, ComMarquee, DragAreaHandle, ImageFilledGradation,
