@@ -273,7 +273,10 @@ void Animator::ResetToDefaults() {
 }
 
 void Animator::OnEnable() {
-    if (restartOnEnable_) {
+    // A controller set as a field (a template, a copy) has not sized the parameters and layers yet.
+    const std::size_t parameters = controller_ ? controller_->parameters.size() : 0;
+    const std::size_t layers = controller_ ? controller_->layers.size() : 0;
+    if (restartOnEnable_ || values_.size() != parameters || layers_.size() != layers) {
         restartOnEnable_ = false;
         ResetToDefaults();
     }
@@ -293,7 +296,8 @@ int Animator::ParameterIndex(int hash, AnimatorParameterType expected) const {
         Log::Warning("[anim] animator parameter does not exist or has another type: " + GetGameObject().Name() +
                      " (hash " + std::to_string(hash) + ")");
     }
-    return ok ? i : -1;
+    // Before the first enable the values may not be sized for the controller yet.
+    return ok && static_cast<std::size_t>(i) < values_.size() ? i : -1;
 }
 
 void Animator::SetFloat(int hash, float value) {

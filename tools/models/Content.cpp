@@ -15,6 +15,7 @@
 #include "tools/models/Glb.h"
 #include "tools/models/Rig.h"
 #include "tools/models/Shapes.h"
+#include "tools/models/Templates.h"
 
 namespace models {
 namespace {
@@ -898,6 +899,14 @@ std::vector<Output> MakeAll(const fs::path& source, std::string& error) {
         MatJson({{"shader", "Hidden/Bloom"}, {"colors", {{"_BloomColor", Rgba(Vec4(1.0f))}}},
                  {"floats", {{"_BlurAmount", 2}, {"_BloomAmount", 0.8}, {"_BloomThreshold", 0.35}}}}));
     for (Output& clip : PlayerClips()) put(0, kClipFolder + clip.path, std::move(clip.bytes));
+    // The templates wrapping the shipped items' models, and the level's effects.
+    auto refs = [](const std::vector<Row>& rows) {
+        std::vector<ItemRef> list;
+        for (const Row& r : rows) list.push_back({Int(r, "Id"), Text(r, "Model"), Int(r, "LoadMode")});
+        return list;
+    };
+    for (Output& t : ItemTemplates(refs(actors), refs(skates), refs(swords))) out.push_back(std::move(t));
+    for (Output& t : EffectTemplates()) out.push_back(std::move(t));
     return out;
 }
 

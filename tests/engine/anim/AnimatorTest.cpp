@@ -164,6 +164,20 @@ TEST_F(AnimatorTest, DisabledAnimatorHoldsAndReEnablingRestartsFromTheDefault) {
     EXPECT_NEAR(X(), 0.0f, 1e-4f);
 }
 
+// A copy (as a template's instance is made) carries the controller as a field only: its
+// parameters and layers are sized when it is enabled, so setting one right away is safe.
+TEST_F(AnimatorTest, ACopiedAnimatorTakesItsControllersParametersAndPlays) {
+    GameObject* copy = Instantiate(*hero);
+    auto* copied = copy->GetComponent<Animator>();
+    ASSERT_NE(copied, nullptr);
+    ASSERT_EQ(copied->Controller(), controller);
+    EXPECT_FLOAT_EQ(copied->GetFloat("atkSpeed"), 2.0f);
+    copied->SetTrigger("run");
+    engine.Step(0.125f);
+    EXPECT_TRUE(copied->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    EXPECT_TRUE(copied->GetNextAnimatorStateInfo(0).IsName("Run"));
+}
+
 TEST_F(AnimatorTest, AnyStateTransitionAndActiveFlagCurve) {
     animator->SetBool("die", true);
     engine.Step(0.25f);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/Template.h"
+#include "engine/anim/Animator.h"
+#include "engine/content/Resources.h"
 #include "engine/store/Paths.h"
 #include "src/app/GameHelper.h"
 #include "src/core/GameShaders.h"
@@ -113,6 +115,18 @@ TEST_F(ClothAndFacadeTest, SkinHelperAndTheTryOnEndChangeWhatTheCharacterWears) 
 TEST(ShippedSkinsTest, TheDefaultItemsLoadWithoutAnErrorLine) {
     core::testing::TestWorld world;
     engine::Scene3D::Install(world.Engine());
+    // The actor's animator reads its controller and clips as the game's runtime loads them.
+    engine::Resources::RegisterLoader("AnimationClip", {".anim.json"}, [](const std::string& file, std::span<const std::uint8_t> bytes) {
+        return std::static_pointer_cast<engine::Asset>(
+            engine::AnimationClip::LoadFromJson(std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()), file));
+    });
+    engine::Resources::RegisterLoader(
+        "AnimatorController", {".controller.json"}, [](const std::string& file, std::span<const std::uint8_t> bytes) {
+            const std::string folder = file.substr(0, file.find_last_of('/') + 1);
+            return std::static_pointer_cast<engine::Asset>(engine::AnimatorController::LoadFromJson(
+                std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()), file,
+                [folder](const std::string& name) { return engine::Resources::Load<engine::AnimationClip>(folder + name); }));
+        });
     core::GameShaders::Register();
     engine::Paths::SetResourcesPath(std::filesystem::path(GAME_SOURCE_DIR) / "resources");
     test_support::ExpectedErrors log;
