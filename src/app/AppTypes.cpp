@@ -6,12 +6,14 @@
 #include "src/app/MainScript.h"
 #include "src/app/SceneBase.h"
 #include "src/app/StartUpWndMono.h"
+#include "src/services/CloudServiceStarter.h"
+#include "src/services/LeaderboardManager.h"
 
 namespace app {
 
 void RegisterComponentTypes() {
     game::RegisterTypes<EntryScene, HomeScene, LevelScene, LoadingGuidPanel, LoadingSwordGuide, LoadingWndMono, MainScript,
-                         StartUpWndMono>();
+                         StartUpWndMono, services::CloudServiceStarter, services::LeaderboardManager>();
 }
 
 }  // namespace app

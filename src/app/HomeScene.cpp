@@ -25,6 +25,9 @@
 #include "src/gameplay/rings/MeshCutter.h"
 #include "src/gameplay/skins/PlayerManager.h"
 #include "src/screens/songs/SongListWnd.h"
+#include "src/services/CloudServiceStarter.h"
+#include "src/services/LeaderboardManager.h"
+#include "src/services/RotationController.h"
 #include "src/ui/UIRoot.h"
 
 namespace app {
@@ -50,7 +53,8 @@ void HomeScene::Initialize() {
     engine::QualitySettings::SetQualityLevel(2);
     StartTask(CountryByIpRoutine());
     SceneBase::Initialize();
-    // The leaderboard service has nothing to set up on this platform.
+    // Made on first use; it signs the player in when the network is there.
+    services::LeaderboardManager::Instance();
     gameplay::rings::MeshCutter::Instance().Init();
 }
 
@@ -120,6 +124,8 @@ engine::Task HomeScene::LoadRoutine() {
         root->StartTask(manager->PreloadAllSword());
         root->StartTask(manager->PreloadAllNewDownloadedPlayer());
     }
+    if (ui::UIRoot* root = ui::UIRoot::Instance()) root->StartTask(services::CloudServiceStarter::InitStart());
+    services::RotationController::Initialize();
     data::GameState::SetSelectedTheme(0);
     if (ui::UIRoot* root = ui::UIRoot::Instance()) root->AddMessageListener();
 

@@ -13,6 +13,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/Selectable.h"
 #include "src/app/AppStrings.h"
+#include "src/assets/AssetCatalog.h"
 #include "src/app/GameHelper.h"
 #include "src/core/GameConst.h"
 #include "src/core/GameUtils.h"
@@ -22,6 +23,7 @@
 #include "src/data/SongData.h"
 #include "src/data/SpriteManager.h"
 #include "src/data/SwordTable.h"
+#include "src/gameplay/skins/PlayerManager.h"
 #include "src/gameplay/skins/ISword.h"
 #include "src/screens/prepare/PrepareWnd.h"
 #include "src/services/AdsManager.h"
@@ -139,13 +141,31 @@ void LoadingSwordGuide::OnEnable() {
         const int bonus = sword->AddNum + sword->LvAddNum * (sword->CurrentLv() - 1) - 100;
         m_addTxt->SetText(std::string(str::kSwordBonusPrefix) + std::to_string(bonus) + std::string(str::kPercentSuffix));
     }
-    // Downloaded swords come with the asset store; only the shipped ones are shown here.
+    if (sword->LoadMode == 1) {
+        // From the asset store; the model is placed when it arrives, unless the panel has been
+        // disabled (or enabled again) meanwhile.
+        const int shown = ++shown_;
+        engine::Ref<LoadingSwordGuide> self = this;
+        auto load = assets::AssetCatalog::Instance().LoadAssetAsync(sword->Model);
+        load->OnCompleted([self, shown, sword, load](engine::AsyncOperation&) {
+            if (!self || self->shown_ != shown || !self->IsActiveAndEnabled()) return;
+            auto templ = std::dynamic_pointer_cast<engine::Template>(load->Value());
+            if (templ) {
+                if (auto* players = gameplay::skins::PlayerManager::Instance()) players->PreloadNewPlayer(*sword, {}, {});
+            }
+            self->Place(templ, sword->Model);
+        });
+        return;
+    }
     if (sword->LoadMode != 0) return;
     const std::string path = std::string(str::kModelPathPrefix) + std::string(core::GameConst::SwordFolderName) +
                              std::string(str::kModelPathSeparator) + sword->Model;
-    auto templ = engine::Resources::Load<engine::Template>(path);
+    Place(engine::Resources::Load<engine::Template>(path), sword->Model);
+}
+
+void LoadingSwordGuide::Place(const std::shared_ptr<engine::Template>& templ, const std::string& name) {
     if (!templ || !m_modelPosRts) {
-        engine::Log::Error(std::string(str::kErrSwordModel) + sword->Model);
+        engine::Log::Error(std::string(str::kErrSwordModel) + name);
         return;
     }
     engine::GameObject* made = templ->Instantiate(&m_modelPosRts->GetTransform(), false);
@@ -159,6 +179,7 @@ void LoadingSwordGuide::OnEnable() {
 }
 
 void LoadingSwordGuide::OnDisable() {
+    ++shown_;
     if (model) engine::Destroy(model.Get());
     model.Reset();
 }
@@ -286,10 +307,9 @@ engine::Task LoadingWnd::HideRoutine() {
 
     engine::IAdMediation& ads = engine::Platform::Ads();
     services::AdsManager& manager = services::AdsManager::Instance();
-    const std::string openUnit(core::str::kAppOpenAdUnitId);
     float waited = 0.0f;
-    while (!manager.OpenAdColdStartShowed && GameState::IsColdOpenLoadingWnd &&
-           !ads.IsReady(engine::AdFormat::AppOpen, openUnit) && waited < kAdvertWaitSeconds) {
+    while (!manager.OpenAdColdStartShowed && GameState::IsColdOpenLoadingWnd && !manager.OpenAdLoadEnd &&
+           !manager.mAdNetwork.OpenAdIsFirstInGame() && waited < kAdvertWaitSeconds) {
         co_await engine::NextFrame();
         waited += engine::Time::UnscaledDeltaTime();
     }

@@ -11,8 +11,10 @@
 // it) is made at each open after a close. Each creation saves the first-open date once per device
 // and fires the return events of the 1st, 3rd and 7th day after it, once each. HideRoutine keeps
 // the window at least about 2 s on screen (a warm window), waits up to 5 s for the cold-start
-// app-open advert and up to 5 s for the advert provider, then hides. Main thread only.
+// app-open advert still loading (not on a fresh installation, which is never held for one) and
+// up to 5 s for the advert provider, then hides. Main thread only.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,10 @@
 #include "engine/ui/Text.h"
 #include "src/core/Strings.h"
 #include "src/ui/WindowBase.h"
+
+namespace engine {
+class Template;
+}
 
 namespace app {
 
@@ -83,6 +89,12 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    // Puts the model under m_modelPosRts as set; a missing template is logged by `name`.
+    void Place(const std::shared_ptr<engine::Template>& templ, const std::string& name);
+    // Counts enables and disables: a store load placed only by the enable that asked for it.
+    int shown_ = 0;
 };
 
 // The view on the window's template.

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Ads.h"
 #include "engine/platform/Platform.h"
+#include "engine/store/Prefs.h"
 #include "src/app/GameHelper.h"
 #include "src/app/IAdRewardReceiver.h"
 #include "src/core/Strings.h"
@@ -39,6 +40,10 @@ const std::string& RewardUnit() {
 }  // namespace
 
 bool AdProviderBase::isInitialized() const { return engine::Platform::Ads().IsInitialized(); }
+
+bool AdProviderBase::OpenAdIsFirstInGame() const { return engine::Prefs::GetInt(str::kKeyOpenAdFirstInGame, 1) == 1; }
+
+void AdProviderBase::SetOpenAdIsFirstInGame(bool first) { engine::Prefs::SetInt(str::kKeyOpenAdFirstInGame, first ? 1 : 0); }
 
 void AdsManager::Hook() {
     engine::IAdMediation& ads = engine::Platform::Ads();
@@ -125,7 +130,7 @@ void AdsManager::ShowOpenAd() {
     const std::string unit(core::str::kAppOpenAdUnitId);
     if (!ads.IsInitialized() || !ads.IsReady(engine::AdFormat::AppOpen, unit)) return;
     OpenAdColdStartShowed = true;
-    mAdNetwork.OpenAdIsFirstInGame = false;
+    mAdNetwork.SetOpenAdIsFirstInGame(false);
     ads.Show(engine::AdFormat::AppOpen, unit);
 }
 

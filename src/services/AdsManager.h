@@ -39,8 +39,10 @@ class AdProviderBase {
 public:
     // The mediation has started.
     bool isInitialized() const;
-    // No app-open advert has been shown in this run yet.
-    bool OpenAdIsFirstInGame = true;
+    // No app-open advert has ever been shown on this installation (a saved flag, true on a
+    // fresh one): the very first cold start is not held up for one.
+    bool OpenAdIsFirstInGame() const;
+    void SetOpenAdIsFirstInGame(bool first);
 };
 
 class AdsManager : public core::Singleton<AdsManager> {

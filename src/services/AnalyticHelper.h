@@ -29,6 +29,8 @@ public:
     // Marks the front end as set up; called once the tables are in.
     static void Initialize();
     static bool Initialized() { return initialized_; }
+    // The user id the cloud services hand over; nothing here keeps it.
+    static void SetUserProperty(const std::string& /*userId*/) {}
 
     // The page the player is on; empty while none is known.
     static const std::string& currentLocation() { return currentLocation_; }

@@ -33,4 +33,22 @@ inline constexpr std::string_view kLogRewardShow = "[ads] rewarded {0} shown for
 inline constexpr std::string_view kLogRewardFail = "[ads] rewarded {0} not shown: {1}";
 inline constexpr std::string_view kLogNoNativeSource = "[ads] no native advert source on this platform: {0}";
 
+// The saved flag: no app-open advert shown on this installation yet (1) or one was (0).
+inline constexpr std::string_view kKeyOpenAdFirstInGame = "OpenAdIsFirstInGame";
+
+// The cloud services' start.
+inline constexpr std::string_view kCloudStarterObjectName = "CloudServiceStarter";
+inline constexpr std::string_view kLogCloudCheck = "[cloud] checking the services";
+inline constexpr std::string_view kLogCloudStatus = "[cloud] services: {0}";
+inline constexpr std::string_view kLogCloudUnavailable = "[cloud] services not available: {0}";
+inline constexpr std::string_view kLogCloudReady = "[cloud] services ready";
+inline constexpr std::string_view kLogCloudStartError = "[cloud] services failed to start: {0}";
+inline constexpr std::string_view kLogAnalyticsInstanceId = "[cloud] analytics instance id: {0}";
+
+// Leaderboard sign-in.
+inline constexpr std::string_view kLogLeaderboardSignInStatus = "[leaderboard] sign-in status {0}";
+inline constexpr std::string_view kLogLeaderboardSignedIn = "[leaderboard] signed in: {0} {1} underage {2}";
+inline constexpr std::string_view kLogLeaderboardSignInFailed = "[leaderboard] sign-in failed: {0}";
+inline constexpr std::string_view kLogLeaderboardSignInError = "[leaderboard] sign-in error: {0}";
+
 }  // namespace services::str

@@ -23,6 +23,7 @@
 #include "src/core/Developer.h"
 #include "src/core/GameTuning.h"
 #include "src/data/GameState.h"
+#include "src/services/AdsManager.h"
 #include "src/ui/WindowRegistry.h"
 #include "tests/src/core/TestWorld.h"
 
@@ -138,17 +139,27 @@ protected:
 
 TEST_F(LoadingHideTest, AWarmWindowStaysAboutTwoSecondsAndAColdOneWaitsForTheOpenAdvert) {
     engine::Platform::Ads().Initialize("test");
+    services::AdsManager& ads = services::AdsManager::Instance();
     struct Case {
         bool cold;
         int shownFrames;
+        bool firstInGame;  // no app-open advert ever shown on this installation
+        bool loadEnded;    // the app-open advert has finished loading
         int hiddenAfter;
     };
     // Warm, asked at 0.5 s: 1 s, 1 s more. Asked at 1.5 s: 1 s only. Cold: no extra second, but
-    // up to 5 s for the app-open advert that never loads here.
-    for (const Case c : {Case{false, 30, 120}, Case{false, 90, 60}, Case{true, 30, 360}}) {
+    // up to 5 s for the app-open advert that never loads here, unless the installation has never
+    // shown one or its load has ended.
+    for (const Case c : {Case{false, 30, false, false, 120}, Case{false, 90, false, false, 60},
+                         Case{true, 30, false, false, 360}, Case{true, 30, true, false, 60},
+                         Case{true, 30, false, true, 60}}) {
         GameState::IsColdOpenLoadingWnd = c.cold;
-        EXPECT_EQ(HideAfter(c.shownFrames), c.hiddenAfter) << c.cold << " " << c.shownFrames;
+        ads.mAdNetwork.SetOpenAdIsFirstInGame(c.firstInGame);
+        ads.OpenAdLoadEnd = c.loadEnded;
+        EXPECT_EQ(HideAfter(c.shownFrames), c.hiddenAfter) << c.cold << " " << c.shownFrames << " " << c.firstInGame
+                                                            << " " << c.loadEnded;
     }
+    ads.OpenAdLoadEnd = false;
     GameState::IsColdOpenLoadingWnd = true;
 }
 

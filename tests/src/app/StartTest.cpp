@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 #include <functional>
 #include <string>
@@ -29,6 +30,8 @@
 #include "src/app/LoadingWnd.h"
 #include "src/app/MainScript.h"
 #include "src/app/StartUpWndMono.h"
+#include "src/assets/NoteAssetLoader.h"
+#include "src/assets/ResourceUpdater.h"
 #include "src/core/CommonUtils.h"
 #include "src/core/GameConst.h"
 #include "src/core/GameUtils.h"
@@ -229,6 +232,50 @@ TEST_F(StartTest, OwnSongNoteNamesOutsideTheirFolderTakeTheFailurePath) {
         EXPECT_TRUE(log.Contains(engine::LogChannel::Error, std::string("not a plain file name: ") + note)) << note;
         EXPECT_EQ(gameplay::Gamer::Instance(), nullptr) << note;
     }
+}
+
+// An own song whose audio is remote or never decodes: the toast, 2 s, then home, with the
+// reason logged; a remote address is refused without being asked for.
+TEST_F(StartTest, OwnSongAudioThatIsRemoteOrNeverDecodedTakesTheFailurePath) {
+    MakeLaterDay();
+    Boot();
+    ASSERT_GT(StepUntil([] { return StartUpWndMono::Instance() == nullptr; }), 0);
+    auto play = [this](const std::string& file) {
+        auto song = std::make_shared<data::SongData>();
+        song->SongId = -7;
+        song->Name = "mine";
+        song->Note = "mine";
+        song->File = file;
+        GameState::PlaySong = song;
+        GameHelper::LoadScene(core::str::kGameSceneName);
+        EXPECT_GT(StepUntil([] { return Loaded(core::str::kGameSceneName); }), 0) << file;
+        return frames;
+    };
+    const std::string remote = "https://example.com/mine.wav";
+    play(remote);
+    EXPECT_GT(StepUntil([] { return Loaded(core::str::kHomeSceneName); }, 300), 0);
+    EXPECT_TRUE(log.Contains(engine::LogChannel::Error, engine::Format(str::kErrOwnSongAudio, remote)));
+    EXPECT_EQ(gameplay::Gamer::Instance(), nullptr);
+
+    // A decoder that never answers: its host takes no tasks, so the wait runs out after 30 s of
+    // frames.
+    assets::ResourceUpdater* updater = assets::ResourceUpdater::Instance();
+    ASSERT_NE(updater, nullptr);
+    ASSERT_EQ(updater->GetGameObject().GetComponent<MainScript>(), nullptr);
+    updater->GetGameObject().SetActive(false);
+    const auto note = assets::NoteAssetLoader::DIYNotePath("mine");
+    ASSERT_TRUE(note);
+    fs::create_directories(note->parent_path());
+    std::ofstream(*note) << "notes";
+    const int loaded = play("mine.wav");
+    const std::string timeout = engine::Format(str::kErrOwnSongAudioTimeout, LevelScene::kDiyAudioLimitSeconds);
+    const int timedOut = StepUntil([&] { return log.Contains(engine::LogChannel::Error, timeout); }, 2400);
+    ASSERT_GT(timedOut, 0);
+    // 30 s of 1/60 s frames from the frame the level scene is in, and the frame that passes 30.
+    EXPECT_EQ(timedOut - loaded, 1801);
+    EXPECT_GT(StepUntil([] { return Loaded(core::str::kHomeSceneName); }, 300), 0);
+    EXPECT_EQ(gameplay::Gamer::Instance(), nullptr);
+    updater->GetGameObject().SetActive(true);
 }
 
 TEST_F(StartTest, ALevelSceneWithoutASongGoesHome) {

@@ -31,11 +31,11 @@ TEST(AdsManagerTest, AppOpenAdvertShowsOnceWhenLoaded) {
     EXPECT_FALSE(ads.OpenAdLoadEnd);
     world.Step(20);
     EXPECT_TRUE(ads.OpenAdLoadEnd);
-    EXPECT_TRUE(ads.mAdNetwork.OpenAdIsFirstInGame);
+    EXPECT_TRUE(ads.mAdNetwork.OpenAdIsFirstInGame());
     ads.ShowOpenAd();
     EXPECT_EQ(Mediation().Showing(), std::string(core::str::kAppOpenAdUnitId));
     EXPECT_TRUE(ads.OpenAdColdStartShowed);
-    EXPECT_FALSE(ads.mAdNetwork.OpenAdIsFirstInGame);
+    EXPECT_FALSE(ads.mAdNetwork.OpenAdIsFirstInGame()) << "kept for the next runs";
     world.Step(70);
     world.Step(20);  // loaded again
     ads.ShowOpenAd();
