@@ -31,6 +31,7 @@
 #include "src/ui/SmallElements.h"
 #include "src/ui/UnlockWidgets.h"
 #include "src/ui/WheelDrive.h"
+#include "src/ui/WidgetHelpers.h"
 
 namespace ui {
 
@@ -49,6 +50,9 @@ void RegisterComponentTypes() {
                         GroupedScrollListB, CenteredPageList>();
     game::RegisterTypes<UVMover, ParticleSystemDepth, ParticleSystemDepthAuto, Switcher, ContentSizeFilterEx, Kelo, KeloEffect,
                         CircularListDemo, VerticalListDemo>();
+    game::RegisterTypes<LineGetSize, LinePointsSizer, SizeSetter, DelayEnableAnim, AnimatorDelayer, AnimatorSpace,
+                        RotateObj, Rotator, SongCoverRotate, FeverEffectShow, SetFeverEnd, ShowFPS,
+                        MaterialCameraOffset, SongImporter>();
 }
 
 }  // namespace ui
