@@ -32,6 +32,7 @@
 #include "src/ui/SmallElements.h"
 #include "src/ui/UnlockWidgets.h"
 #include "src/ui/WheelDrive.h"
+#include "src/ui/WidgetHelpers.h"
 
 namespace ui {
 
@@ -50,6 +51,9 @@ void RegisterComponentTypes() {
                         GroupedScrollListB, CenteredPageList>();
     game::RegisterTypes<UVMover, ParticleSystemDepth, ParticleSystemDepthAuto, Switcher, ContentSizeFilterEx, Kelo, KeloEffect,
                         CircularListDemo, VerticalListDemo>();
+    game::RegisterTypes<LineGetSize, LinePointsSizer, SizeSetter, DelayEnableAnim, AnimatorDelayer, AnimatorSpace,
+                        RotateObj, Rotator, SongCoverRotate, FeverEffectShow, SetFeverEnd, ShowFPS,
+                        MaterialCameraOffset, SongImporter>();
 }
 
 }  // namespace ui

@@ -105,3 +105,20 @@ inline constexpr std::string_view kAxisThrottle = "Vertical";
 inline constexpr std::string_view kWheelsTurned[] = {"a0l", "a1l", "a2l"};
 
 }  // namespace ui::str
+
+namespace ui::str {
+
+// ---- Small behaviours ---------------------------------------------------------------------------
+inline constexpr std::string_view kMethodFinishAction = "FinishAction";
+inline constexpr std::string_view kMethodAnimatorStart = "AnimatorStart";
+inline constexpr std::string_view kMethodRotate = "Rotate";
+inline constexpr std::string_view kMaterialCameraOffsetProperty = "_CameraOffset";
+inline constexpr std::string_view kLogMaterialCameraOffset = "[ui] camera offset: ";
+inline constexpr int kFpsDecimals = 1;  // the frame rate's fixed number format
+inline constexpr std::string_view kSongImporterObject = "SongImporter";
+inline constexpr std::string_view kSongExportNothing = "NONE";
+inline constexpr std::string_view kSongExportFolder = "export";  // under the temporary cache
+inline constexpr std::string_view kLogSongExportFinish = "[ui] song export finished";
+inline constexpr std::string_view kWarnSongExportRefused = "[ui] exported song refused: ";
+
+}  // namespace ui::str

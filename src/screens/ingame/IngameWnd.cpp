@@ -26,6 +26,7 @@ void IngameWndMono::DeclareFields(engine::FieldList<IngameWndMono>& f) {
     f.Add("GameFailTip", &IngameWndMono::GameFailTip);
     f.Add("ReviveTimePanel", &IngameWndMono::ReviveTimePanelRef);
     f.Add("PauseBtn", &IngameWndMono::PauseBtn);
+    f.Add("feverAnimator", &IngameWndMono::feverAnimator);
 }
 
 void ReviveTimePanel::StartTiming() {

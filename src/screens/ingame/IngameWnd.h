@@ -6,6 +6,7 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
@@ -48,6 +49,7 @@ public:
     engine::Ref<gameplay::GameFailTip> GameFailTip;
     engine::Ref<ReviveTimePanel> ReviveTimePanelRef;
     engine::Ref<engine::GameObject> PauseBtn;
+    engine::Ref<engine::Animator> feverAnimator;  // the fever animation; its end hides its object
     bool comboActive = false;
     bool feverFull = false;   // the fever gauge is full
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "src/assets/AudioAssetLoader.h"
+
 namespace screens {
 
 void SongListWnd::ShowSongDatas() {
@@ -14,5 +16,7 @@ void SongListWnd::ShowSongDatas() {
 void SongListWnd::ViewPlayer() {
     if (engine::GameObject* view = Control(std::string(kSongListPlayerView))) view->SetActive(true);
 }
+
+void SongListWnd::StartDIY(const std::string& filePath) { assets::AudioAssetLoader::Instance().PreLoadDIY(filePath, {}, {}); }
 
 }  // namespace screens

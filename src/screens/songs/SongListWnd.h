@@ -1,6 +1,7 @@
 #pragma once
 // src/screens/songs/SongListWnd.h — the song list window: the main window of the home screen.
 
+#include <string>
 #include <string_view>
 
 #include "src/core/Strings.h"
@@ -21,6 +22,8 @@ public:
     void ShowSongDatas();
     // Shows the character's place beside the list (the character manager puts the character there).
     void ViewPlayer();
+    // Starts the own-song flow for the audio file at `filePath`: decodes it as the own song.
+    void StartDIY(const std::string& filePath);
 };
 
 }  // namespace screens
