@@ -30,8 +30,8 @@ inline constexpr std::string_view kLogAdRefused = "[ads] interstitial at '{0}' r
 namespace app::str {
 
 // Currency sprites by amount: small, middle, large.
-inline constexpr std::string_view kDiamondIcons[] = {"icon_diamond_1", "icon_diamond_2", "icon_diamond_3"};
-inline constexpr std::string_view kReviveIcons[] = {"icon_revive_1", "icon_revive_2", "icon_revive_3"};
+inline constexpr std::string_view kDiamondIcons[] = {"diamond_tier_1", "diamond_tier_2", "diamond_tier_3"};
+inline constexpr std::string_view kReviveIcons[] = {"revive_tier_1", "revive_tier_2", "revive_tier_3"};
 inline constexpr std::string_view kLogNegativeCost = "[app] a negative diamond cost is refused: {0}";
 
 // Song previews.

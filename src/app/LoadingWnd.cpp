@@ -26,6 +26,8 @@
 #include "src/gameplay/skins/PlayerManager.h"
 #include "src/gameplay/skins/ISword.h"
 #include "src/screens/prepare/PrepareWnd.h"
+#include "src/screens/progress/ClosePopWnd.h"
+#include "src/screens/shop/SingleItemPopWnd.h"
 #include "src/services/AdsManager.h"
 #include "src/services/AnalyticHelper.h"
 #include "src/ui/UIRoot.h"
@@ -295,7 +297,10 @@ void LoadingWnd::ShowReturn(bool show) {
 float LoadingWnd::Timing() const { return view_ ? view_->Timing() : 0.0f; }
 
 void LoadingWnd::Hide() {
-    if (!screens::PrepareWnd::Exist()) HideBannerAdvert();
+    // The preparation window and the two small pop-ups keep the banner.
+    if (!screens::PrepareWnd::Exist() && !screens::ClosePopWnd::Exist() && !screens::SingleItemPopWnd::Exist()) {
+        HideBannerAdvert();
+    }
     ui::WindowBase<LoadingWnd>::Hide();
 }
 

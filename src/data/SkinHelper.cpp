@@ -127,7 +127,8 @@ void SkinHelper::PopGrWnd(std::shared_ptr<ShopItemData> item, ui::PopListType ty
                           std::function<void(screens::ChestRewardWnd&)> openAction,
                           std::function<void()> buttonAction) {
     if (!item) return;
-    screens::ChestRewardWnd& window = screens::ChestRewardWnd::Instance();
+    // The singleton as it stands: queuing it must not drop a pop-up queued earlier.
+    screens::ChestRewardWnd& window = screens::ChestRewardWnd::InstanceNoWndObj();
     const std::string iconKey = item->IconPath();
     const std::string iconName = item->IconImageName();
     ui::WindowRegistry::AddPopWnd(&window, type, [=, &window] {

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "src/ui/EventTriggerListener.h"
 #include "src/ui/IWindow.h"
+#include "src/ui/UIGradient.h"
 #include "src/ui/UIRoot.h"
 #include "src/ui/UiStrings.h"
 #include "src/ui/WindowRegistry.h"
@@ -139,7 +140,15 @@ IWindow* BackgroundExtWnd::GetPrevRefWindow() {
     return nullptr;
 }
 
-void BackgroundExtWnd::FadeVisiable(float, float) {}
-void BackgroundExtWnd::SetInitBackGroud(const std::shared_ptr<engine::Texture>&) {}
+namespace {
+// Re-applies the dim's gradient colours; never makes the object.
+void ApplyGradient() {
+    if (!background) return;
+    if (auto* gradient = background->GetComponent<UIGradient2>()) gradient->ApplyColor();
+}
+}  // namespace
+
+void BackgroundExtWnd::FadeVisiable(float /*duration*/, float /*delay*/) { ApplyGradient(); }
+void BackgroundExtWnd::SetInitBackGroud(const std::shared_ptr<engine::Texture>& /*texture*/) { ApplyGradient(); }
 
 }  // namespace ui

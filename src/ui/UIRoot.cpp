@@ -6,11 +6,13 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "src/app/GameHelper.h"
 #include "src/core/GameTuning.h"
 #include "src/core/GameUtils.h"
 #include "src/core/Strings.h"
 #include "src/data/GameState.h"
 #include "src/data/SavedValues.h"
+#include "src/diy/SearchWnd.h"
 #include "src/services/AdsManager.h"
 #include "src/screens/ingame/IngameWnd.h"
 #include "src/screens/ingame/SettlementWnd.h"
@@ -187,5 +189,11 @@ void UIRoot::ShowClickEffect() {
     effect->SetLocalEulerAngles({0.0f, 0.0f, static_cast<float>(engine::Random::Range(-90, 90))});
     mClickEffect->Play();
 }
+
+}  // namespace ui
+
+namespace ui {
+
+void UIRoot::OpenDIYSearchWndDirect(const std::string& /*text*/) { app::GameHelper::OpenWnd<diy::SearchWnd>(); }
 
 }  // namespace ui

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "engine/core/Object.h"
 #include "engine/scene3d/Camera.h"
@@ -71,6 +72,8 @@ public:
     static void SetMainActivityWindow(IWindow* window);
     // 0.1 s later the advert manager may show its open native advert; each call has its own wait.
     void DelaySetCanShowOpenNativeAd();
+    // Opens the song search window through the facade, with no open callback; the text is unused.
+    void OpenDIYSearchWndDirect(const std::string& text);
     // Hooks with nothing to do.
     void ShowLoading(bool) {}
     void UpdateResource(int) {}

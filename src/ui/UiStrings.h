@@ -27,6 +27,9 @@ inline constexpr std::string_view kLogPrevWindow = "[ui] showing again: ";
 inline constexpr std::string_view kPrefabBackgroundExt = "Prefabs/UI/Common/BackgroundExtWnd";
 inline constexpr std::string_view kPrefabBackgroundBlur = "Prefabs/UI/Common/BackgroundBlurWnd";
 inline constexpr std::string_view kErrBackgroundTemplate = "[ui] background template missing: ";
+// The dimmed background's gradient material and the line logged when it cannot be read.
+inline constexpr std::string_view kBackgroundExtMaterial = "Materials/UI/UIGradient2";
+inline constexpr std::string_view kErrBackgroundMaterial = "[ui] dimmed background material unusable: ";
 
 // ---- Blurred capture ------------------------------------------------------------------------------
 inline constexpr std::string_view kBlurShaderName = "Hidden/StaticBlur";
@@ -60,8 +63,8 @@ inline constexpr std::string_view kPrefabChestRewardWnd = "Prefabs/UI/ChestRewar
 namespace ui::str {
 // ---- Small widgets ------------------------------------------------------------------------------
 inline constexpr std::string_view kSpriteChest = "icon_chest";
-inline constexpr std::string_view kSpriteDiamond = "icon_diamond";
-inline constexpr std::string_view kSpriteReviveCoin = "icon_revive_coin";
+inline constexpr std::string_view kSpriteDiamond = "diamond";
+inline constexpr std::string_view kSpriteReviveCoin = "revive_coin";
 inline constexpr std::string_view kRewardAmountPrefix = "x";
 }  // namespace ui::str
 

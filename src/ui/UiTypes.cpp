@@ -28,6 +28,7 @@
 #include "src/ui/SmallWidgets.h"
 #include "src/ui/DragAreaHandle.h"
 #include "src/ui/ButtonItem.h"
+#include "src/ui/BackgroundExtWndMono.h"
 #include "src/ui/UIResourceBar.h"
 #include "src/ui/SmallElements.h"
 #include "src/ui/UnlockWidgets.h"
@@ -44,7 +45,8 @@ void RegisterComponentTypes() {
                         GraphicMeshRefresher, ButtonItem>();
     game::RegisterTypes<PointerDownNotifier, UIResourceBarMono, TrackMover, PopTxt,
                         GradientMeshEffect, UIGradient2, CountdownText, NewUserGuide, NextBtn,
-                        UnlockTimingPanel, UnlockSkinItem, SceneColorOneMgr, SceneColorTwoMgr, WheelDrive>();
+                        UnlockTimingPanel, UnlockSkinItem, SceneColorOneMgr, SceneColorTwoMgr, WheelDrive,
+                        BackgroundExtWndMono>();
     game::RegisterTypes<ScrollViewLevelPrefabs, ScrollViewMultipleChallengePrefabs, GridViewPrefab, LoopSpinnerView,
                         EmptyForRaycast, PagedScrollList, lists::CellClickTarget, FlipPageScrollList,
                         CellTipsScrollList, ScrollListBase, ExpandableHeaderScrollList, GroupedScrollList,

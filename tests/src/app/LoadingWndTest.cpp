@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@
 #include "src/app/LoadingWnd.h"
 #include "src/app/StartUpWndMono.h"
 #include "src/screens/prepare/PrepareWnd.h"
+#include "src/screens/progress/ClosePopWnd.h"
+#include "src/screens/shop/SingleItemPopWnd.h"
+#include "src/services/AdsManager.h"
 #include "src/core/Developer.h"
 #include "src/core/GameTuning.h"
 #include "src/data/GameState.h"
@@ -181,6 +185,37 @@ TEST_F(LoadingHideTest, ThePreparationWindowClosesTheTransitionWindowAfterAMomen
     int frames = 0;
     while (TransitionWnd::Exist() && frames < 120) world.Step(), ++frames;
     EXPECT_EQ(frames, 18);  // 0.3 s
+}
+
+TEST_F(LoadingHideTest, HidingLeavesTheBannerUpWhileAWindowThatKeepsItExists) {
+    for (const char* name : {"PrepareWnd", "ClosePopWnd", "SingleItemPopWnd"}) {
+        world.WriteResource(std::string("Prefabs/UI/") + name + ".json", std::string(R"({"name": ")") + name + "\"}");
+    }
+    services::AdsManager::Instance().ResetRunState();
+    auto& ads = static_cast<engine::DesktopAdMediation&>(engine::Platform::Ads());
+    const std::string unit(core::str::kBannerAdUnitId);
+    struct Case {
+        const char* keeper;
+        std::function<void()> open, close;
+    };
+    const Case cases[] = {
+        {"none", [] {}, [] {}},
+        {"PrepareWnd", [] { screens::PrepareWnd::Instance().Open(); }, [] { screens::PrepareWnd::Instance().Close(); }},
+        {"ClosePopWnd", [] { screens::ClosePopWnd::Instance().Open(); }, [] { screens::ClosePopWnd::Instance().Close(); }},
+        {"SingleItemPopWnd", [] { screens::SingleItemPopWnd::Instance().Open(); },
+         [] { screens::SingleItemPopWnd::Instance().Close(); }},
+    };
+    for (const Case& c : cases) {
+        LoadingWnd::Instance().Open();
+        services::AdsManager::Instance().ShowBanner();
+        ASSERT_TRUE(ads.BannerVisible(unit));
+        c.open();
+        LoadingWnd::Instance().Hide();
+        EXPECT_FALSE(LoadingWnd::Instance().Visible()) << c.keeper;
+        EXPECT_EQ(ads.BannerVisible(unit), std::string(c.keeper) != "none") << c.keeper;
+        c.close();
+        world.Step();
+    }
 }
 
 TEST(GameTuningTest, RewardsWithoutAdvertsOnlyInDeveloperMode) {

@@ -94,5 +94,26 @@ TEST_F(ChestRewardWndTest, EachWayOutRunsOnlyItsAction) {
     }
 }
 
+TEST_F(ChestRewardWndTest, PopUpsQueuedBeforeAnyOpensAllOpenInTurn) {
+    ASSERT_NE(root, nullptr);
+    const ui::PopListType types[] = {ui::PopListType::songlistWnd, ui::PopListType::settlementWnd,
+                                     ui::PopListType::shopWnd};
+    for (ui::PopListType type : types) {
+        data::SkinHelper::PopGrWnd(std::make_shared<data::ActorData>(), type, "result", "popup",
+                                   ui::PayButtonKind::Normal, "Claim", {}, {}, [this](ChestRewardWnd&) { ++opens; }, {});
+    }
+    for (ui::PopListType type : types) {
+        ASSERT_EQ(ui::WindowRegistry::PopWindows(type).size(), 1u) << static_cast<int>(type);
+        ui::IWindow* wnd = ui::WindowRegistry::GetPopWnd(type);
+        ASSERT_NE(wnd, nullptr) << static_cast<int>(type);
+        EXPECT_TRUE(ChestRewardWnd::Exist()) << static_cast<int>(type);
+        EXPECT_EQ(&ChestRewardWnd::Instance(), wnd) << static_cast<int>(type);
+        wnd->Close();
+        world.Step();
+    }
+    // One open callback per window: the queues share the singleton, the latest wiring runs once.
+    EXPECT_EQ(opens, 1);
+}
+
 }  // namespace
 }  // namespace screens

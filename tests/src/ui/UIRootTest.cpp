@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "src/data/GameState.h"
+#include "src/diy/SearchWnd.h"
 #include "src/services/AdsManager.h"
 #include "src/ui/UIRoot.h"
 #include "src/ui/WindowBase.h"
@@ -172,6 +173,20 @@ TEST_F(UIRootTest, OnlyTheFrameInWhichTheFirstTouchBeganCountsAsAClick) {
         world.Step();
         EXPECT_EQ(data::GameState::LastClickAppTime() != before, c.clicks) << static_cast<int>(c.action);
     }
+}
+
+TEST_F(UIRootTest, TheDirectSearchOpensTheSongSearchWindow) {
+    world.WriteResource("Prefabs/UI/SearchWnd.json", R"({"name": "SearchWnd", "transform": {"type": "RectTransform"}})");
+    UIRoot* root = MakeRoot();
+    ASSERT_NE(root, nullptr);
+    root->OpenDIYSearchWndDirect("ignored");
+    ASSERT_TRUE(diy::SearchWnd::Exist());
+    EXPECT_TRUE(diy::SearchWnd::Instance().Visible());
+    EXPECT_EQ(WindowRegistry::ActiveWindow(), &diy::SearchWnd::Instance());
+    // Asked again while open: the same window object, shown.
+    engine::GameObject* first = diy::SearchWnd::Instance().WndObject();
+    root->OpenDIYSearchWndDirect("");
+    EXPECT_EQ(diy::SearchWnd::Instance().WndObject(), first);
 }
 
 }  // namespace
