@@ -1,3 +1,9 @@
+// GCC 12 warns inside std::regex's own automaton when sanitizers are on (a false positive). The
+// warning points into <functional>, which the header already brings, so it is off for the whole
+// file; clang has no such warning and would reject the unknown name.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include "src/ui/LinkImageText.h"
 
 #include <algorithm>
