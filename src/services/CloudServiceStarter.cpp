@@ -33,10 +33,14 @@ engine::Task CloudServiceStarter::InitStart() {
     engine::Ref<CloudServiceStarter> self = &Obtain();
     auto check = engine::Platform::Cloud().CheckDependencies();
     engine::Log::Info(std::string(str::kLogCloudCheck));
-    check->OnCompleted([self, check](engine::AsyncOperation&) {
+    // The callbacks read their operation from the argument: an operation that held itself through
+    // its own callback would never be freed.
+    using StatusResult = engine::AsyncResult<engine::DependencyStatus>;
+    check->OnCompleted([self](engine::AsyncOperation& op) {
         if (!self) return;
+        const auto& done = static_cast<const StatusResult&>(op);
         const engine::DependencyStatus status =
-            check->Succeeded() ? check->Value() : engine::DependencyStatus::UnavailableOther;
+            done.Succeeded() ? done.Value() : engine::DependencyStatus::UnavailableOther;
         if (status == engine::DependencyStatus::Available) {
             self->OnDependencyStatus(status);
             return;
@@ -45,9 +49,10 @@ engine::Task CloudServiceStarter::InitStart() {
         fix->OnCompleted([self](engine::AsyncOperation&) {
             if (!self) return;
             auto again = engine::Platform::Cloud().CheckDependencies();
-            again->OnCompleted([self, again](engine::AsyncOperation&) {
+            again->OnCompleted([self](engine::AsyncOperation& op) {
                 if (!self) return;
-                self->OnDependencyStatus(again->Succeeded() ? again->Value() : engine::DependencyStatus::UnavailableOther);
+                const auto& done = static_cast<const StatusResult&>(op);
+                self->OnDependencyStatus(done.Succeeded() ? done.Value() : engine::DependencyStatus::UnavailableOther);
             });
         });
     });
@@ -82,10 +87,11 @@ void CloudServiceStarter::StartServices() {
 
 void CloudServiceStarter::FetchAnalyticsInstanceId() {
     auto id = engine::Platform::EventAnalytics().GetAppInstanceId();
-    id->OnCompleted([id](engine::AsyncOperation&) {
-        if (!id->Succeeded()) return;
-        engine::Log::Info(engine::Format(str::kLogAnalyticsInstanceId, id->Value()));
-        engine::Platform::Ads().SetUserId(id->Value());
+    id->OnCompleted([](engine::AsyncOperation& op) {
+        const auto& done = static_cast<const engine::AsyncResult<std::string>&>(op);
+        if (!done.Succeeded()) return;
+        engine::Log::Info(engine::Format(str::kLogAnalyticsInstanceId, done.Value()));
+        engine::Platform::Ads().SetUserId(done.Value());
     });
 }
 
