@@ -302,7 +302,7 @@ TEST_F(GameHelperServicesTest, NotEnoughIsOneToastWhateverTheCurrency) {
     GameHelper::OpenNotEnoughWnd(7, 999, [&] { opened = true; });
     ASSERT_TRUE(ui::ToastWnd::Exist());
     const auto& waiting = ui::ToastWnd::Instance().Waiting();
-    ASSERT_FALSE(waiting.empty());
+    ASSERT_EQ(waiting.size(), 2u);
     for (const std::string& msg : waiting) EXPECT_EQ(msg, data::TextLookup::Name("not_enough_resource"));
     EXPECT_FALSE(opened);
     ui::ToastWnd::Instance().Close();
