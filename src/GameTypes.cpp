@@ -1,5 +1,7 @@
 #include "src/GameTypes.h"
 
+#include "src/ui/VisualHelpers.h"
+
 namespace game {
 
 void RegisterComponentTypes() {
@@ -13,6 +15,8 @@ void RegisterComponentTypes() {
     app::RegisterComponentTypes();
     ui::RegisterComponentTypes();
     diy::RegisterComponentTypes();
+    // The sorting layers the templates' particles and drawing layers name.
+    ui::RegisterSortingLayers();
 }
 
 }  // namespace game

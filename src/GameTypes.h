@@ -4,8 +4,9 @@
 // Templates create components by type name, but the linker keeps a component's object file only
 // when some code names the type. So every folder of src/ that defines components has one
 // RegisterComponentTypes() listing all of them (a new component goes into its folder's list), and
-// game::RegisterComponentTypes() calls them all. The game's start calls it before the first scene
-// loads; so does the setup of every game test.
+// game::RegisterComponentTypes() calls them all and registers the sorting layers the templates
+// name (ui::RegisterSortingLayers). The game's start calls it before the first scene loads; so
+// does the setup of every game test.
 
 namespace game {
 

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene3d/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UI.h"
 #include "src/screens/songs/SongListWnd.h"
 #include "src/ui/lists/ListStrings.h"
 
@@ -75,8 +76,7 @@ void ParticleSystemDepth::DeclareFields(engine::FieldList<ParticleSystemDepth>& 
     f.Add("sortingOrder", &ParticleSystemDepth::sortingOrder);
 }
 
-namespace {
-const char* LayerName(ParticleSortingLayer layer) {
+const char* SortingLayerName(ParticleSortingLayer layer) {
     switch (layer) {
         case ParticleSortingLayer::SubWindow: return "SubWindow";
         case ParticleSortingLayer::Popup: return "Popup";
@@ -87,12 +87,20 @@ const char* LayerName(ParticleSortingLayer layer) {
     }
     return "Default";
 }
-}  // namespace
+
+void RegisterSortingLayers() {
+    std::vector<std::string> names;
+    for (int v = 0; v <= static_cast<int>(ParticleSortingLayer::Guide); ++v) {
+        names.emplace_back(SortingLayerName(static_cast<ParticleSortingLayer>(v)));
+    }
+    engine::ui::UI::SetSortingLayers(names);
+    engine::SortingLayer::SetLayers(std::move(names));
+}
 
 void ParticleSystemDepth::OnEnable() {
     auto* renderer = GetComponent<engine::ParticleSystemRenderer>();
     if (renderer == nullptr) return;
-    renderer->SetSortingLayerName(LayerName(layer));
+    renderer->SetSortingLayerName(SortingLayerName(layer));
     renderer->SetSortingOrder(sortingOrder);
 }
 

@@ -50,6 +50,11 @@ private:
 };
 
 enum class ParticleSortingLayer : int { Default = 0, SubWindow = 1, Popup = 2, MessageBox = 3, Common = 4, Guide = 5 };
+// The layer's sorting layer name: the value's name.
+const char* SortingLayerName(ParticleSortingLayer layer);
+// Registers the sorting layers ParticleSortingLayer names, in its order (Default at the bottom),
+// with the renderers and the interface; the game does it before its first template loads.
+void RegisterSortingLayers();
 
 class ParticleSystemDepth : public engine::Component {
     ENGINE_COMPONENT(ParticleSystemDepth)

@@ -41,7 +41,8 @@ void GameGridParams::InitIfNeeded(engine::ui::lists::ListAdapterBase& adapter) {
 
 bool GameGridParams::ReadField(const std::string& key, const nlohmann::json& v, engine::FieldReader& reader,
                                std::string& error) {
-    if (key == "_CellGroupPrefab") return engine::FieldTraits<engine::Ref<RectTransform>>::Read(_CellGroupPrefab, v, reader, error);
+    if (key == "_CellGroupPrefab") return lists::ReadItemTemplate(_CellGroupPrefab, loadedTemplates_, v, reader, error);
+    if (key == "cellPrefab") return lists::ReadItemTemplate(cellPrefab, loadedTemplates_, v, reader, error);
     return GridParams::ReadField(key, v, reader, error);
 }
 
@@ -49,6 +50,7 @@ void GameGridParams::CopyFrom(const ListParams& other, const engine::CloneMap& m
     GridParams::CopyFrom(other, map);
     if (const auto* o = dynamic_cast<const GameGridParams*>(&other)) {
         engine::FieldTraits<engine::Ref<RectTransform>>::Copy(_CellGroupPrefab, o->_CellGroupPrefab, map);
+        loadedTemplates_ = o->loadedTemplates_;
     }
 }
 

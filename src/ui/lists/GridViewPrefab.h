@@ -61,13 +61,17 @@ std::vector<std::shared_ptr<ShopGridModel>> ShopGridModels(const std::vector<std
 }
 
 struct GameGridParams : engine::ui::lists::GridParams {
-    // The row template (with its sub-title tab and notice children); the cells go under it.
+    // The row template (with its sub-title tab and notice children); the cells go under it. It and
+    // the cell template may name template files (lists::ReadItemTemplate).
     engine::Ref<engine::ui::RectTransform> _CellGroupPrefab;
 
     void InitIfNeeded(engine::ui::lists::ListAdapterBase& adapter) override;
     bool ReadField(const std::string& key, const nlohmann::json& value, engine::FieldReader& reader,
                    std::string& error) override;
     void CopyFrom(const engine::ui::lists::ListParams& other, const engine::CloneMap& map) override;
+
+private:
+    lists::LoadedTemplates loadedTemplates_;
 };
 
 class ShopGridCellViewsHolder : public engine::ui::lists::CellViewsHolder {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
+
 #include "engine/scene3d/Screen.h"
 #include "src/core/GameLog.h"
 #include "src/ui/lists/ListStrings.h"
@@ -13,6 +15,26 @@ void ThrowNoHolderFor(const ModelKind& kind) {
 }
 
 void LogNoHolder(const core::InvalidOperation& error) { core::GameLog::Error(error.what()); }
+
+bool ReadItemTemplate(engine::Ref<engine::ui::RectTransform>& dst, LoadedTemplates& loaded, const nlohmann::json& value,
+                      engine::FieldReader& reader, std::string& error) {
+    if (!value.is_string()) return engine::FieldTraits<engine::Ref<engine::ui::RectTransform>>::Read(dst, value, reader, error);
+    std::shared_ptr<engine::Asset> asset = reader.LoadAsset(value.get<std::string>(), engine::Template::StaticKind(), error);
+    auto file = std::dynamic_pointer_cast<engine::Template>(asset);
+    if (!file) {
+        if (error.empty()) error = "not a template";
+        return false;
+    }
+    engine::GameObject* root = file->Root();
+    auto* rect = root != nullptr ? dynamic_cast<engine::ui::RectTransform*>(&root->GetTransform()) : nullptr;
+    if (rect == nullptr) {
+        error = std::string(str::kItemTemplateNotRect);
+        return false;
+    }
+    dst = rect;
+    loaded.push_back(std::move(file));
+    return true;
+}
 
 namespace {
 float HeightOf(const engine::ui::RectTransform* r) { return r != nullptr ? r->GetRect().height : 0.0f; }

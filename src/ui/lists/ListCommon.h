@@ -13,11 +13,13 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/content/Template.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -96,9 +98,16 @@ float RestTopSpace(const engine::ui::RectTransform* rts, const engine::ui::RectT
 // Opacity 1, interactable and catching the pointer, or 0 and neither; nothing without a fader.
 void ShowFader(engine::ui::CanvasGroup* fader, bool shown);
 
+// An item template field of a list's parameters, read from a list's template: a reference inside
+// that file, or the path of a template file of its own ("Prefabs/UI/Items/SongItem"), whose root
+// becomes the item template; `loaded` keeps such files loaded as long as the parameters.
+using LoadedTemplates = std::vector<std::shared_ptr<engine::Template>>;
+bool ReadItemTemplate(engine::Ref<engine::ui::RectTransform>& dst, LoadedTemplates& loaded, const nlohmann::json& value,
+                      engine::FieldReader& reader, std::string& error);
+
 // Parameters whose own fields are item templates: `Self::Templates()` lists each template's key
-// and member; each is read from its key, copied with the parameters and size-checked when the
-// list starts.
+// and member; each is read from its key (a reference or a template file, ReadItemTemplate),
+// copied with the parameters and size-checked when the list starts.
 template <typename Self, typename Base = engine::ui::lists::ListParams>
 struct TemplateParams : Base {
     using Slot = std::pair<std::string_view, engine::Ref<engine::ui::RectTransform> Self::*>;
@@ -108,7 +117,7 @@ struct TemplateParams : Base {
     }
     bool ReadField(const std::string& key, const nlohmann::json& value, engine::FieldReader& reader, std::string& error) override {
         for (const Slot& slot : Self::Templates()) {
-            if (key == slot.first) return engine::FieldTraits<engine::Ref<engine::ui::RectTransform>>::Read(self().*slot.second, value, reader, error);
+            if (key == slot.first) return ReadItemTemplate(self().*slot.second, loadedTemplates_, value, reader, error);
         }
         return Base::ReadField(key, value, reader, error);
     }
@@ -119,7 +128,11 @@ struct TemplateParams : Base {
         for (const Slot& slot : Self::Templates()) {
             engine::FieldTraits<engine::Ref<engine::ui::RectTransform>>::Copy(self().*slot.second, o->*slot.second, map);
         }
+        loadedTemplates_ = o->loadedTemplates_;
     }
+
+protected:
+    LoadedTemplates loadedTemplates_;
 
 private:
     Self& self() { return static_cast<Self&>(*this); }

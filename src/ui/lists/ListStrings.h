@@ -18,6 +18,9 @@ inline constexpr std::string_view kLevelContainerStrip = "Strip";
 // A list entry whose model kind no holder presents (followed by the kind's name).
 inline constexpr std::string_view kNoHolderForKind = "[lists] no views holder presents the model kind ";
 
+// An item template file whose root is no layout rectangle.
+inline constexpr std::string_view kItemTemplateNotRect = "the item template's root is not a layout rectangle";
+
 // Children of the shop grid's row template.
 inline constexpr std::string_view kShopRowSubTitle = "SubTitle";
 inline constexpr std::string_view kShopRowNoCloth = "NoCloth";
