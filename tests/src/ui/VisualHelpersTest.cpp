@@ -4,16 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <string>
 
+#include "engine/content/Resources.h"
+#include "engine/content/Template.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/scene3d/Material.h"
 #include "engine/scene3d/ParticleSystem.h"
 #include "engine/scene3d/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UI.h"
+#include "engine/store/Paths.h"
+#include "src/GameTypes.h"
 #include "src/core/MessageDispatcher.h"
 #include "src/ui/UVMoverOnce.h"
 #include "src/ui/VisualHelpers.h"
+#include "src/ui/WidgetStrings.h"
 #include "src/ui/lists/ListStrings.h"
 #include "tests/src/core/TestWorld.h"
 
@@ -101,7 +110,7 @@ TEST(VisualHelpersTest, ParticlesSortJustAboveTheirDrawingLayer) {
 
 TEST(VisualHelpersTest, ParticleDepthPutsItsOwnRendererOnTheChosenLayerWhenEnabled) {
     core::testing::TestWorld world;
-    engine::SortingLayer::SetLayers({"Default", "SubWindow", "Popup", "MessageBox", "Common", "Guide"});
+    RegisterSortingLayers();
     struct Case {
         ParticleSortingLayer layer;
         int order;
@@ -137,7 +146,31 @@ TEST(VisualHelpersTest, ParticleDepthPutsItsOwnRendererOnTheChosenLayerWhenEnabl
     depth->SetEnabled(false);
     depth->SetEnabled(true);
     EXPECT_EQ(bare->GetComponent<engine::ParticleSystemRenderer>(), nullptr);
-    engine::SortingLayer::SetLayers({"Default"});
+}
+
+// The game's set-up registers the layers, bottom first, with the renderers and the interface; a
+// shipped effect then lands on its layer without an unknown-layer line.
+TEST(VisualHelpersTest, TheSetUpRegistersTheParticleLayersThatAShippedEffectNames) {
+    core::testing::TestWorld world;
+    engine::SortingLayer::SetLayers({});
+    game::RegisterComponentTypes();
+    const char* names[] = {"Default", "SubWindow", "Popup", "MessageBox", "Common", "Guide"};
+    for (int v = 0; v < 6; ++v) {
+        EXPECT_EQ(engine::SortingLayer::GetLayerName(v), names[v]);
+        EXPECT_EQ(engine::ui::UI::SortingLayerRank(names[v]), v);
+    }
+    engine::Paths::SetResourcesPath(std::filesystem::path(GAME_SOURCE_DIR) / "resources");
+    engine::LogCapture log;
+    auto effect = engine::Resources::Load<engine::Template>(std::string(str::kFlyArriveEffect));
+    ASSERT_NE(effect, nullptr);
+    GameObject* fx = effect->Instantiate(nullptr, false);
+    ASSERT_NE(fx, nullptr);
+    ASSERT_NE(fx->GetComponent<ParticleSystemDepth>(), nullptr);
+    auto* renderer = fx->GetComponent<engine::ParticleSystemRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_EQ(renderer->SortingLayerName(), "MessageBox");
+    EXPECT_EQ(renderer->SortingLayerValue(), 3);
+    for (const auto& line : log.Lines()) EXPECT_EQ(line.channel, engine::LogChannel::Plain) << line.text;
 }
 
 TEST(VisualHelpersTest, SwitchShowsOneSide) {
