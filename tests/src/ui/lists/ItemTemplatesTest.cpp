@@ -14,6 +14,7 @@
 #include "engine/content/Template.h"
 #include "engine/core/Log.h"
 #include "engine/store/Paths.h"
+#include "engine/ui/UI.h"
 #include "src/data/ChallengeSongTable.h"
 #include "src/data/ClothTable.h"
 #include "src/data/PlayerLevelTable.h"
@@ -41,6 +42,8 @@ class ShippedListTemplates : public ::testing::Test, public testing::ListFixture
 protected:
     ShippedListTemplates() {
         engine::Paths::SetResourcesPath(std::filesystem::path(GAME_SOURCE_DIR) / "resources");
+        // The interface system, as the game installs it: the templates' texts load their fonts.
+        engine::ui::UI::Install(world.Engine());
         // The lists stretch over their window, here the whole reference screen.
         Canvas().SetSizeDelta({1080, 1920});
     }
