@@ -99,3 +99,11 @@ inline constexpr std::string_view kChestRewardIcon = "Icon";
 inline constexpr std::string_view kLogChestRewardIcon = "[ui] gift reward icon: ";
 inline constexpr std::string_view kLogChestRewardClose = "[ui] gift reward window closes";
 }  // namespace ui::str
+
+namespace ui::str {
+// ---- Widget templates made under a window's placeholders ------------------------------------------------
+inline constexpr std::string_view kPrefabChestItem = "Prefabs/UI/Common/ChestItem";
+inline constexpr std::string_view kPrefabClickAnimBtn = "Prefabs/UI/Common/ClickAnimBtn";
+inline constexpr std::string_view kPrefabComMarquee = "Prefabs/UI/Common/ComMarquee";
+inline constexpr std::string_view kPrefabComToggle = "Prefabs/UI/Common/ComToggle";
+}  // namespace ui::str
