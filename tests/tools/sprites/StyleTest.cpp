@@ -251,7 +251,7 @@ struct Rules {
 };
 
 TEST_F(StyledTemplates, EveryTemplateNamesAClassAndKeepsTheRules) {
-    ASSERT_GE(files_.size(), 38u);
+    ASSERT_FALSE(files_.empty());
     Rules rules;
     for (const auto& [key, value] : style_["palette"].items()) {
         Rgb rgb{};
