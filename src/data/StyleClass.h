@@ -2,10 +2,10 @@
 // src/data/StyleClass.h — marks an interface object as dressed by a class of the style file.
 //
 // A template cannot include another, so every window and item template carries its own copy of
-// the look. An object that wants the shared look names its class here ({"type": "StyleClass",
-// "fields": {"name": "ButtonYellow"}}); the style pass (tools/sprites, target game_style)
-// rewrites that object's colours, sprites, fonts and sizes from tools/sprites/style.json. Objects
-// without it are left alone. At run time the component does nothing.
+// the look. Each template's root names its class here ({"type": "StyleClass", "fields": {"name":
+// "Window"}}), and so may any object that wants a look of its own ("ButtonYellow", "Title"); the
+// style pass (tools/sprites, target game_style) rewrites the colours, sprites, fonts and sizes
+// from tools/sprites/style.json. At run time the component does nothing.
 
 #include <string>
 

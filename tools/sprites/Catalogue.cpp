@@ -346,6 +346,48 @@ std::vector<SpriteDef> Common(const Inputs& in) {
         (void)in;
     }));
     s.push_back(Def("chest_key", 96, 96, [](cairo_t* cr) { Key(cr, 96, {1, 0.78, 0.15, 1}); }));
+    // The advert mark (a screen with a play triangle) and the chest, for pay buttons and chests.
+    s.push_back(Def("icon_ad", 96, 96, [&in](cairo_t* cr) {
+        RoundRect(cr, 8, 16, 80, 60, 12);
+        VerticalGradient(cr, 16, 76, Lighter(P(in, "BlueBtn"), 0.25), Darker(P(in, "BlueBtn"), 0.25));
+        Stroke(cr, kWhite, 4);
+        cairo_new_path(cr);
+        RoundRect(cr, 34, 78, 28, 8, 4);
+        Fill(cr, kWhite);
+        cairo_new_path(cr);
+        cairo_move_to(cr, 40, 32);
+        cairo_line_to(cr, 62, 46);
+        cairo_line_to(cr, 40, 60);
+        cairo_close_path(cr);
+        Fill(cr, kWhite);
+        cairo_new_path(cr);
+    }));
+    s.push_back(Def("icon_chest", 96, 96, [](cairo_t* cr) {
+        const Rgba wood{0.72, 0.38, 0.16, 1};
+        const Rgba gold{1, 0.8, 0.2, 1};
+        RoundRect(cr, 8, 40, 80, 46, 8);  // body
+        VerticalGradient(cr, 40, 86, Lighter(wood, 0.15), Darker(wood, 0.3));
+        Stroke(cr, Darker(wood, 0.5), 3);
+        cairo_new_path(cr);
+        cairo_move_to(cr, 8, 44);  // lid: a low arch
+        cairo_curve_to(cr, 8, 12, 88, 12, 88, 44);
+        cairo_close_path(cr);
+        VerticalGradient(cr, 18, 44, Lighter(wood, 0.3), wood);
+        Stroke(cr, Darker(wood, 0.5), 3);
+        cairo_new_path(cr);
+        for (double x : {22.0, 66.0}) {  // the gold bands
+            cairo_rectangle(cr, x, 22, 8, 64);
+            Fill(cr, gold);
+            cairo_new_path(cr);
+        }
+        RoundRect(cr, 38, 38, 20, 24, 5);  // the lock
+        Fill(cr, gold);
+        Stroke(cr, Darker(gold, 0.45), 2);
+        cairo_new_path(cr);
+        cairo_arc(cr, 48, 48, 3.5, 0, 2 * M_PI);
+        Fill(cr, Darker(gold, 0.6));
+        cairo_new_path(cr);
+    }));
     s.push_back(Def("flash", 96, 96, [&in](cairo_t* cr) { Bolt(cr, 96, P(in, "YellowBtn")); }));
     s.push_back(Def("shield", 96, 96, [&in](cairo_t* cr) { Shield(cr, 96, P(in, "BlueBtn")); }));
     s.push_back(Def("card", 96, 96, [&in](cairo_t* cr) {

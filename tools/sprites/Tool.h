@@ -76,8 +76,9 @@ std::vector<SpriteDef> Particles();
 std::vector<std::string> WriteAll(const Inputs& in, const std::filesystem::path& out);
 
 // ---- Style (Style.cpp) -----------------------------------------------------------------------
-// Rewrites the styled fields of every template under <resources>/Prefabs/UI that names a style
-// class; with `check` only reports the files that would change. Returns the changed files.
+// Dresses every template under <resources>/Prefabs/UI by the classes it names (a root naming none
+// gets one by the file's name); with `check` only reports the files that would change, and why on
+// stderr. Returns the changed files, and those with an unknown class or unreadable JSON.
 std::vector<std::string> ApplyStyle(const std::filesystem::path& styleFile, const std::filesystem::path& resources,
                                     bool check);
 

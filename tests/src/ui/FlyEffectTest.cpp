@@ -11,6 +11,8 @@
 
 #include "engine/content/ObjectPool.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene3d/Scene3D.h"
+#include "engine/ui/Font.h"
 #include "src/ui/FlyEffectManager.h"
 #include "src/ui/UIResourceBar.h"
 #include "src/ui/UIRoot.h"
@@ -211,12 +213,20 @@ namespace {
 
 TEST(FlyEffectShippedTest, TheShippedTemplatesLoadAndFly) {
     core::testing::TestWorld world;
-    const std::filesystem::path from = std::filesystem::path(GAME_SOURCE_DIR) / "resources/Prefabs/Effects/Fly";
-    for (const auto& entry : std::filesystem::directory_iterator(from)) {
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        world.WriteResource("Prefabs/Effects/Fly/" + entry.path().filename().string(), text.str());
+    engine::Scene3D::Install(world.Engine());
+    engine::ui::FontLibrary::RegisterResourceLoader();
+    // The templates and what they draw with: the interface sprites, the particle materials and
+    // textures, the fonts.
+    const std::filesystem::path shipped = std::filesystem::path(GAME_SOURCE_DIR) / "resources";
+    for (const char* folder : {"Prefabs/Effects/Fly", "Sprites/UI", "Sprites/Particles", "Materials/Effects/Particles",
+                               "Fonts"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(shipped / folder)) {
+            if (!entry.is_regular_file()) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            world.WriteResource(std::string(folder) + "/" + entry.path().filename().string(), text.str());
+        }
     }
     engine::LogCapture log;
     FlyEffectManager* fly = FlyEffectManager::Instance();

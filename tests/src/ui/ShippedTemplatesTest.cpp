@@ -22,6 +22,7 @@
 #include "src/ui/BackgroundExtWnd.h"
 #include "src/ui/UIGradient.h"
 #include "src/ui/UiStrings.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/store/Paths.h"
 #include "src/ui/UIRoot.h"
@@ -34,6 +35,7 @@ TEST(ShippedTemplatesTest, LoadWithoutAnErrorLine) {
     core::testing::TestWorld world;
     engine::Paths::SetResourcesPath(std::filesystem::path(GAME_SOURCE_DIR) / "resources");
     engine::Scene3D::Install(world.Engine());
+    engine::ui::FontLibrary::RegisterResourceLoader();  // the texts name their fonts, as at start-up
     core::GameShaders::Register();
     engine::LogCapture log;
     auto root = engine::Resources::Load<engine::Template>("Prefabs/App/StartUpObject");

@@ -66,7 +66,7 @@ TEST_F(ToastWndTest, MessagesWaitTrimAndPushTheOldestOut) {
     ASSERT_EQ(Toasts().Shown().size(), 4u);
     EXPECT_EQ(TextOf(0), "7");
     EXPECT_EQ(TextOf(1), "6");
-    EXPECT_EQ(Toasts().Shown()[1]->SizeDelta(), engine::Vector2(900.0f, 110.0f));  // the template's
+    EXPECT_EQ(Toasts().Shown()[1]->SizeDelta(), engine::Vector2(904.0f, 112.0f));  // the template's
     EXPECT_EQ(Toasts().RunningSequences(), 3u);
     w.world.Step(19);
     EXPECT_EQ(Toasts().Shown().size(), 3u);

@@ -51,6 +51,12 @@ TEST(WidgetScreenshotTest, AWindowWithBarMenuAndToast) {
     std::filesystem::create_directories(temp / "resources/Prefabs/UI");
     std::filesystem::copy(std::filesystem::path(GAME_SOURCE_DIR) / "resources/Prefabs/UI", temp / "resources/Prefabs/UI",
                           std::filesystem::copy_options::recursive);
+    // The sprites and fonts the dressed templates name.
+    for (const char* folder : {"Sprites/UI", "Sprites/Half/UI", "Fonts"}) {
+        std::filesystem::create_directories(temp / "resources" / folder);
+        std::filesystem::copy(std::filesystem::path(GAME_SOURCE_DIR) / "resources" / folder, temp / "resources" / folder,
+                              std::filesystem::copy_options::recursive);
+    }
     {
         std::string children;
         const char* names[] = {"Main", "SubWindow", "Popup", "MessageBox", "Common", "Guide"};

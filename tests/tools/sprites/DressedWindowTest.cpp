@@ -5,7 +5,10 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/backend/Renderer.h"
 #include "engine/backend/Screenshot.h"
@@ -127,6 +130,42 @@ TEST_P(DressedWindow, SettingsWindowAtTheReferenceSize) {
     EXPECT_GT(inside.r, 20);
     const engine::Color32 outside = pixel(20, 20);
     EXPECT_LT(outside.r + outside.g + outside.b, 100);
+}
+
+// Every window template drawn alone, saved as look/windows/<window>-1x.png and -0.5x.png for people to
+// compare; none logs an error while it loads and draws.
+TEST_P(DressedWindow, EveryWindowDrawsAtTheReferenceSize) {
+    const fs::path folder = fs::path(GAME_BINARY_DIR) / "look" / "windows";
+    fs::create_directories(folder);
+    std::vector<std::string> windows;
+    for (const auto& e : fs::directory_iterator(fs::path(GAME_SOURCE_DIR) / "resources" / "Prefabs" / "UI")) {
+        if (e.path().extension() == ".json") windows.push_back(e.path().stem().string());
+    }
+    std::sort(windows.begin(), windows.end());
+    ASSERT_FALSE(windows.empty());
+    for (const std::string& name : windows) {
+        SCOPED_TRACE(name);
+        engine::LogCapture log;
+        engine::GameObject* canvas =
+            engine::GameObject::Create("Canvas", nullptr, engine::ui::RectTransform::StaticType());
+        canvas->AddComponent<engine::ui::Canvas>();
+        const auto wnd = engine::Resources::Load<engine::Template>("Prefabs/UI/" + name);
+        ASSERT_NE(wnd, nullptr);
+        engine::GameObject* root = wnd->Instantiate(&canvas->GetTransform());
+        ASSERT_NE(root, nullptr);
+        root->SetActive(true);
+        core::SpriteScale::ApplyTo(*root);
+        screen_.Bind();
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        engine_->Step(1.0f / 60.0f);
+        engine::backend::RgbImage image;
+        ASSERT_TRUE(engine::backend::Screenshot::Read(screen_.Framebuffer(), kWidth, kHeight, image));
+        const std::string path = (folder / (name + (GetParam() ? "-0.5x.png" : "-1x.png"))).string();
+        ASSERT_TRUE(engine::backend::Screenshot::WritePng(path, image));
+        EXPECT_EQ(log.Count(engine::LogChannel::Error), 0) << name;
+        engine::DestroyImmediate(canvas);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, DressedWindow, ::testing::Values(false, true),

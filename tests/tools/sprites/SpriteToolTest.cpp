@@ -177,6 +177,8 @@ TEST_P(ShippedSprites, EveryNamedSpriteLoadsAtTheDeviceScale) {
     std::set<std::string> names;
     for (const std::string& f : Files(kResources / "Prefabs" / "Sprites")) names.insert(fs::path(f).stem().string());
     ASSERT_TRUE(names.contains(std::string(core::str::kImageFallbackName)));
+    // The advert and chest marks that pay buttons and chest items name.
+    for (const char* name : {"icon_ad", "icon_chest"}) EXPECT_TRUE(names.contains(name)) << name;
     for (const auto& row : Rows("Scenes")) {
         EXPECT_TRUE(names.contains(row.at("IconName"))) << row.at("IconName");
         EXPECT_TRUE(names.contains(row.at("IconNameSpecial"))) << row.at("IconNameSpecial");
