@@ -22,6 +22,7 @@
 #include "src/app/AppStrings.h"
 #include "src/app/LevelScene.h"
 #include "src/core/Strings.h"
+#include "src/gameplay/CameraEffects.h"
 #include "src/gameplay/GameplayStrings.h"
 #include "src/gameplay/SceneTrigger.h"
 #include "src/gameplay/rings/RingStrings.h"
@@ -52,7 +53,8 @@ std::string Complaints(const LogCapture& log) {
 // The level's own components: each declared field is set in the file. The light objects of a
 // controller are found in the environment scene by name when the level is built.
 const std::set<std::string> kLevelComponents = {"Gamer", "SettingGamer", "NormalVCamMgr", "RotateTunnel",
-                                                "Universe", "HalloweenSceneBg", "UVMoverOnce", "GameFailMask", "GameFailTip"};
+                                                "Universe", "HalloweenSceneBg", "UVMoverOnce", "GameFailMask", "GameFailTip",
+                                                "BloomImageEffect"};
 const std::set<std::string> kSetByTheLevel = {"LightObjs"};
 
 void ExpectLevelFieldsSet(const nlohmann::json& object, const std::string& file) {
@@ -109,6 +111,22 @@ TEST_F(LevelContentTest, EveryEnvironmentLoadsWithItsPiecesAndEveryLevelFieldSet
     EXPECT_EQ(scenes, (std::set<std::string>{std::string(app::str::kEnvSceneRegular1), std::string(app::str::kEnvSceneRegular2),
                                              std::string(app::str::kEnvSceneRegular3), std::string(app::str::kEnvSceneHalloween),
                                              std::string(app::str::kEnvSceneOldHalloween), std::string(app::str::kEnvSceneGreen)}));
+    // The level scene itself: its camera's bloom, which the controller switches by the tuning.
+    const auto level = nlohmann::json::parse(ReadText(kSource / "resources/Scenes" / (std::string(core::str::kGameSceneName) + ".json")));
+    ExpectLevelFieldsSet({{"children", level["objects"]}}, "the level scene");
+    {
+        LogCapture log;
+        auto camera = engine::Template::FromJson(level["objects"][0].dump(), "the level scene's camera");
+        ASSERT_NE(camera, nullptr);
+        GameObject* made = camera->Instantiate(nullptr, false);
+        ASSERT_NE(made, nullptr);
+        auto* bloom = made->GetComponent<gameplay::BloomImageEffect>();
+        ASSERT_NE(bloom, nullptr);
+        EXPECT_FALSE(bloom->Enabled()) << "off until the tuning turns it on";
+        EXPECT_NE(bloom->material, nullptr);
+        EXPECT_EQ(Complaints(log), "");
+        engine::DestroyImmediate(made);
+    }
     for (const LevelEnvironment& env : kLevelEnvironments) {
         SCOPED_TRACE(env.scene);
         const std::string file = std::string("Scenes/") + env.scene + ".json";
