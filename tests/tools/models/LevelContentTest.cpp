@@ -14,6 +14,7 @@
 #include "engine/backend/Renderer.h"
 #include "engine/backend/Screenshot.h"
 #include "engine/backend/Window.h"
+#include "engine/content/ObjectPool.h"
 #include "engine/content/SceneManager.h"
 #include "engine/content/Template.h"
 #include "engine/core/Type.h"
@@ -22,8 +23,10 @@
 #include "src/app/AppStrings.h"
 #include "src/app/LevelScene.h"
 #include "src/core/Strings.h"
+#include "src/gameplay/Autoplay.h"
 #include "src/gameplay/CameraEffects.h"
 #include "src/gameplay/GameplayStrings.h"
+#include "src/gameplay/SceneObjectSpawner.h"
 #include "src/gameplay/SceneTrigger.h"
 #include "src/gameplay/rings/RingStrings.h"
 #include "src/ui/UVMoverOnce.h"
@@ -43,6 +46,11 @@ std::string ReadText(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The level scene's file, where the environments are loaded beside.
+nlohmann::json LevelSceneFile() {
+    return nlohmann::json::parse(ReadText(kSource / "resources/Scenes" / (std::string(core::str::kGameSceneName) + ".json")));
+}
+
 std::string Complaints(const LogCapture& log) {
     std::string all;
     for (const auto& line : log.Lines())
@@ -54,7 +62,7 @@ std::string Complaints(const LogCapture& log) {
 // controller are found in the environment scene by name when the level is built.
 const std::set<std::string> kLevelComponents = {"Gamer", "SettingGamer", "NormalVCamMgr", "RotateTunnel",
                                                 "Universe", "HalloweenSceneBg", "UVMoverOnce", "GameFailMask", "GameFailTip",
-                                                "BloomImageEffect"};
+                                                "BloomImageEffect", "SceneObjectSpawner"};
 const std::set<std::string> kSetByTheLevel = {"LightObjs"};
 
 void ExpectLevelFieldsSet(const nlohmann::json& object, const std::string& file) {
@@ -112,7 +120,7 @@ TEST_F(LevelContentTest, EveryEnvironmentLoadsWithItsPiecesAndEveryLevelFieldSet
                                              std::string(app::str::kEnvSceneRegular3), std::string(app::str::kEnvSceneHalloween),
                                              std::string(app::str::kEnvSceneOldHalloween), std::string(app::str::kEnvSceneGreen)}));
     // The level scene itself: its camera's bloom, which the controller switches by the tuning.
-    const auto level = nlohmann::json::parse(ReadText(kSource / "resources/Scenes" / (std::string(core::str::kGameSceneName) + ".json")));
+    const auto level = LevelSceneFile();
     ExpectLevelFieldsSet({{"children", level["objects"]}}, "the level scene");
     {
         LogCapture log;
@@ -233,6 +241,60 @@ TEST_F(LevelContentTest, TheRigsBodyOpensAndLeavesTheRotatingTunnelAndTheBackdro
     EXPECT_FALSE(backdrop->GetGameObject().ActiveSelf()) << "entering a tunnel hides the seasonal backdrop";
     moveTo(start + 60.0f);
     EXPECT_FALSE(tunnel->GetGameObject().ActiveSelf()) << "left behind: the tunnel goes";
+}
+
+// A level played in an environment with the templates the level scene preloads: the spawner
+// lays the scenery and universe segments from the tokens, the rings carry their parts, the
+// switches find their objects, and nothing complains.
+TEST_F(LevelContentTest, ALevelInAnEnvironmentLaysItsSceneryAndRingPartsFromTheShippedTemplates) {
+    ASSERT_NE(engine::SceneManager::LoadScene(std::string(app::str::kEnvSceneRegular1)), nullptr);
+    std::vector<std::shared_ptr<engine::Template>> held;
+    std::map<std::string, engine::Ref<GameObject>> templates;
+    for (std::string_view name : app::LevelScene::TemplateNames()) {
+        auto t = engine::Resources::Load<engine::Template>(std::string(app::str::kSceneryFolder) + std::string(name));
+        ASSERT_NE(t, nullptr) << name;
+        held.push_back(t);
+        templates[std::string(name)] = t->Root();
+    }
+    // The spawner with the lead the level scene gives it.
+    const auto level = LevelSceneFile();
+    auto* spawner = gameplay::SceneObjectSpawner::Instance();
+    for (const auto& object : level["objects"]) {
+        if (object.value("name", "") == "SceneObjectSpawner") spawner->advance = object["components"][0]["fields"]["advance"].get<float>();
+    }
+    EXPECT_GT(spawner->advance, 0.0f) << "without a lead the first point's scenery never shows";
+    spawner->PreLoadObject(templates);
+    std::string table =
+        "notes\nType\tTime\tColor\tMidAngle\tAngleArea\tPerfectAngleArea\tRotateSpeed\tMinAngleArea\tFlexSpeed\t"
+        "SupplyNum\tSupplySpace\tRangeStart\tRotateInfo\tAction\tSoundEff\n";
+    for (const char* row : {"1\t1000\t0\t270\t90\t40\t0\t0\t0\t0\t0\t0\t\tscenery:2|universe:0\t1",
+                            "1\t1600\t0\t180\t90\t40\t0\t0\t0\t0\t0\t0\t\tstar|light:0\t1",
+                            "5\t2200\t1\t90\t360\t360\t0\t0\t0\t0\t0\t0\t\tswitch2:3\t0",
+                            "1\t2800\t1\t0\t90\t40\t0\t0\t0\t0\t0\t0\t\tstar|part:Arrow|part:Arch\t1",
+                            "1\t3400\t1\t270\t90\t40\t0\t0\t0\t0\t0\t0\t\tuniverse:1|light:1|scenery:1|part:Arrow\t1",
+                            "1\t4000\t1\t180\t90\t40\t0\t0\t0\t0\t0\t0\t\t\t1"})
+        table += std::string(row) + "\n";
+    LogCapture log;
+    const gameplay::AutoplayResult result = gameplay::Autoplay::Play(table, "EnvironmentLevel", 1.0f / 60.0f, 1);
+    ASSERT_TRUE(result.built);
+    EXPECT_TRUE(result.finished);
+    EXPECT_EQ(result.miss, 0);
+    for (const auto& line : log.Lines()) {
+        // The advert pacing logs its gaps as errors; the level's own lines must be clean.
+        if (line.channel == LogChannel::Error && !line.text.starts_with("[ads]")) ADD_FAILURE() << line.text;
+    }
+    EXPECT_FALSE(log.Contains("[content]")) << Complaints(log);
+    const auto& spawns = spawner->spawnList;
+    std::set<std::string> laid;
+    for (const auto& spawn : spawns) {
+        if (spawn.isGenerated) laid.insert(spawn.typeName);
+    }
+    EXPECT_EQ(laid, (std::set<std::string>{std::string(gameplay::str::kSceneryTemplate), std::string(gameplay::str::kUniverseTemplate)}));
+    // Two stars and two arrows stood on rings at once: their pools grew past the one warm copy.
+    for (const char* part : {"Star", "Arrow"}) {
+        const GameObject& original = *templates.at(part);
+        EXPECT_GE(engine::ObjectPool::CountPooled(original) + engine::ObjectPool::CountSpawned(original), 2) << part;
+    }
 }
 
 // ---- Drawn --------------------------------------------------------------------------------
