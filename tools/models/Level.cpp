@@ -1,5 +1,6 @@
 #include "tools/models/Level.h"
 
+#include <algorithm>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -153,7 +154,7 @@ J EnvironmentRoot(const LevelEnvironment& env) {
                         {"components", J::array({Component("UVMoverOnce", {{"startPos", {0, 0, 0}}, {"endPos", {0, 0, 30}}, {"testDuration", 2.0}})})},
                         {"children", arches}});
     // The rotating tunnel ahead: its shell shows while the rig's body is inside.
-    J shell = Drawn("Shell", "Tunnel", looks + "Tunnel", Transform({0, 0, 0}, nullptr, {0.92, 0.92, 1}));
+    J shell = Drawn("Shell", "Tunnel", looks + "Shell", Transform({0, 0, 0}, nullptr, {0.92, 0.92, 1}));
     shell["id"] = "shell";
     J core = Drawn("CoreEnd", "Arch", looks + "Light", Transform({0, 0, 40}, nullptr, 0.7));
     core["id"] = "coreEnd";
@@ -190,6 +191,23 @@ std::vector<Output> EnvironmentScenes() {
 // ---- Looks ----------------------------------------------------------------------------------
 
 std::string MatText(const J& j) { return j.dump(2) + "\n"; }
+
+// Bands across the run for the rotating tunnel's shell, which samples one column of its texture
+// (the tunnel takes the texture's width away): the look's bright colour over its ambient dark.
+std::string Bands(const LevelEnvironment& env) {
+    constexpr int w = 4, h = 64;
+    std::vector<std::uint8_t> px;
+    const auto byte = [](std::uint32_t rgb, int shift, float k) {
+        return static_cast<std::uint8_t>(std::min(255.0f, static_cast<float>((rgb >> shift) & 0xFFu) * k));
+    };
+    for (int y = 0; y < h; ++y) {
+        const bool bright = (y / 8) % 2 == 0;
+        const std::uint32_t c = bright ? env.line : env.ambient;
+        const float k = bright ? 1.0f - 0.05f * static_cast<float>(y % 8) : 1.6f;
+        for (int x = 0; x < w; ++x) px.insert(px.end(), {byte(c, 16, k), byte(c, 8, k), byte(c, 0, k), 255});
+    }
+    return EncodePng(w, h, px);
+}
 
 // Dark blue night with scattered stars, for the universe tube and dome.
 std::string StarField() {
@@ -230,6 +248,13 @@ std::vector<Output> Looks() {
                      {"colors", {{"_Color", J::array({1.0, 1.0, 1.0, 1.0})}}},
                      {"vectors", {{"_Speed", J::array({0, -0.5, 0, 0})}}},
                      {"textures", {{"_MainTex", {{"texture", strip}, {"scale", {1, kTunnelStretch}}}}}}}));
+        const std::string bands = std::string("Models/Scenery/Textures/Bands") + env.look;
+        put(bands + ".png", Bands(env));
+        put(folder + "Shell.mat.json",
+            MatText({{"shader", "Game/UvMover"},
+                     {"colors", {{"_Color", J::array({1.0, 1.0, 1.0, 1.0})}}},
+                     {"vectors", {{"_Speed", J::array({0, -1.5, 0, 0})}}},
+                     {"textures", {{"_MainTex", bands}}}}));
         put(folder + "Light.mat.json",
             MatText({{"shader", "Game/Scenery"},
                      {"colors", {{"_BottomColor", Rgba(env.line)}, {"_TopColor", Rgba(0xFFFFFF)}}},

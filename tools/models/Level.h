@@ -16,7 +16,8 @@
 //                                  kinds "Scenery" and "Universe" the spawner lays along the
 //                                  run, and the ring parts "Star", "Arrow", "ColorSwitch",
 //                                  "Arch", "LightBar"
-//   Materials/Environments/<Look>/TunnelLong, Light   the long tunnel's strip and the rails
+//   Materials/Environments/<Look>/TunnelLong, Shell, Light   the long tunnel's strip, the rotating
+//                                  tunnel's bands (Models/Scenery/Textures/Bands<Look>) and the rails
 //   Materials/Level/Universe, Parts, Scenery          shared looks of the templates
 // Environments and looks pair up as kLevelEnvironments lists.
 

@@ -379,7 +379,26 @@ TEST_F(EnvironmentLookTest, EachEnvironmentIsDrawnByTheGameShaders) {
         EXPECT_GT(lit, samples * 3 / 4) << "the tunnel does not surround the camera";
         // The long tunnel's strip scrolls with the clock, which only its game shader does.
         EXPECT_GT(moved, samples / 20) << "the walls stood still: not drawn by the game's scrolling shader";
-        EXPECT_EQ(Complaints(log), "");
+        // Inside the rotating tunnel, carried in by the camera rig's body: its banded shell.
+        auto* tunnel = engine::FindObjectOfType<gameplay::RotateTunnel>();
+        ASSERT_NE(tunnel, nullptr);
+        GameObject* rig = engine::Resources::Load<engine::Template>(std::string(gameplay::str::kNormalCamTemplatePath))->Instantiate(nullptr, false);
+        ASSERT_NE(rig, nullptr);
+        const float inside = tunnel->GetTransform().Position().z + 10.0f;
+        rig->GetTransform().SetPosition({0.0f, 0.0f, inside});
+        cam->GetTransform().SetPosition({0.0f, 1.653f, inside});
+        for (int i = 0; i < 6; ++i) engine_->Step(1.0f / 60.0f);
+        EXPECT_TRUE(tunnel->Tong1MeshRenderer->Enabled());
+        const auto shell = Capture(std::string("level_") + env.scene + "_rotating");
+        int shellLit = 0;
+        for (std::size_t p = 0; p + 2 < shell.size(); p += 3 * 7) shellLit += shell[p] + shell[p + 1] + shell[p + 2] > 24 ? 1 : 0;
+        EXPECT_GT(shellLit, samples / 2);
+        engine::DestroyImmediate(rig);
+        engine::DestroyImmediate(cam);
+        // Only the seasonal backdrop listens for a tunnel entry; the bus notes the others.
+        for (const auto& line : log.Lines()) {
+            if (line.channel != LogChannel::Plain && line.text.find("[bus] no listener") == std::string::npos) ADD_FAILURE() << line.text;
+        }
     }
 }
 
