@@ -32,13 +32,15 @@ inline constexpr std::string_view kEnvSceneHalloween = "Halloween";
 inline constexpr std::string_view kEnvSceneOldHalloween = "HalloweenOld";
 inline constexpr std::string_view kEnvSceneGreen = "Green";
 inline constexpr std::string_view kSceneryFolder = "Prefabs/Scenery/";
+// The spawner's two scenery kinds, then the ring part objects (star, guide arrow, colour switch
+// and two a note row can name with "part:").
 inline constexpr std::string_view kSceneryTemplate0 = "Scenery";
 inline constexpr std::string_view kSceneryTemplate1 = "Universe";
-inline constexpr std::string_view kSceneryTemplate2 = "SceneryArch";
-inline constexpr std::string_view kSceneryTemplate3 = "SceneryPillar";
-inline constexpr std::string_view kSceneryTemplate4 = "SceneryLight";
-inline constexpr std::string_view kSceneryTemplate5 = "SceneryStar";
-inline constexpr std::string_view kSceneryTemplate6 = "SceneryCloud";
+inline constexpr std::string_view kSceneryTemplate2 = "Star";
+inline constexpr std::string_view kSceneryTemplate3 = "Arrow";
+inline constexpr std::string_view kSceneryTemplate4 = "ColorSwitch";
+inline constexpr std::string_view kSceneryTemplate5 = "Arch";
+inline constexpr std::string_view kSceneryTemplate6 = "LightBar";
 inline constexpr std::string_view kOfflineCheckChannel = "offline";
 inline constexpr std::string_view kStopLoadExclude = "level";
 inline constexpr std::string_view kKeyLoadFailText = "loading_fail";

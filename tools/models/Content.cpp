@@ -13,6 +13,7 @@
 
 #include "tools/models/Clips.h"
 #include "tools/models/Glb.h"
+#include "tools/models/Level.h"
 #include "tools/models/Rig.h"
 #include "tools/models/Shapes.h"
 #include "tools/models/Templates.h"
@@ -907,6 +908,7 @@ std::vector<Output> MakeAll(const fs::path& source, std::string& error) {
     };
     for (Output& t : ItemTemplates(refs(actors), refs(skates), refs(swords))) out.push_back(std::move(t));
     for (Output& t : EffectTemplates()) out.push_back(std::move(t));
+    for (Output& t : LevelContent()) out.push_back(std::move(t));
     return out;
 }
 

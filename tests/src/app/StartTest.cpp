@@ -197,7 +197,8 @@ TEST_F(StartTest, ALaterDayOpensTheSongListAndALevelEntryFromItShowsTheLoadingWi
 TEST_F(StartTest, ASlowLevelSetUpIsNotCutShortByTheHomeEntry) {
     // A missing scenery template holds the set-up up 5 s, past the home entry's 5 s wait for a
     // level controller: home must not be loaded over the set-up.
-    world.RemoveResource("Prefabs/Scenery/SceneryCloud.json");
+    const std::string missing(str::kSceneryTemplate6);
+    world.RemoveResource(std::string(str::kSceneryFolder) + missing + ".json");
     int homeLoads = 0;
     const int token = engine::SceneManager::SceneLoaded.Add([&](engine::Scene*, engine::LoadSceneMode) {
         homeLoads += Loaded(core::str::kHomeSceneName) ? 1 : 0;
@@ -206,7 +207,7 @@ TEST_F(StartTest, ASlowLevelSetUpIsNotCutShortByTheHomeEntry) {
     const int entered = StepUntil(LevelEntered);
     ASSERT_GT(entered, 0);
     EXPECT_GE(entered, 300);
-    EXPECT_TRUE(log.Contains(engine::LogChannel::Error, "scenery template missing: SceneryCloud"));
+    EXPECT_TRUE(log.Contains(engine::LogChannel::Error, "scenery template missing: " + missing));
     world.Step(120);
     engine::SceneManager::SceneLoaded.Remove(token);
     EXPECT_EQ(homeLoads, 1) << "home was loaded over the running set-up";
