@@ -72,6 +72,37 @@ TEST_F(LevelPlayTest, AWrongColourTakesAllHealthAndADiamondRescuesAMiss) {
     EXPECT_FALSE(human->GetGameObject().ActiveSelf());  // the character runs off
 }
 
+TEST_F(LevelPlayTest, AFailPlaysTheFailEffectWhereTheCharacterStood) {
+    // A holder whose first child bursts, as the shipped effect is made.
+    world->WriteResource("Prefabs/Effects/FailEffect.json",
+                         R"({"name": "FailEffect", "children": [{"name": "Burst", "components": [
+                              {"type": "ParticleSystem", "fields": {"main": {"loop": false, "playOnAwake": false},
+                               "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 12}]}}}]}]})");
+    engine::GameObject* model = engine::GameObject::Create("Model", &human->GetTransform());
+    model->GetTransform().SetLocalPosition({0.5f, 1.0f, 0.0f});
+    human->ModelTs = &model->GetTransform();
+    core::GameTuning::Instance()->SetCheatForRun(false);
+    Build(Table({{1, 1000, 90.0f, 60.0f}, {1, 1600}}));
+    ASSERT_NE(gamer->FailEffectObject(), nullptr);
+    // Under the character's parent, waiting.
+    EXPECT_EQ(gamer->FailEffectObject()->GetTransform().Parent(), &rotater->GetTransform());
+    ASSERT_NE(gamer->FailEffect(), nullptr);
+    EXPECT_EQ(gamer->FailEffect()->GetGameObject().Name(), "Burst");
+    EXPECT_FALSE(gamer->FailEffect()->IsPlaying());
+    // A rebuild makes it anew: one effect object under the parent.
+    gamer->InitMover();
+    int holders = 0;
+    for (engine::Transform* c : rotater->GetTransform().Children()) holders += c->GetGameObject().Name().starts_with("FailEffect");
+    EXPECT_EQ(holders, 1);
+
+    Start();
+    PlayToEnd();  // the ring at 90 degrees passes the character at 270: a miss takes the one HP
+    ASSERT_EQ(ScoreManager::Instance().HP, 0);
+    ASSERT_NE(gamer->FailEffect(), nullptr);
+    EXPECT_TRUE(gamer->FailEffect()->IsPlaying());
+    EXPECT_LT(glm::distance(gamer->FailEffectObject()->GetTransform().Position(), model->GetTransform().Position()), 1e-4f);
+}
+
 TEST_F(LevelPlayTest, ALongFrameGivesRollAttackAndJudgeOneFrameEach) {
     Build(Table({{1, 1000, 270.0f, 360.0f}, {1, 3000, 270.0f}}));
     Start();
