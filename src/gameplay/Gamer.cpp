@@ -476,11 +476,15 @@ void Gamer::InitMover() {
     }
     if (diamondExplodeObject) engine::DestroyImmediate(diamondExplodeObject.Get());
     engine::Transform* playerParent = player->GetTransform().Parent();
-    diamondExplodeObject = engine::GameObject::Create(std::string(str::kDiamondExplodePath));
-    diamondExplodeObject->GetTransform().SetParent(playerParent, false);
-    Mover* dm = diamondExplodeObject->AddComponent<Mover>();
-    dm->direction = {0.0f, 0.0f, 1.0f};
-    dm->speed = playerMover ? playerMover->speed : speedOrDis;
+    diamondExplodeObject = nullptr;
+    if (auto diamond = engine::Resources::Load<engine::Template>(std::string(str::kDiamondExplodePath))) {
+        diamondExplodeObject = diamond->Instantiate(playerParent, false);
+    }
+    if (diamondExplodeObject) {
+        Mover* dm = diamondExplodeObject->AddComponent<Mover>();
+        dm->direction = {0.0f, 0.0f, 1.0f};
+        dm->speed = playerMover ? playerMover->speed : speedOrDis;
+    }
     player->LoadDiamondExploadEffect(diamondExplodeObject.Get());
     // The burst the character vanishes into when it fails: its template's first child plays it.
     if (failEffectObject) engine::DestroyImmediate(failEffectObject.Get());

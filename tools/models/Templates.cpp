@@ -428,6 +428,14 @@ std::vector<Output> EffectTemplates() {
                    Text(Effect("FeverAir", {"Streak", "#FFFFFFC0", 0, 40, {6, 10}, {0.05, 0.12}, {0.3, 0.5}, "Circle", 1.2}))});
     out.push_back({root + "Prefabs/Effects/FailEffect.json",
                    Text(Effect("FailEffect", {"Spark", "#FF5050", 40, 0, {2, 6}, {0.1, 0.25}, {0.5, 0.9}, "Sphere", 0.3}))});
+    // The diamond's burst, which the level moves along with the rider: the player plays the
+    // particle system of the object itself.
+    {
+        J diamond = Effect("DiamondExplode", {"Star", "#7FE8FF", 24, 0, {2, 5}, {0.1, 0.24}, {0.3, 0.6}, "Sphere", 0.2});
+        J burst = diamond["children"][0];
+        burst["name"] = "DiamondExplode";
+        out.push_back({root + "Prefabs/Effects/DiamondExplode.json", Text(burst)});
+    }
     // The effects every scene preloads (names as the effect loader asks for them).
     out.push_back({root + "Prefabs/Effects/perfect.json",
                    Text(Effect("perfect", {"Star", "#FFE060", 10, 0, {1, 2}, {0.1, 0.2}, {0.3, 0.5}, "Circle", 0.2}))});

@@ -16,8 +16,9 @@
 //   the arc with its six emitters and the end burst), Shield (PlayerShield, bubble, time bar,
 //   break burst) and HpText (the WorldText of a health loss). Sword 4113 carries Sword12Effect on
 //   its sparkle child, 4114 its shop effect.
-//   Prefabs/Effects/Explode0..8, FeverAir, FailEffect, DiamondExplode   the level's bursts: a
-//                                     holder whose first child carries the ParticleSystem
+//   Prefabs/Effects/Explode0..8, FeverAir, FailEffect   the level's bursts: a holder whose first
+//                                     child carries the ParticleSystem
+//   Prefabs/Effects/DiamondExplode    the diamond's burst, the ParticleSystem on the object itself
 //   Prefabs/Effects/<name>            the effects Config/AssetMap/commonEffects names (lower case:
 //                                     the effect loader lowers those names)
 //   Materials/Effects/Particles/<Name>   additive particle materials on Sprites/Particles
