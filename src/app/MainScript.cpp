@@ -39,6 +39,7 @@
 #include "src/data/SkinHelper.h"
 #include "src/data/SongManager.h"
 #include "src/gameplay/Gamer.h"
+#include "src/gameplay/skins/ModifyColorManager.h"
 #include "src/services/AdsManager.h"
 #include "src/services/AnalyticDataHelper.h"
 #include "src/services/AnalyticHelper.h"
@@ -84,6 +85,9 @@ void MainScript::Create() {
 
 void MainScript::Init() {
     BehaviourSingleton<MainScript>::Init();
+    // The colour registry and its palette ride on the start-up object, before any tint target
+    // is enabled.
+    gameplay::skins::ModifyColorManager::EnsureFromTemplate(&GetTransform());
     // Number and date texts follow the engine's one fixed culture; nothing to set here.
     data::GameState::SetDayOpenGameTimes(data::GameState::DayOpenGameTimes() + 1);
     RemoteUrl = engine::Prefs::GetString(assets::str::kKeyRemoteUrl, std::string(assets::str::kDefaultRemoteUrl));

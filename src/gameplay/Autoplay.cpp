@@ -45,16 +45,6 @@ void HashInt(std::uint64_t& h, std::int64_t value) {
 // The character of a level when the character manager has none: a human on its rotating parent.
 // Where the level scene's main camera stands: on the tunnel's axis, behind the character.
 constexpr engine::Vector3 kLevelCameraPosition{0.0f, 1.653f, -4.5f};
-constexpr std::string_view kColourRegistryTemplate = "Prefabs/App/ModifyColorManager";
-
-// The start-up scene's colour registry with its palette, made alike when the run has none yet.
-void EnsureColourRegistry() {
-    if (engine::FindObjectOfType<skins::ModifyColorManager>(true) != nullptr) return;
-    if (auto registry = engine::Resources::Load<engine::Template>(std::string(kColourRegistryTemplate))) {
-        registry->Instantiate(nullptr, false);
-    }
-}
-
 void EnsurePlayer() {
     auto* manager = skins::PlayerManager::Instance();
     if (manager == nullptr || manager->player) return;
@@ -87,7 +77,7 @@ AutoplayResult Autoplay::Play(const std::string& tableText, const std::string& t
     engine::Engine* engine = engine::Engine::Instance();
     if (engine == nullptr || !(dt > 0.0f)) return result;
     core::GameTuning::Instance()->SetCheatForRun(true);
-    EnsureColourRegistry();
+    skins::ModifyColorManager::EnsureFromTemplate();
     EnsurePlayer();
     if (!song) song = data::SongManager::Instance().GetSongByIndex(0);
     if (!song) {

@@ -476,16 +476,27 @@ void Gamer::InitMover() {
     }
     if (diamondExplodeObject) engine::DestroyImmediate(diamondExplodeObject.Get());
     engine::Transform* playerParent = player->GetTransform().Parent();
-    diamondExplodeObject = engine::GameObject::Create(std::string(str::kDiamondExplodePath));
-    diamondExplodeObject->GetTransform().SetParent(playerParent, false);
-    Mover* dm = diamondExplodeObject->AddComponent<Mover>();
-    dm->direction = {0.0f, 0.0f, 1.0f};
-    dm->speed = playerMover ? playerMover->speed : speedOrDis;
+    diamondExplodeObject = nullptr;
+    if (auto diamond = engine::Resources::Load<engine::Template>(std::string(str::kDiamondExplodePath))) {
+        diamondExplodeObject = diamond->Instantiate(playerParent, false);
+    }
+    if (diamondExplodeObject) {
+        Mover* dm = diamondExplodeObject->AddComponent<Mover>();
+        dm->direction = {0.0f, 0.0f, 1.0f};
+        dm->speed = playerMover ? playerMover->speed : speedOrDis;
+    }
     player->LoadDiamondExploadEffect(diamondExplodeObject.Get());
+    // The burst the character vanishes into when it fails: its template's first child plays it.
     if (failEffectObject) engine::DestroyImmediate(failEffectObject.Get());
-    failEffectObject = engine::GameObject::Create(std::string(str::kFailEffectPath));
-    failEffectObject->GetTransform().SetParent(playerParent, false);
+    failEffectObject = nullptr;
     failEffect = nullptr;
+    if (auto fail = engine::Resources::Load<engine::Template>(std::string(str::kFailEffectPath))) {
+        failEffectObject = fail->Instantiate(playerParent, false);
+        engine::Transform* holder = failEffectObject ? &failEffectObject->GetTransform() : nullptr;
+        if (holder != nullptr && holder->ChildCount() > 0) {
+            failEffect = holder->GetChild(0)->GetGameObject().GetComponent<engine::ParticleSystem>();
+        }
+    }
     player->SetColor(player->playerInfo.colorIndex);
 }
 

@@ -108,6 +108,9 @@ public:
     virtual void InitUI();
     void ModifyPlayerColor(core::Message& message);
     Mover* DiamondExplodMover() const;
+    // The fail effect object under the character's parent, and the burst of its first child.
+    engine::GameObject* FailEffectObject() const { return failEffectObject.Get(); }
+    engine::ParticleSystem* FailEffect() const { return failEffect.Get(); }
 
     // ---- [Build] ----
     // Where note tables come from when set (the headless autoplay reads a file); else the note loader.

@@ -564,7 +564,6 @@ std::vector<std::string> SwordExtras(int k) {
     }
 }
 
-bool SwordHasEffectTs(int k) { return k == 12 || k == 13 || k == 15 || k == 16 || k == 17 || k == 20 || k == 24; }
 
 // The built-in texture folder a sword's colour textures sit in: 4124..4126 share 4123's, 4133
 // and 4135 share 4132's.
@@ -791,6 +790,8 @@ const Environment kEnvironments[] = {
 }  // namespace
 
 // Swords 4101..4135 carry the variants Sower0, Sword1..Sword34 in order.
+bool SwordHasEffectTs(int k) { return k == 12 || k == 13 || k == 15 || k == 16 || k == 17 || k == 20 || k == 24; }
+
 std::string SwordVariant(int id) {
     const int k = id - 4101;
     return k == 0 ? "Sower0" : "Sword" + std::to_string(k);

@@ -45,6 +45,8 @@ std::vector<Output> MakeAll(const std::filesystem::path& source, std::string& er
 
 // The sword skin variant a sword row's model carries: 4101..4135 hold Sower0, Sword1..Sword34.
 std::string SwordVariant(int swordId);
+// Whether variant k (swordId - 4101) has an effect transform ("EffectTs" under the model's top).
+bool SwordHasEffectTs(int k);
 
 // Where the tool writes: the shipped folder and the folder of downloadable (LoadMode 1) items.
 inline constexpr const char* kShippedRoot = "resources/";

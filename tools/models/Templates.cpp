@@ -84,6 +84,88 @@ J ChangeEffect(const std::string& name, const std::string& id, const char* color
 
 // ---- Actors ---------------------------------------------------------------------------------
 
+// A particle object (name, id) of one burst or stream look, with an optional arc.
+J Emitter(const std::string& name, const std::string& id, const Burst& b, double arc = 360.0) {
+    J e = Effect(name, b)["children"][0];
+    e["name"] = name;
+    if (!id.empty()) e["id"] = id;
+    e["components"][0]["fields"]["main"]["playOnAwake"] = false;
+    if (arc < 360.0) e["components"][0]["fields"]["shape"]["arc"] = arc;
+    return e;
+}
+
+// The surface ride: an arc of five emitters (children 0..3 and 5) around a centre glow (child 4),
+// laid out for a 60 degree ring, and a short end burst.
+J SurfaceEffect() {
+    const Burst arcLook = {"Streak", "#A0F0FFC0", 0, 30, {0.4, 1.0}, {0.08, 0.16}, {0.25, 0.4}, "Circle", 0.9};
+    const Burst centre = {"SoftDot", "#FFFFFF90", 0, 12, {0, 0.2}, {2.8, 2.8}, {0.2, 0.3}, "Sphere", 0.05};
+    J children = J::array();
+    for (int i = 0; i < 6; ++i) {
+        J child = i == 4 ? Emitter("Centre", {}, centre) : Emitter("Arc" + std::to_string(i), {}, arcLook, 53.0);
+        if (i == 4) child["transform"] = {{"position", {0.393, 0.231, 0}}};
+        children.push_back(child);
+    }
+    J arc = Emitter("SurfaceArc", "surfaceArc", arcLook, 53.0);
+    arc["active"] = false;
+    arc["children"] = children;
+    J end = Emitter("SurfaceEnd", "surfaceEnd", {"Spark", "#C0F8FF", 20, 0, {2, 4}, {0.08, 0.18}, {0.2, 0.4}, "Circle", 0.6});
+    end["active"] = false;
+    J fields = {{"m_surfaceEffectGo", Ref("surfaceArc")},
+                {"m_surfaceEffect", Ref("surfaceArc", {}, "ParticleSystem")},
+                {"m_endGo", Ref("surfaceEnd")},
+                {"m_endEffect", Ref("surfaceEnd", {}, "ParticleSystem")}};
+    return {{"name", "SurfaceEffect"},
+            {"id", "surface"},
+            {"components", J::array({Component("PlayerSurfaceEffect", fields)})},
+            {"children", J::array({arc, end})}};
+}
+
+// A bar of the shield's time: a sprite on a rectangle whose width is the bar's slide distance.
+J Bar(const std::string& name, const std::string& id, const char* sprite, const char* color, double width, int order) {
+    return {{"name", name},
+            {"id", id},
+            {"transform", {{"type", "RectTransform"}, {"fields", {{"sizeDelta", {width, 0.1}}}}}},
+            {"components",
+             {Component("SpriteRenderer", {{"sprite", std::string("Sprites/UI/Common#") + sprite},
+                                           {"color", color},
+                                           {"sortingOrder", order}})}}};
+}
+
+// The shield over the rider while one runs: a bubble, its time bar (background, normal and red
+// bars) and the burst when it breaks.
+J ShieldDisplay() {
+    J bubble = {{"name", "ShieldBubble"},
+                {"id", "shieldGo"},
+                {"active", false},
+                {"transform", {{"position", {0, 0.95, 0}}, {"scale", 2.1}}},
+                {"components",
+                 {Component("MeshFilter", {{"mesh", "Primitives/Sphere"}}),
+                  Component("MeshRenderer", {{"materials", J::array({"Materials/Effects/Shield"})}})}}};
+    J slider = {{"name", "ShieldSlider"},
+                {"id", "shieldSlider"},
+                {"active", false},
+                {"transform", {{"position", {0, 2.25, 0}}, {"scale", 0.8}}},
+                {"children",
+                 {Bar("Background", "shieldBg", "bar_bg", "#FFFFFF", 1.0, 26),
+                  Bar("Normal", "shieldNormal", "bar_fill", "#25C4FF", 0.96, 27),
+                  Bar("Red", "shieldRed", "white", "#FA004C", 0.96, 27)}}};
+    J burst = Emitter("ShieldBreak", "shieldBreak", {"Ring", "#25C4FF", 14, 0, {2, 4}, {0.2, 0.4}, {0.3, 0.5}, "Sphere", 0.6});
+    burst["transform"] = {{"position", {0, 0.95, 0}}};
+    J fields = {{"m_shieldGo", Ref("shieldGo")},
+                {"m_shieldSliderGo", Ref("shieldSlider")},
+                {"m_explodEffect", Ref("shieldBreak", {}, "ParticleSystem")},
+                {"m_redTs", Ref("shieldRed", {}, "Transform")},
+                {"m_normalTs", Ref("shieldNormal", {}, "Transform")},
+                {"m_redSR", Ref("shieldRed", {}, "SpriteRenderer")},
+                {"m_redRts", Ref("shieldRed", {}, "RectTransform")},
+                {"m_normalRts", Ref("shieldNormal", {}, "RectTransform")},
+                {"m_bgSR", Ref("shieldBg", {}, "SpriteRenderer")}};
+    return {{"name", "Shield"},
+            {"id", "shield"},
+            {"components", J::array({Component("PlayerShield", fields)})},
+            {"children", J::array({bubble, slider, burst})}};
+}
+
 J ActorTemplate(const ItemRef& row) {
     J antler = {{"components",
                  {Component("MeshFilter", {{"mesh", "Primitives/Cube"}}),
@@ -105,6 +187,16 @@ J ActorTemplate(const ItemRef& row) {
                  {"components",
                   {Component("MeshFilter", {{"mesh", "Models/Diamond#Diamond"}}),
                    Component("MeshRenderer", {{"materials", J::array({"Materials/Ring2"})}})}}};
+    // The binding's level pieces: the surface ride under the board, the shield over the rider
+    // and the floating text of a health loss above the head.
+    J surface = SurfaceEffect();
+    J shield = ShieldDisplay();
+    J hpText = {{"name", "HpText"},
+                {"id", "hpText"},
+                {"transform", {{"position", {0, 2.45, 0}}}},
+                {"components",
+                 {Component("WorldText", {{"text", ""}, {"fontSize", 56}, {"color", "#FF4D5A"}, {"unitsPerPixel", 0.006},
+                                          {"sortingOrder", 30}})}}};
     J model = {{"name", "Model"},
                {"id", "model"},
                // The pose the level measures the rider from: keep it.
@@ -114,7 +206,8 @@ J ActorTemplate(const ItemRef& row) {
                {"children",
                 {antlers, ChangeEffect("ChangeSwordEffect", "swordFx", "#FFE080"),
                  ChangeEffect("ChangeSkateEffect", "skateFx", "#80E0FF"),
-                 ChangeEffect("ChangeClothEffect", "clothFx", "#FF90D0"), hitLeft, hitRight, diamond}}};
+                 ChangeEffect("ChangeClothEffect", "clothFx", "#FF90D0"), hitLeft, hitRight, diamond, surface, shield,
+                 hpText}}};
 
     J clothBody = J::array();
     for (const char* part : kClothParts) clothBody.push_back(Ref("model", std::string("Rig/") + part, "SkinnedMeshRenderer"));
@@ -134,7 +227,10 @@ J ActorTemplate(const ItemRef& row) {
                  {"m_diMeshRenderer", Ref("diamond", {}, "MeshRenderer")},
                  {"m_changeClothEffect", Ref("clothFx", {}, "ParticleSystem")},
                  {"m_hitLeft", Ref("hitLeft", {}, "Transform")},
-                 {"m_hitRight", Ref("hitRight", {}, "Transform")}};
+                 {"m_playerSurfaceEffect", Ref("surface", {}, "PlayerSurfaceEffect")},
+                 {"m_hitRight", Ref("hitRight", {}, "Transform")},
+                 {"m_hpText", Ref("hpText", {}, "WorldText")},
+                 {"m_playerShield", Ref("shield", {}, "PlayerShield")}};
     return {{"name", row.model},
             {"id", "root"},
             {"components",
@@ -199,37 +295,87 @@ J SwordTemplate(const ItemRef& row) {
     const int k = row.id - 4101;
     const std::string variant = SwordVariant(row.id);
     const std::string glow = "Materials/Effects/SwordGlow";
-    J fields = {{"renderer", Ref("root", top + "Edge", "MeshRenderer")},
-                {"m_childTs", Ref("root", row.model + "/Blade", "Transform")}};
+    const std::string blade = "Materials/Skins/SwordBlade";
+    auto part = [&](const char* node) { return Ref("root", top + node, "MeshRenderer"); };
+    J fields = {{"renderer", part("Edge")}, {"m_childTs", Ref("root", row.model + "/Blade", "Transform")}};
+    if (SwordHasEffectTs(k)) fields["m_effectTs"] = Ref("root", row.model + "/EffectTs", "Transform");
+    J children = J::array();
     bool effects = false;
     switch (k) {
         case 0:
-            fields["renderer2"] = Ref("root", top + "Blade2", "MeshRenderer");
-            fields["effectRender"] = Ref("root", top + "Effect1", "MeshRenderer");
-            fields["m_material2"] = J::array({"Materials/Skins/SwordBlade"});
+            fields["renderer2"] = part("Blade2");
+            fields["effectRender"] = part("Effect1");
+            fields["m_material2"] = J::array({blade});
             fields["m_material3"] = J::array({glow});
             effects = true;
             break;
         case 3:
-            fields["m_effectRender1"] = Ref("root", top + "Effect1", "MeshRenderer");
-            fields["m_effectRender2"] = Ref("root", top + "Effect2", "MeshRenderer");
+            fields["m_effectRender1"] = part("Effect1");
+            fields["m_effectRender2"] = part("Effect2");
             fields["m_effectMat1"] = glow;
             fields["m_effectMat2"] = glow;
             effects = true;
             break;
         case 6:
         case 20:
-            fields["m_effectRender"] = Ref("root", top + "Effect1", "MeshRenderer");
+            fields["m_effectRender"] = part("Effect1");
             fields["m_effectMat"] = glow;
             effects = true;
             break;
+        case 17:
+            for (const char* n : {"2", "3", "4"}) fields[std::string("m_render") + n] = part((std::string("Blade") + n).c_str());
+            fields["m_defaultMaterials2"] = J::array({blade});
+            break;
+        case 18:
+            for (const char* n : {"1", "2", "3", "4"})
+                fields[std::string("m_effectRender") + n] = part((std::string("Effect") + n).c_str());
+            fields["m_effectMat1"] = glow;
+            fields["m_effectMat2"] = glow;
+            effects = true;
+            break;
+        case 23:
+            fields["m_render2"] = part("Blade2");
+            fields["m_render3"] = part("Blade3");
+            fields["m_defaultMaterials2"] = J::array({blade});
+            break;
+        case 30: case 31: case 32: case 33: case 34:
+            fields["m_render2"] = part("Blade2");
+            fields["m_defaultMaterials2"] = J::array({blade});
+            fields["m_weaponRender1"] = part("Weapon1");
+            if (k == 34) fields["m_weaponRender2"] = part("Weapon2");
+            fields["m_weaponMat1"] = blade;
+            fields["m_effectMatList"] = J::array({glow});
+            fields["m_effectMatNameStrList"] = J::array({"_TintColor"});
+            break;
+        case 12: case 13: case 15: case 16: case 19: case 21: case 22: case 24: case 25: case 26: case 27: case 28:
+            fields["m_render2"] = part("Blade2");
+            // The name each model was authored with (the same field).
+            fields[k == 12 ? "m_materials2" : k == 13 ? "m_mateials2" : "m_defaultMaterials2"] = J::array({blade});
+            break;
         default: break;
+    }
+    if (k == 12) {
+        // The sparkle round the blade, shrunk while a level runs.
+        J sparkle = Effect("Sword12Sparkle", {"Star", "#FFF0A0C0", 0, 16, {0.1, 0.3}, {0.05, 0.12}, {0.3, 0.6}, "Sphere", 0.25})["children"][0];
+        sparkle["name"] = "Sword12Effect";
+        sparkle["transform"] = {{"position", {0, 0.6, 0}}};
+        sparkle["components"].push_back(Component("Sword12Effect"));
+        children.push_back(sparkle);
+    }
+    if (k == 13) {
+        // Shown when the sword first runs in the visible shop.
+        J shop = Effect("Sword13Shop", {"Star", "#FFFFFFC0", 0, 10, {0.2, 0.5}, {0.06, 0.14}, {0.4, 0.8}, "Sphere", 0.35})["children"][0];
+        shop["name"] = "ShopEffect";
+        shop["id"] = "shopEffect";
+        shop["active"] = false;
+        children.push_back(shop);
+        fields["m_shopEffect"] = Ref("shopEffect");
     }
     J components = J::array({Component(variant, fields)});
     components.push_back(effects ? ModifyColor(3, glow, "_TintColor") : ModifyColor(3, "Materials/Skins/SwordTint", "_Color"));
-    // Sword 12 halves its effect's scale in a level.
-    if (k == 12) components.push_back(Component("Sword12Effect"));
-    return {{"name", row.model}, {"id", "root"}, {"model", "Models/Swords/" + row.model}, {"components", components}};
+    J out = {{"name", row.model}, {"id", "root"}, {"model", "Models/Swords/" + row.model}, {"components", components}};
+    if (!children.empty()) out["children"] = children;
+    return out;
 }
 
 }  // namespace
@@ -237,13 +383,10 @@ J SwordTemplate(const ItemRef& row) {
 std::vector<Output> ItemTemplates(const std::vector<ItemRef>& actors, const std::vector<ItemRef>& skates,
                                   const std::vector<ItemRef>& swords) {
     std::vector<Output> out;
-    const std::string root = kShippedRoot;
-    for (const ItemRef& a : actors)
-        if (a.loadMode == 0) out.push_back({root + "Prefabs/Characters/" + a.model + ".json", Text(ActorTemplate(a))});
-    for (const ItemRef& s : skates)
-        if (s.loadMode == 0) out.push_back({root + "Prefabs/Models/Skates/" + s.model + ".json", Text(SkateTemplate(s))});
-    for (const ItemRef& s : swords)
-        if (s.loadMode == 0) out.push_back({root + "Prefabs/Models/Swords/" + s.model + ".json", Text(SwordTemplate(s))});
+    auto root = [](const ItemRef& r) { return std::string(r.loadMode == 1 ? kRemoteRoot : kShippedRoot); };
+    for (const ItemRef& a : actors) out.push_back({root(a) + "Prefabs/Characters/" + a.model + ".json", Text(ActorTemplate(a))});
+    for (const ItemRef& s : skates) out.push_back({root(s) + "Prefabs/Models/Skates/" + s.model + ".json", Text(SkateTemplate(s))});
+    for (const ItemRef& s : swords) out.push_back({root(s) + "Prefabs/Models/Swords/" + s.model + ".json", Text(SwordTemplate(s))});
     return out;
 }
 
@@ -256,6 +399,13 @@ std::vector<Output> EffectTemplates() {
                  {"textures", {{"_MainTex", std::string("Sprites/Particles/") + l.texture}}}};
         out.push_back({root + "Materials/Effects/Particles/" + l.material + ".mat.json", mat.dump(2) + "\n"});
     }
+    // The rider's shield bubble.
+    out.push_back({root + "Materials/Effects/Shield.mat.json",
+                   J({{"shader", "Particles/Additive"},
+                      {"colors", {{"_TintColor", "#25C4FF50"}}},
+                      {"textures", {{"_MainTex", "Sprites/Particles/soft_dot"}}}})
+                           .dump(2) +
+                       "\n"});
     // The level's explode and flash sets, in the order the level loads them (index 4 in the
     // Halloween scenes only).
     const std::pair<const char*, Burst> sets[] = {
@@ -278,6 +428,14 @@ std::vector<Output> EffectTemplates() {
                    Text(Effect("FeverAir", {"Streak", "#FFFFFFC0", 0, 40, {6, 10}, {0.05, 0.12}, {0.3, 0.5}, "Circle", 1.2}))});
     out.push_back({root + "Prefabs/Effects/FailEffect.json",
                    Text(Effect("FailEffect", {"Spark", "#FF5050", 40, 0, {2, 6}, {0.1, 0.25}, {0.5, 0.9}, "Sphere", 0.3}))});
+    // The diamond's burst, which the level moves along with the rider: the player plays the
+    // particle system of the object itself.
+    {
+        J diamond = Effect("DiamondExplode", {"Star", "#7FE8FF", 24, 0, {2, 5}, {0.1, 0.24}, {0.3, 0.6}, "Sphere", 0.2});
+        J burst = diamond["children"][0];
+        burst["name"] = "DiamondExplode";
+        out.push_back({root + "Prefabs/Effects/DiamondExplode.json", Text(burst)});
+    }
     // The effects every scene preloads (names as the effect loader asks for them).
     out.push_back({root + "Prefabs/Effects/perfect.json",
                    Text(Effect("perfect", {"Star", "#FFE060", 10, 0, {1, 2}, {0.1, 0.2}, {0.3, 0.5}, "Circle", 0.2}))});

@@ -9,9 +9,16 @@
 //                                     from), its Animator on the player's controller
 //   Prefabs/Models/Skates/<Model>     the board's ISkate kind and ModifyColorObj
 //   Prefabs/Models/Swords/<Model>     the sword's variant (Sower0, Sword1..Sword34) and ModifyColorObj
-// Only shipped rows (LoadMode 0) get one here; downloadable items are packed elsewhere.
-//   Prefabs/Effects/Explode0..8, FeverAir, FailEffect, DiamondExplode   the level's bursts: a
-//                                     holder whose first child carries the ParticleSystem
+// LoadMode 1 rows get theirs under the remote sources (resources_remote/sources/models/Prefabs/...),
+// beside their models; their references into shipped materials resolve once the remote folder
+// and resources/ are read as one.
+//   The actor template also carries the binding's level pieces: SurfaceEffect (PlayerSurfaceEffect,
+//   the arc with its six emitters and the end burst), Shield (PlayerShield, bubble, time bar,
+//   break burst) and HpText (the WorldText of a health loss). Sword 4113 carries Sword12Effect on
+//   its sparkle child, 4114 its shop effect.
+//   Prefabs/Effects/Explode0..8, FeverAir, FailEffect   the level's bursts: a holder whose first
+//                                     child carries the ParticleSystem
+//   Prefabs/Effects/DiamondExplode    the diamond's burst, the ParticleSystem on the object itself
 //   Prefabs/Effects/<name>            the effects Config/AssetMap/commonEffects names (lower case:
 //                                     the effect loader lowers those names)
 //   Materials/Effects/Particles/<Name>   additive particle materials on Sprites/Particles

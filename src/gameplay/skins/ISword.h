@@ -64,6 +64,8 @@ public:
 
     void ChangeColorSprite(int index);
     void ChangeDefaultSprite();
+    // The effect transform the pose places after the blade; null on variants without one.
+    engine::Transform* EffectTs() const { return m_effectTs.Get(); }
 
     void Awake() override { OnCreated(); }
     void Start() override;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/content/Resources.h"
+#include "engine/content/Template.h"
 #include "engine/core/GameObject.h"
 #include "src/core/GameLog.h"
 #include "src/gameplay/skins/SkinStrings.h"
@@ -15,6 +17,16 @@ ModifyColorManager::ModifyColorManager() {
     m_swordColorObjs.reserve(15);
     m_skateColorObjs.reserve(15);
     m_otherColorObjs.reserve(30);
+}
+
+ModifyColorManager* ModifyColorManager::EnsureFromTemplate(engine::Transform* parent) {
+    if (auto* found = engine::FindObjectOfType<ModifyColorManager>(true)) return found;
+    std::string error;
+    auto registry = std::dynamic_pointer_cast<engine::Template>(
+        engine::Resources::TryLoad(std::string(str::kColorRegistryTemplate), engine::Template::StaticKind(), error));
+    if (!registry) return nullptr;
+    engine::GameObject* made = registry->Instantiate(parent, false);
+    return made != nullptr ? made->GetComponent<ModifyColorManager>() : nullptr;
 }
 
 ModifyColorrrrr* ModifyColorManager::ModifyColor() {

@@ -3,8 +3,10 @@
 //
 // One registry for the run (a component singleton kept across scene loads). Its palette is the
 // gradient of the ModifyColorrrrr on its own object: the start-up object carries both, loaded
-// before any target is enabled. A registry made on demand has no palette: it logs once and
-// tints nothing.
+// before any target is enabled. The registry and its palette are one template
+// (Prefabs/App/ModifyColorManager), instantiated by EnsureFromTemplate wherever a run needs the
+// registry (the start-up script, a headless autoplay). A registry made on demand by Instance()
+// has no palette: it logs once and tints nothing.
 //
 // A ModifyColorObj lists shared materials with a colour property, an alpha (0 to 255) and an
 // alpha flag each, matched by position. It joins the sword, skate or other list by its
@@ -32,6 +34,11 @@ class ModifyColorManager : public core::BehaviourSingleton<ModifyColorManager> {
     ENGINE_COMPONENT(ModifyColorManager)
 public:
     ModifyColorManager();
+
+    // The registry of the run: the one already loaded, else a copy of the registry's template
+    // under `parent` (the scene's root when null). Null when the template cannot load: a run
+    // without it (a test world) gets the paletteless registry of Instance() when it asks.
+    static ModifyColorManager* EnsureFromTemplate(engine::Transform* parent = nullptr);
 
     // The palette component on the registry's object; null when it has none.
     ModifyColorrrrr* ModifyColor();

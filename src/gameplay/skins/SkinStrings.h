@@ -19,6 +19,8 @@ namespace gameplay::skins::str {
 inline constexpr std::string_view kActorModelFolder = "Prefabs/Characters/";
 // Built-in skin models: the prefix, the folder name, the separator and the Model.
 inline constexpr std::string_view kSkinModelPrefix = "Prefabs/";
+// The colour registry with its palette, one template for every place that makes it.
+inline constexpr std::string_view kColorRegistryTemplate = "Prefabs/App/ModifyColorManager";
 inline constexpr std::string_view kPathSeparator = "/";
 // Built-in cloth materials: the prefix followed by the cloth's Model.
 inline constexpr std::string_view kClothMaterialPrefix = "Materials/Cloths/";

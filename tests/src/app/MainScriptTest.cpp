@@ -19,7 +19,9 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/store/Paths.h"
 #include "engine/store/Prefs.h"
+#include "engine/content/SceneManager.h"
 #include "src/app/MainScript.h"
+#include "src/gameplay/skins/ModifyColorManager.h"
 #include "src/assets/AssetStrings.h"
 #include "src/core/AppConst.h"
 #include "src/core/CommonUtils.h"
@@ -150,6 +152,29 @@ TEST_F(MainScriptTest, StartsFromItsTemplateAndIsReadyOnTheSeventhFrame) {
     Restart(kToday.AddDays(1).AddSeconds(60));
     EXPECT_EQ(FramesToReady(), 7);
     EXPECT_EQ(GameState::DayOpenGameTimes(), 1);
+}
+
+// The colour registry and its palette are one template: the start-up scene's script and the
+// script made from its own template both carry a copy of it, and there is one registry a run.
+TEST_F(MainScriptTest, TheStartUpScriptCarriesTheOneColourRegistryWithItsPalette) {
+    using gameplay::skins::ModifyColorManager;
+    auto expectOneRegistryOn = [](MainScript* script) {
+        ASSERT_NE(script, nullptr);
+        const auto registries = engine::FindObjectsOfType<ModifyColorManager>(true);
+        ASSERT_EQ(registries.size(), 1u);
+        EXPECT_EQ(registries[0]->GetTransform().Parent(), &script->GetTransform());
+        ASSERT_NE(registries[0]->ModifyColor(), nullptr);
+        EXPECT_EQ(registries[0]->ModifyColor()->gradient.ColorKeys().size(), 4u);
+        EXPECT_EQ(ModifyColorManager::Instance(), registries[0]);
+    };
+    expectOneRegistryOn(MainScript::Instance());
+
+    Restart(kToday);
+    engine::SceneManager::LoadScene("StartUp");
+    const auto scripts = engine::FindObjectsOfType<MainScript>(true);
+    ASSERT_EQ(scripts.size(), 1u);
+    EXPECT_EQ(scripts[0]->GetGameObject().Name(), "MainScript") << "the scene's own object";
+    expectOneRegistryOn(scripts[0]);
 }
 
 TEST_F(MainScriptTest, WaitForReadyEndsInTheFrameReadyTurns) {

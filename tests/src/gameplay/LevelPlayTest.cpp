@@ -9,6 +9,7 @@
 #include "engine/store/Prefs.h"
 #include "src/core/GameConst.h"
 #include "src/gameplay/IPlayer.h"
+#include "src/gameplay/Mover.h"
 #include "src/gameplay/MusicPlayer.h"
 
 namespace gameplay {
@@ -70,6 +71,46 @@ TEST_F(LevelPlayTest, AWrongColourTakesAllHealthAndADiamondRescuesAMiss) {
     EXPECT_EQ(gamer->pointIndex, 2);  // the fail sequence saw the failed point before moving on
     world->Step(2);
     EXPECT_FALSE(human->GetGameObject().ActiveSelf());  // the character runs off
+}
+
+TEST_F(LevelPlayTest, TheBurstsComeFromTheirTemplatesAndAFailPlaysItsOneWhereTheCharacterStood) {
+    // The fail effect: a holder whose first child bursts; the diamond's: a burst of its own, as
+    // the shipped effects are made.
+    const std::string burst = R"({"type": "ParticleSystem", "fields": {"main": {"loop": false, "playOnAwake": false},
+                                  "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 12}]}}})";
+    world->WriteResource("Prefabs/Effects/FailEffect.json",
+                         R"({"name": "FailEffect", "children": [{"name": "Burst", "components": [)" + burst + "]}]}");
+    world->WriteResource("Prefabs/Effects/DiamondExplode.json", R"({"name": "DiamondExplode", "components": [)" + burst + "]}");
+    engine::GameObject* model = engine::GameObject::Create("Model", &human->GetTransform());
+    model->GetTransform().SetLocalPosition({0.5f, 1.0f, 0.0f});
+    human->ModelTs = &model->GetTransform();
+    core::GameTuning::Instance()->SetCheatForRun(false);
+    Build(Table({{1, 1000, 90.0f, 60.0f}, {1, 1600}}));
+    ASSERT_NE(gamer->FailEffectObject(), nullptr);
+    // Under the character's parent, waiting.
+    EXPECT_EQ(gamer->FailEffectObject()->GetTransform().Parent(), &rotater->GetTransform());
+    ASSERT_NE(gamer->FailEffect(), nullptr);
+    EXPECT_EQ(gamer->FailEffect()->GetGameObject().Name(), "Burst");
+    EXPECT_FALSE(gamer->FailEffect()->IsPlaying());
+    // The diamond's burst rides along with the character, stopped until a diamond is struck.
+    Mover* diamond = gamer->DiamondExplodMover();
+    ASSERT_NE(diamond, nullptr);
+    EXPECT_EQ(diamond->GetTransform().Parent(), &rotater->GetTransform());
+    EXPECT_NE(diamond->GetGameObject().GetComponent<engine::ParticleSystem>(), nullptr);
+    // A rebuild makes it anew: one effect object under the parent.
+    gamer->InitMover();
+    int holders = 0;
+    for (engine::Transform* c : rotater->GetTransform().Children()) {
+        holders += c->GetGameObject().Name().starts_with("FailEffect") || c->GetGameObject().Name().starts_with("DiamondExplode");
+    }
+    EXPECT_EQ(holders, 2);
+
+    Start();
+    PlayToEnd();  // the ring at 90 degrees passes the character at 270: a miss takes the one HP
+    ASSERT_EQ(ScoreManager::Instance().HP, 0);
+    ASSERT_NE(gamer->FailEffect(), nullptr);
+    EXPECT_TRUE(gamer->FailEffect()->IsPlaying());
+    EXPECT_LT(glm::distance(gamer->FailEffectObject()->GetTransform().Position(), model->GetTransform().Position()), 1e-4f);
 }
 
 TEST_F(LevelPlayTest, ALongFrameGivesRollAttackAndJudgeOneFrameEach) {

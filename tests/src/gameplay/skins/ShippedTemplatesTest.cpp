@@ -1,6 +1,7 @@
-// The shipped item templates on the generated models: every LoadMode 0 row of the actor, skate
-// and sword tables instantiates with its references into the model set, and every character,
-// model and effect template loads without an error line.
+// The item templates on the generated models: every row of the actor, skate and sword tables
+// (LoadMode 1 ones from the remote sources, read together with resources/) instantiates with its
+// references into the model set, and every character, model and effect template loads without
+// an error line.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,12 +15,15 @@
 #include "engine/content/Template.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene3d/ParticleSystem.h"
+#include "engine/scene3d/Material.h"
 #include "engine/scene3d/Renderer.h"
 #include "engine/scene3d/Scene3D.h"
 #include "engine/store/Paths.h"
 #include "src/core/GameShaders.h"
 #include "src/gameplay/PlayerBinding.h"
 #include "src/gameplay/PlayerHuman.h"
+#include "src/gameplay/PlayerShield.h"
+#include "src/gameplay/PlayerSurfaceEffect.h"
 #include "src/gameplay/skins/ISkate.h"
 #include "src/gameplay/skins/ISword.h"
 #include "src/gameplay/skins/ModifyColorManager.h"
@@ -31,9 +35,27 @@ namespace {
 
 namespace fs = std::filesystem;
 const fs::path kResources = fs::path(GAME_SOURCE_DIR) / "resources";
+const fs::path kRemoteModels = fs::path(GAME_SOURCE_DIR) / "resources_remote/sources/models";
 
-// The rows of a shipped table whose LoadMode is 0: id and Model.
-std::vector<std::pair<int, std::string>> ShippedRows(const std::string& table) {
+// `into` as the union of `a` and `b`, made of links: a folder both hold is merged, a file of b
+// wins over a's.
+void Overlay(const fs::path& a, const fs::path& b, const fs::path& into) {
+    fs::create_directories(into);
+    std::map<std::string, std::vector<fs::path>> names;
+    for (const fs::path& side : {a, b})
+        if (fs::is_directory(side))
+            for (const auto& entry : fs::directory_iterator(side)) names[entry.path().filename().string()].push_back(entry.path());
+    for (const auto& [name, paths] : names) {
+        if (paths.size() == 2 && fs::is_directory(paths[0]) && fs::is_directory(paths[1])) {
+            Overlay(paths[0], paths[1], into / name);
+        } else {
+            fs::create_symlink(paths.back(), into / name);
+        }
+    }
+}
+
+// The rows of an item table whose LoadMode is `mode` (0 shipped, 1 downloaded): id and Model.
+std::vector<std::pair<int, std::string>> ItemRows(const std::string& table, const char* mode) {
     std::ifstream in(kResources / "Tables" / (table + ".txt"));
     std::vector<std::vector<std::string>> lines;
     for (std::string line; std::getline(in, line);) {
@@ -48,7 +70,7 @@ std::vector<std::pair<int, std::string>> ShippedRows(const std::string& table) {
     for (std::size_t c = 0; c < lines[1].size(); ++c) column[lines[1][c]] = c;
     for (std::size_t i = 2; i < lines.size(); ++i) {
         const auto& r = lines[i];
-        if (r.size() <= column.at("LoadMode") || r[0].empty() || r[column.at("LoadMode")] != "0") continue;
+        if (r.size() <= column.at("LoadMode") || r[0].empty() || r[column.at("LoadMode")] != mode) continue;
         rows.emplace_back(std::stoi(r[0]), r[column.at("Model")]);
     }
     return rows;
@@ -83,9 +105,32 @@ std::string Warnings(const test_support::ExpectedErrors& log) {
     return out;
 }
 
-TEST_F(ShippedTemplatesTest, EveryShippedItemRowInstantiatesWithItsReferencesIntoTheModel) {
+// Every material on the object's renderers has a registered shader that knows each property
+// the material sets.
+void ExpectCleanMaterials(engine::GameObject& go) {
+    for (auto* renderer : go.GetComponentsInChildren<engine::Renderer>(true)) {
+        for (const auto& material : renderer->GetSharedMaterials()) {
+            if (!material) continue;
+            const engine::Shader* shader = material->GetShader();
+            ASSERT_NE(shader, nullptr) << renderer->GetGameObject().Name();
+            for (int id : material->SetPropertyIds())
+                EXPECT_NE(shader->FindProperty(id), nullptr) << renderer->GetGameObject().Name() << " " << engine::Shader::IDToName(id);
+        }
+    }
+}
+
+// LoadMode 0 rows from resources/, LoadMode 1 rows from the remote sources read over it.
+class ItemTemplatesTest : public ShippedTemplatesTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ItemTemplatesTest, EveryItemRowInstantiatesWithItsReferencesIntoTheModel) {
+    const bool remote = std::string(GetParam()) == "1";
+    if (remote) {
+        Overlay(kResources, kRemoteModels, world.Root() / "merged");
+        engine::Paths::SetResourcesPath(world.Root() / "merged");
+    }
     test_support::ExpectedErrors log;
-    const auto actors = ShippedRows("Actors"), skates = ShippedRows("Skates"), swords = ShippedRows("Swords");
+    const auto actors = ItemRows("Actors", GetParam()), skates = ItemRows("Skates", GetParam()),
+               swords = ItemRows("Swords", GetParam());
     ASSERT_FALSE(actors.empty());
     ASSERT_FALSE(skates.empty());
     ASSERT_FALSE(swords.empty());
@@ -122,6 +167,33 @@ TEST_F(ShippedTemplatesTest, EveryShippedItemRowInstantiatesWithItsReferencesInt
         EXPECT_NE(binding->ChangeClothEffect(), nullptr);
         EXPECT_NE(binding->HitLeft(), nullptr);
         EXPECT_NE(binding->HitRight(), nullptr);
+        // The surface ride: an arc of six emitters and the end burst.
+        PlayerSurfaceEffect* surface = binding->PlayerSurfaceEffect();
+        ASSERT_NE(surface, nullptr);
+        ASSERT_TRUE(surface->m_surfaceEffect);
+        ASSERT_EQ(surface->m_surfaceEffect->GetTransform().ChildCount(), 6);
+        for (int i = 0; i < 6; ++i)
+            EXPECT_NE(surface->m_surfaceEffect->GetTransform().GetChild(i)->GetGameObject().GetComponent<engine::ParticleSystem>(),
+                      nullptr)
+                << i;
+        EXPECT_EQ(surface->m_surfaceEffectGo.Get(), &surface->m_surfaceEffect->GetGameObject());
+        EXPECT_TRUE(surface->m_endGo);
+        EXPECT_TRUE(surface->m_endEffect);
+        // The shield: bubble, time bar with its two bars' widths, break burst.
+        PlayerShield* shield = binding->PlayerShield();
+        ASSERT_NE(shield, nullptr);
+        EXPECT_TRUE(shield->m_shieldGo);
+        EXPECT_TRUE(shield->m_shieldSliderGo);
+        EXPECT_TRUE(shield->m_explodEffect);
+        EXPECT_TRUE(shield->m_redSR);
+        EXPECT_TRUE(shield->m_bgSR);
+        ASSERT_TRUE(shield->m_redRts);
+        ASSERT_TRUE(shield->m_normalRts);
+        EXPECT_GT(shield->m_normalRts->GetRect().width, 0.0f);
+        EXPECT_EQ(&shield->m_redTs->GetGameObject(), &shield->m_redRts->GetGameObject());
+        EXPECT_EQ(&shield->m_normalTs->GetGameObject(), &shield->m_normalRts->GetGameObject());
+        ASSERT_NE(binding->HpText(), nullptr);
+        ExpectCleanMaterials(*go);
     }
 
     for (const auto& [id, model] : skates) {
@@ -138,6 +210,13 @@ TEST_F(ShippedTemplatesTest, EveryShippedItemRowInstantiatesWithItsReferencesInt
             for (const auto& m : array->m_matArr) EXPECT_TRUE(m);
         }
         EXPECT_NE(go->GetComponent<ModifyColorObj>(), nullptr);
+        if (auto* rocket = go->GetComponent<SkateRocket>()) {
+            EXPECT_TRUE(rocket->m_render2);
+        }
+        if (auto* pumpkin = go->GetComponent<SkateHalloween2024>()) {
+            EXPECT_TRUE(pumpkin->m_boardTs);
+        }
+        ExpectCleanMaterials(*go);
     }
 
     for (const auto& [id, model] : swords) {
@@ -159,12 +238,47 @@ TEST_F(ShippedTemplatesTest, EveryShippedItemRowInstantiatesWithItsReferencesInt
             EXPECT_TRUE(e1->m_effectRender);
             EXPECT_TRUE(e1->m_effectMat);
         }
+        // Each variant's extra renderers and materials, set where its colouring reads them.
+        if (auto* r2 = go->GetComponent<SwordR2>()) {
+            EXPECT_TRUE(r2->m_render2);
+            EXPECT_FALSE(r2->m_defaultMaterials2.empty());
+        }
+        if (auto* w = go->GetComponent<SwordW>()) {
+            EXPECT_TRUE(w->m_weaponRender1);
+            EXPECT_TRUE(w->m_weaponMat1);
+            EXPECT_EQ(w->m_effectMatList.size(), w->m_effectMatNameStrList.size());
+            if (id == 4135) {
+                EXPECT_TRUE(w->m_weaponRender2);
+            }
+        }
+        if (auto* s17 = go->GetComponent<Sword17>()) {
+            EXPECT_TRUE(s17->m_render2 && s17->m_render3 && s17->m_render4);
+        }
+        if (auto* s18 = go->GetComponent<Sword18>()) {
+            EXPECT_TRUE(s18->m_effectRender1 && s18->m_effectRender2 && s18->m_effectRender3 && s18->m_effectRender4 && s18->m_effectMat2);
+        }
+        if (auto* s23 = go->GetComponent<Sword23>()) {
+            EXPECT_TRUE(s23->m_render2 && s23->m_render3);
+        }
+        if (auto* s13 = go->GetComponent<Sword13>()) {
+            EXPECT_TRUE(s13->m_shopEffect);
+        }
+        const int k = id - 4101;
+        if (k == 12 || k == 13 || k == 15 || k == 16 || k == 17 || k == 20 || k == 24) {
+            ASSERT_NE(sword->EffectTs(), nullptr);
+            EXPECT_EQ(sword->EffectTs()->GetGameObject().Name(), "EffectTs");
+        }
+        EXPECT_EQ(go->GetComponentsInChildren<Sword12Effect>(true).size(), k == 12 ? 1u : 0u);
         EXPECT_NE(go->GetComponent<ModifyColorObj>(), nullptr);
+        ExpectCleanMaterials(*go);
     }
     world.Step(2);
     EXPECT_EQ(log.Errors(), 0) << log.All();
     EXPECT_EQ(Warnings(log), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(LoadMode, ItemTemplatesTest, ::testing::Values("0", "1"),
+                         [](const auto& info) { return std::string(info.param[0] == '0' ? "Shipped" : "Remote"); });
 
 TEST_F(ShippedTemplatesTest, EveryCharacterModelAndEffectTemplateLoadsWithoutAnErrorLine) {
     test_support::ExpectedErrors log;
