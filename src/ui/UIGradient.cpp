@@ -85,7 +85,6 @@ private:
     engine::Color32 bytes_;
 };
 
-
 UIGradient::UIGradient() : _effectGradient(BlackToWhite()) {}
 
 void UIGradient::DeclareFields(engine::FieldList<UIGradient>& f) {
