@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <span>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeImpl.h"
@@ -24,12 +26,14 @@ engine::Gradient BlackToWhite() {
                             {{1.0f, 0.0f}, {1.0f, 1.0f}});
 }
 
-std::uint8_t ToByte(float v) {
-    // Halves to even: adding and taking away 2^23 leaves the float rounded in the default mode,
-    // without a call to the maths library for each channel.
+// Four channels clamped to 0..1 and scaled to bytes, halves to even: adding and taking away 2^23
+// leaves a float rounded in the default mode, without a call to the maths library per channel.
+[[gnu::always_inline]] inline engine::Color32 ToBytes(glm::vec4 v) {
     constexpr float kShift = 8388608.0f;
-    const float scaled = std::clamp(v, 0.0f, 1.0f) * 255.0f;
-    return static_cast<std::uint8_t>((scaled + kShift) - kShift);
+    v = glm::min(glm::max(v, glm::vec4(0.0f)), glm::vec4(1.0f)) * 255.0f;
+    v = (v + kShift) - kShift;
+    return engine::Color32{static_cast<std::uint8_t>(v.x), static_cast<std::uint8_t>(v.y), static_cast<std::uint8_t>(v.z),
+                           static_cast<std::uint8_t>(v.w)};
 }
 
 // A fan vertex: the normal of the stream's first vertex, nothing else but its place and white.
@@ -45,6 +49,41 @@ engine::ui::UIVertex FanVertex(const engine::ui::UIVertex& first, engine::Vector
 }  // namespace
 
 // ---- UIGradient -------------------------------------------------------------------------------------
+
+// Colours vertices from the gradient under one blend. Neighbouring vertices often share their
+// parameter (a quad's two left corners in a horizontal layout, its two top ones in a vertical
+// one), so the last evaluation is kept, and under Override, which reads no vertex colour, the
+// finished bytes with it.
+class UIGradient::Painter {
+public:
+    Painter(const engine::Gradient& gradient, UIGradientBlendMode mode)
+        : gradient_(gradient),
+          mode_(mode),
+          overrides_(mode != UIGradientBlendMode::Multiply && mode != UIGradientBlendMode::Add) {}
+
+    [[gnu::always_inline]] void Paint(engine::Color32& c, float t) {
+        if (!(t == lastT_)) {
+            lastT_ = t;
+            const engine::Color g = gradient_.Evaluate(t);
+            g_ = glm::vec4(g.r, g.g, g.b, g.a);
+            if (overrides_) bytes_ = ToBytes(g_);
+        }
+        if (overrides_) {
+            c = bytes_;  // Override, and any value outside the three
+            return;
+        }
+        const glm::vec4 base = glm::vec4(c.r, c.g, c.b, c.a) * (1.0f / 255.0f);
+        c = ToBytes(mode_ == UIGradientBlendMode::Multiply ? base * g_ : base + g_);
+    }
+
+private:
+    const engine::Gradient& gradient_;
+    UIGradientBlendMode mode_;
+    bool overrides_;
+    float lastT_ = std::numeric_limits<float>::quiet_NaN();  // equal to nothing: the first asks
+    glm::vec4 g_{0.0f};
+    engine::Color32 bytes_;
+};
 
 UIGradient::UIGradient() : _effectGradient(BlackToWhite()) {}
 
@@ -75,86 +114,30 @@ void UIGradient::SetOffset(float offset) {
     Dirty();
 }
 
-void UIGradient::Colour(engine::ui::VertexHelper& vh, int i, float t) const {
-    engine::ui::UIVertex& v = vh.Vertex(i);
-    const engine::Color g = _effectGradient.Evaluate(t);
-    constexpr float kInv255 = 1.0f / 255.0f;
-    const engine::Color base(v.color.r * kInv255, v.color.g * kInv255, v.color.b * kInv255, v.color.a * kInv255);
-    engine::Color out = g;
-    if (_blendMode == UIGradientBlendMode::Multiply) {
-        out = engine::Color(base.r * g.r, base.g * g.g, base.b * g.b, base.a * g.a);
-    } else if (_blendMode == UIGradientBlendMode::Add) {
-        out = engine::Color(base.r + g.r, base.g + g.g, base.b + g.b, base.a + g.a);
-    }
-    v.color = engine::Color32{ToByte(out.r), ToByte(out.g), ToByte(out.b), ToByte(out.a)};
-}
-
 void UIGradient::ModifyMesh(engine::ui::VertexHelper& vh) {
     if (!IsActiveAndEnabled() || vh.CurrentVertCount() == 0) return;
-    // The triangle stream holds the mesh's own vertices, so the extents come from the mesh; only
-    // the fan layouts, which rebuild the mesh, need the stream itself.
-    const bool fan = _gradientType == UIGradientType::Radial || _gradientType == UIGradientType::Diamond;
-    if (fan) vh.GetUIVertexStream(stream_);
-    const std::vector<engine::ui::UIVertex>& points = fan ? stream_ : vh.Vertices();
-    if (points.empty()) return;
-    float minX = points[0].position.x, maxX = minX, minY = points[0].position.y, maxY = minY;
-    for (const engine::ui::UIVertex& v : points) {
-        minX = std::min(minX, v.position.x);
-        maxX = std::max(maxX, v.position.x);
-        minY = std::min(minY, v.position.y);
-        maxY = std::max(maxY, v.position.y);
-    }
-    const float w = maxX - minX, h = maxY - minY;
-    const float z0 = points[0].position.z;
+    Painter paint(_effectGradient, _blendMode);
+    const std::span<engine::ui::UIVertex> mesh(&vh.Vertex(0), static_cast<std::size_t>(vh.CurrentVertCount()));
     switch (_gradientType) {
         case UIGradientType::Horizontal:
         case UIGradientType::Vertical: {
-            const bool horizontal = _gradientType == UIGradientType::Horizontal;
-            const float extent = horizontal ? w : h;
-            if (extent == 0.0f) return;
-            const float from = horizontal ? minX : minY, scale = 1.0f / extent;
-            for (int i = 0; i < vh.CurrentVertCount(); ++i) {
-                const engine::Vector3& p = vh.Vertex(i).position;
-                Colour(vh, i, ((horizontal ? p.x : p.y) - from) * scale - _offset);
+            // The triangle stream holds the mesh's own vertices, so the extent comes from the mesh,
+            // along the layout's axis only.
+            const int axis = _gradientType == UIGradientType::Horizontal ? 0 : 1;
+            float from = mesh[0].position[axis], to = from;
+            for (const engine::ui::UIVertex& v : mesh) {
+                from = std::min(from, v.position[axis]);
+                to = std::max(to, v.position[axis]);
             }
+            if (to - from == 0.0f) return;
+            const float scale = 1.0f / (to - from);
+            for (engine::ui::UIVertex& v : mesh) paint.Paint(v.color, (v.position[axis] - from) * scale - _offset);
             return;
         }
-        case UIGradientType::Radial: {
-            if (w == 0.0f || h == 0.0f) return;
-            const float cx = (minX + maxX) * 0.5f, cy = (minY + maxY) * 0.5f;
-            const engine::ui::UIVertex first = stream_[0];
-            vh.Clear();
-            for (int i = 0; i < 64; ++i) {
-                const float theta = static_cast<float>(i) * 360.0f / 64.0f * (3.14159265f / 180.0f);
-                vh.AddVert(FanVertex(first, {w * 0.5f * std::cos(theta), h * 0.5f * std::sin(theta), z0}));
-            }
-            vh.AddVert(FanVertex(first, {cx, cy, z0}));
-            for (int i = 1; i < 64; ++i) vh.AddTriangle(i - 1, i, 64);
-            vh.AddTriangle(0, 63, 64);
-            for (int i = 0; i < vh.CurrentVertCount(); ++i) {
-                const engine::Vector3& p = vh.Vertex(i).position;
-                const float dx = std::abs(p.x - cx) / w, dy = std::abs(p.y - cy) / h;
-                Colour(vh, i, 2.0f * std::sqrt(dx * dx + dy * dy) - _offset);
-            }
+        case UIGradientType::Radial:
+        case UIGradientType::Diamond:
+            ModifyFan(vh, paint);
             return;
-        }
-        case UIGradientType::Diamond: {
-            if (h == 0.0f) return;
-            const float c = (minY + maxY) * 0.5f;
-            const engine::ui::UIVertex first = stream_[0];
-            const int n = static_cast<int>(stream_.size());
-            vh.Clear();
-            for (const engine::ui::UIVertex& v : stream_) vh.AddVert(v);
-            const engine::Vector3 centre(c, c, z0);
-            vh.AddVert(FanVertex(first, centre));
-            for (int i = 1; i < n; ++i) vh.AddTriangle(i - 1, i, n);
-            vh.AddTriangle(0, n - 1, n);
-            const float scale = 1.0f / h;
-            for (int i = 0; i < vh.CurrentVertCount(); ++i) {
-                Colour(vh, i, scale * glm::distance(vh.Vertex(i).position, centre) - _offset);
-            }
-            return;
-        }
         case UIGradientType::Angle: {
             engine::ui::Graphic* graphic = GetGraphic();
             if (graphic == nullptr) return;
@@ -162,13 +145,60 @@ void UIGradient::ModifyMesh(engine::ui::VertexHelper& vh) {
             if (r.width == 0.0f || r.height == 0.0f) return;
             const float a = _angle * (3.14159265f / 180.0f);
             const float s = std::sin(a), co = std::cos(a);
-            for (int i = 0; i < vh.CurrentVertCount(); ++i) {
-                const engine::Vector3& p = vh.Vertex(i).position;
-                const float nx = (p.x - r.x) / r.width, ny = (p.y - r.y) / r.height;
-                Colour(vh, i, (nx - 0.5f) * s + (ny - 0.5f) * co + 0.5f - _offset);
+            for (engine::ui::UIVertex& v : mesh) {
+                const float nx = (v.position.x - r.x) / r.width, ny = (v.position.y - r.y) / r.height;
+                paint.Paint(v.color, (nx - 0.5f) * s + (ny - 0.5f) * co + 0.5f - _offset);
             }
             return;
         }
+    }
+}
+
+// The radial and diamond layouts rebuild the mesh as a fan around a centre vertex.
+void UIGradient::ModifyFan(engine::ui::VertexHelper& vh, Painter& paint) {
+    vh.GetUIVertexStream(stream_);
+    if (stream_.empty()) return;
+    float minX = stream_[0].position.x, maxX = minX, minY = stream_[0].position.y, maxY = minY;
+    for (const engine::ui::UIVertex& v : stream_) {
+        minX = std::min(minX, v.position.x);
+        maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y);
+        maxY = std::max(maxY, v.position.y);
+    }
+    const float w = maxX - minX, h = maxY - minY;
+    const float z0 = stream_[0].position.z;
+    const engine::ui::UIVertex first = stream_[0];
+    if (_gradientType == UIGradientType::Radial) {
+        if (w == 0.0f || h == 0.0f) return;
+        const float cx = (minX + maxX) * 0.5f, cy = (minY + maxY) * 0.5f;
+        vh.Clear();
+        for (int i = 0; i < 64; ++i) {
+            const float theta = static_cast<float>(i) * 360.0f / 64.0f * (3.14159265f / 180.0f);
+            vh.AddVert(FanVertex(first, {w * 0.5f * std::cos(theta), h * 0.5f * std::sin(theta), z0}));
+        }
+        vh.AddVert(FanVertex(first, {cx, cy, z0}));
+        for (int i = 1; i < 64; ++i) vh.AddTriangle(i - 1, i, 64);
+        vh.AddTriangle(0, 63, 64);
+        for (int i = 0; i < vh.CurrentVertCount(); ++i) {
+            engine::ui::UIVertex& v = vh.Vertex(i);
+            const float dx = std::abs(v.position.x - cx) / w, dy = std::abs(v.position.y - cy) / h;
+            paint.Paint(v.color, 2.0f * std::sqrt(dx * dx + dy * dy) - _offset);
+        }
+        return;
+    }
+    if (h == 0.0f) return;
+    const float c = (minY + maxY) * 0.5f;
+    const int n = static_cast<int>(stream_.size());
+    vh.Clear();
+    for (const engine::ui::UIVertex& v : stream_) vh.AddVert(v);
+    const engine::Vector3 centre(c, c, z0);
+    vh.AddVert(FanVertex(first, centre));
+    for (int i = 1; i < n; ++i) vh.AddTriangle(i - 1, i, n);
+    vh.AddTriangle(0, n - 1, n);
+    const float scale = 1.0f / h;
+    for (int i = 0; i < vh.CurrentVertCount(); ++i) {
+        engine::ui::UIVertex& v = vh.Vertex(i);
+        paint.Paint(v.color, scale * glm::distance(v.position, centre) - _offset);
     }
 }
 

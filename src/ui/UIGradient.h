@@ -42,9 +42,9 @@ public:
     float _angle = 0.0f;  // degrees, the Angle layout's direction (0: bottom to top)
 
 private:
+    class Painter;
     void Dirty();
-    // Colours vertex `i` of the mesh for parameter `t`.
-    void Colour(engine::ui::VertexHelper& vh, int i, float t) const;
+    void ModifyFan(engine::ui::VertexHelper& vh, Painter& paint);
 
     engine::Gradient _effectGradient;
     UIGradientType _gradientType = UIGradientType::Horizontal;

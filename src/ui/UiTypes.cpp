@@ -34,6 +34,7 @@
 #include "src/ui/UnlockWidgets.h"
 #include "src/ui/WheelDrive.h"
 #include "src/ui/WidgetHelpers.h"
+#include "src/ui/MusicWaverSongItem2.h"
 
 namespace ui {
 
@@ -56,6 +57,7 @@ void RegisterComponentTypes() {
     game::RegisterTypes<LineGetSize, LinePointsSizer, SizeSetter, DelayEnableAnim, AnimatorDelayer, AnimatorSpace,
                         RotateObj, Rotator, SongCoverRotate, FeverEffectShow, SetFeverEnd, ShowFPS,
                         MaterialCameraOffset, SongImporter>();
+    game::RegisterTypes<MusicWaverSongItem2>();
 }
 
 }  // namespace ui

@@ -16,6 +16,7 @@ void WheelDrive::DeclareFields(engine::FieldList<WheelDrive>& f) {
     f.Add("criticalSpeed", &WheelDrive::criticalSpeed);
     f.Add("stepsBelow", &WheelDrive::stepsBelow);
     f.Add("stepsAbove", &WheelDrive::stepsAbove);
+    f.Add("driveType", &WheelDrive::driveType);
 }
 
 void WheelDrive::Start() {

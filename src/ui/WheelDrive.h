@@ -5,7 +5,9 @@
 // front above local z 0 and rear below; one at z 0 counts with the front for torque only.
 // Main thread only.
 
+#include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/content/Template.h"
@@ -17,6 +19,12 @@
 namespace ui {
 
 enum class DriveType : int { RearWheelDrive = 0, FrontWheelDrive = 1, AllWheelDrive = 2 };
+// Templates may name the drive type as well as number it.
+inline auto EnumNames(DriveType) {
+    return std::array<std::pair<const char*, DriveType>, 3>{{{"RearWheelDrive", DriveType::RearWheelDrive},
+                                                             {"FrontWheelDrive", DriveType::FrontWheelDrive},
+                                                             {"AllWheelDrive", DriveType::AllWheelDrive}}};
+}
 
 class WheelDrive : public engine::Component {
     ENGINE_COMPONENT(WheelDrive)

@@ -122,3 +122,13 @@ inline constexpr std::string_view kLogSongExportFinish = "[ui] song export finis
 inline constexpr std::string_view kWarnSongExportRefused = "[ui] exported song refused: ";
 
 }  // namespace ui::str
+
+namespace ui::str {
+
+// ---- Toggle items -----------------------------------------------------------------------------
+inline constexpr std::string_view kPrefabLikeStateItem = "Prefabs/UI/Common/LikeStateItem";
+inline constexpr std::string_view kPrefabSongPlayStateItem = "Prefabs/UI/Common/SongPlayStateItem";
+inline constexpr std::string_view kPrefabStarItem = "Prefabs/UI/Common/StarItem";
+inline constexpr std::string_view kStarToggleChild = "Star";
+
+}  // namespace ui::str

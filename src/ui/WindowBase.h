@@ -276,6 +276,12 @@ protected:
     // Runs last in Hide.
     virtual void OnHide() {}
 
+    // Plays the window object's clip animation: the named clip, or the default one when the name
+    // is empty; nothing without a window object or an animation on it.
+    void PlayAnimation(const std::string& clipName = {}) {
+        if (wndObject_) internal::PlayClip(*wndObject_, clipName);
+    }
+
     WindowOptions mWinStyle;
     std::vector<IWindow*> mPrevWindow;
     // Elements the window owns; closed, last first, when the window closes.

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/anim/Animation.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -130,6 +131,13 @@ void SubmitWindowEvent(const std::string& objectName, engine::Properties* data) 
 
 void ReportFirstShow(const std::string& prefabName) {
     services::AnalyticHelper::FirstShowWndEvnet(ClassName(prefabName));
+}
+
+void PlayClip(engine::GameObject& object, const std::string& clipName) {
+    engine::Animation* animation = object.GetComponent<engine::Animation>();
+    if (animation == nullptr) return;
+    if (clipName.empty()) animation->Play();
+    else animation->Play(clipName);
 }
 
 }  // namespace ui::internal

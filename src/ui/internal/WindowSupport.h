@@ -37,5 +37,8 @@ void PlaceCommonComponents(IWindow& window);
 // The window-open event of the window object `objectName`, with `data` or the default data.
 void SubmitWindowEvent(const std::string& objectName, engine::Properties* data);
 void ReportFirstShow(const std::string& prefabName);
+// Plays the object's own clip animation: the named clip, or its default clip for an empty name;
+// nothing without one.
+void PlayClip(engine::GameObject& object, const std::string& clipName);
 
 }  // namespace ui::internal

@@ -47,7 +47,8 @@ TEST(ShippedTemplatesTest, LoadWithoutAnErrorLine) {
          {"Prefabs/UI/Common/BackgroundExtWnd", "Prefabs/UI/Common/BackgroundBlurWnd", "Prefabs/UI/Common/UIQvm",
           "Prefabs/UI/Common/UILanguageItem", "Prefabs/UI/Common/ButtonItem", "Prefabs/UI/LanguageSelectWnd",
           "Prefabs/UI/TipWindow", "Prefabs/UI/ChestRewardWnd", "Prefabs/UI/ClosePopWnd",
-          "Prefabs/UI/SingleItemPopWnd"}) {
+          "Prefabs/UI/SingleItemPopWnd", "Prefabs/UI/Common/LikeStateItem", "Prefabs/UI/Common/SongPlayStateItem",
+          "Prefabs/UI/Common/StarItem", "Prefabs/UI/Common/MusicWaverSongItem2"}) {
         auto prefab = engine::Resources::Load<engine::Template>(path);
         ASSERT_NE(prefab, nullptr) << path;
         EXPECT_NE(prefab->Instantiate(parent, false), nullptr) << path;

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/scene3d/Material.h"
 #include "engine/ui/Image.h"
@@ -95,6 +98,57 @@ TEST_F(UIGradientTest, BlendsAndFans) {
     flat->GetGameObject().AddComponent<UIGradient>();
     flat->Rebuild();
     EXPECT_EQ(flat->Mesh().Vertices()[0].color.r, 255);  // a zero width leaves the mesh alone
+}
+
+// Over a mesh of many tinted quads, each vertex gets exactly the gradient at its own parameter,
+// blended with its own colour and rounded halves to even (vertices that share a parameter, and
+// ones that do not, follow each other in the mesh).
+TEST_F(UIGradientTest, EveryVertexGetsTheGradientAtItsOwnParameter) {
+    const engine::Gradient gradient({{engine::Color(1, 0.2f, 0, 1), 0.0f}, {engine::Color(0, 0.6f, 1, 1), 0.4f},
+                                     {engine::Color(0.5f, 1, 0.25f, 1), 1.0f}},
+                                    {{0.3f, 0.0f}, {1.0f, 0.7f}});
+    engine::ui::VertexHelper source;
+    for (int q = 0; q < 24; ++q) {
+        const float x = static_cast<float>(q % 6) * 7.0f, y = static_cast<float>(q / 6) * 5.0f;
+        engine::ui::UIVertex quad[4];
+        const engine::Vector2 corners[4] = {{x, y}, {x, y + 5}, {x + 7, y + 5}, {x + 7, y}};
+        for (int c = 0; c < 4; ++c) {
+            quad[c].position = {corners[c].x, corners[c].y, 0};
+            quad[c].color = engine::Color32{static_cast<std::uint8_t>(40 * c + q), static_cast<std::uint8_t>(255 - 9 * q),
+                                            static_cast<std::uint8_t>(17 * c), static_cast<std::uint8_t>(200 + c)};
+        }
+        source.AddUIVertexQuad(quad);
+    }
+    const auto byte = [](float v) { return static_cast<int>(std::nearbyint(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    for (UIGradientType type : {UIGradientType::Horizontal, UIGradientType::Vertical}) {
+        for (UIGradientBlendMode mode : {UIGradientBlendMode::Multiply, UIGradientBlendMode::Add, UIGradientBlendMode::Override}) {
+            SCOPED_TRACE(static_cast<int>(type) * 10 + static_cast<int>(mode));
+            auto* effect = Quad()->GetGameObject().AddComponent<UIGradient>();
+            effect->SetEffectGradient(gradient);
+            effect->SetGradientType(type);
+            effect->SetBlendMode(mode);
+            effect->SetOffset(0.1f);
+            engine::ui::VertexHelper vh = source;
+            effect->ModifyMesh(vh);
+            const float extent = type == UIGradientType::Horizontal ? 42.0f : 20.0f;
+            for (int i = 0; i < vh.CurrentVertCount(); ++i) {
+                const engine::ui::UIVertex& in = source.Vertices()[static_cast<std::size_t>(i)];
+                const float along = type == UIGradientType::Horizontal ? in.position.x : in.position.y;
+                const engine::Color g = gradient.Evaluate(along * (1.0f / extent) - 0.1f);
+                constexpr float k = 1.0f / 255.0f;
+                const float base[4] = {in.color.r * k, in.color.g * k, in.color.b * k, in.color.a * k};
+                const float grad[4] = {g.r, g.g, g.b, g.a};
+                const engine::Color32 out = vh.Vertices()[static_cast<std::size_t>(i)].color;
+                const int got[4] = {out.r, out.g, out.b, out.a};
+                for (int ch = 0; ch < 4; ++ch) {
+                    const float want = mode == UIGradientBlendMode::Multiply ? base[ch] * grad[ch]
+                                       : mode == UIGradientBlendMode::Add    ? base[ch] + grad[ch]
+                                                                             : grad[ch];
+                    EXPECT_EQ(got[ch], byte(want)) << "vertex " << i << " channel " << ch;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(UIGradientTest, SettersDirtyTheVertices) {

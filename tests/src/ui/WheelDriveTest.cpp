@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+#include "engine/content/Resources.h"
+#include "engine/content/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/WheelCollider.h"
 #include "src/ui/WheelDrive.h"
@@ -90,6 +92,27 @@ TEST_F(WheelDriveTest, WheelModelsFollowTheirWheelsAndLeftOnesTurnOutward) {
         const engine::Vector3 forward = model->Rotation() * engine::Vector3{0.0f, 0.0f, 1.0f};
         const engine::Vector3 wheelForward = rotation * engine::Vector3{0.0f, 0.0f, 1.0f};
         EXPECT_NEAR(forward.z, turned ? -wheelForward.z : wheelForward.z, 1e-4f);
+    }
+}
+
+TEST_F(WheelDriveTest, TemplatesSetTheDriveTypeByNameOrNumber) {
+    struct Case {
+        const char* value;
+        DriveType expected;
+    };
+    int n = 0;
+    for (const Case& c : {Case{R"("AllWheelDrive")", DriveType::AllWheelDrive}, Case{"1", DriveType::FrontWheelDrive},
+                          Case{R"("RearWheelDrive")", DriveType::RearWheelDrive}}) {
+        SCOPED_TRACE(c.value);
+        const std::string path = "Prefabs/Car" + std::to_string(++n);
+        world.WriteResource(path + ".json", std::string(R"({"name": "car", "components": [{"type": "WheelDrive", "fields": {"driveType": )") +
+                                                c.value + R"(, "maxTorque": 10}}]})");
+        auto prefab = engine::Resources::Load<engine::Template>(path);
+        ASSERT_NE(prefab, nullptr);
+        auto* drive = prefab->Instantiate(nullptr, false)->GetComponent<WheelDrive>();
+        ASSERT_NE(drive, nullptr);
+        EXPECT_EQ(drive->driveType, c.expected);
+        EXPECT_FLOAT_EQ(drive->maxTorque, 10.0f);
     }
 }
 

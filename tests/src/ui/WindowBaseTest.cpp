@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene3d/Camera.h"
 #include "src/core/GameTuning.h"
@@ -50,6 +52,12 @@ public:
     static constexpr std::string_view PrefabeName = "Prefabs/UI/TwoWnd";
     static constexpr const char* Tag = "two";
 };
+// A window that plays its clips.
+class AnimWnd : public WindowBase<AnimWnd> {
+public:
+    static constexpr std::string_view PrefabeName = "Prefabs/UI/AnimWnd";
+    using WindowBase<AnimWnd>::PlayAnimation;
+};
 // A subclass of a window class is a class of its own for the typed look-ups.
 class SubTwoWnd : public TwoWnd {};
 
@@ -62,6 +70,7 @@ protected:
                             R"({"name": "OneWnd", "transform": {"type": "RectTransform"},
                                 "children": [{"name": "Inner", "active": false, "children": [{"name": "DeepButton"}]}]})");
         world.WriteResource("Prefabs/UI/TwoWnd.json", testing::WindowTemplate("TwoWnd"));
+        world.WriteResource("Prefabs/UI/AnimWnd.json", testing::WindowTemplate("AnimWnd"));
         root = testing::MakeRoot();
         if (root != nullptr) root->CreateCommonComponent();
     }
@@ -226,6 +235,34 @@ TEST_F(WindowBaseTest, FadeShowAndControl) {
     EXPECT_EQ(w.Control("missing"), nullptr);
     w.Close();
     EXPECT_EQ(w.Control("DeepButton"), nullptr);
+}
+
+TEST_F(WindowBaseTest, PlayAnimationPlaysTheNamedOrTheDefaultClip) {
+    ASSERT_NE(root, nullptr);
+    AnimWnd& w = AnimWnd::Instance();
+    w.PlayAnimation();  // no window object: nothing
+    w.Open();
+    w.PlayAnimation("intro");  // no clip animation on it: nothing
+    auto* animation = w.WndObject()->AddComponent<engine::Animation>();
+    animation->playAutomatically = false;
+    for (const char* name : {"intro", "outro"}) {
+        auto clip = engine::AnimationClip::Create(name);
+        clip->SetLength(1.0f);
+        animation->AddClip(clip, name);
+        if (animation->clip == nullptr) animation->clip = clip;
+    }
+    struct Case {
+        const char* asked;
+        const char* playing;
+    };
+    for (const Case& c : {Case{"outro", "outro"}, Case{"", "intro"}, Case{"intro", "intro"}}) {
+        SCOPED_TRACE(c.asked);
+        w.PlayAnimation(c.asked);
+        EXPECT_TRUE(animation->IsPlaying(c.playing));
+        EXPECT_FALSE(animation->IsPlaying(std::string(c.playing) == "intro" ? "outro" : "intro"));
+        animation->Stop();
+    }
+    w.Close();
 }
 
 }  // namespace
