@@ -14,6 +14,7 @@
 #include "engine/scene3d/Material.h"
 #include "engine/scene3d/ParticleSystem.h"
 #include "engine/scene3d/Renderer.h"
+#include "engine/scene3d/Scene3D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
@@ -152,6 +153,7 @@ TEST(VisualHelpersTest, ParticleDepthPutsItsOwnRendererOnTheChosenLayerWhenEnabl
 // shipped effect then lands on its layer without an unknown-layer line.
 TEST(VisualHelpersTest, TheSetUpRegistersTheParticleLayersThatAShippedEffectNames) {
     core::testing::TestWorld world;
+    engine::Scene3D::Install(world.Engine());
     engine::SortingLayer::SetLayers({});
     game::RegisterComponentTypes();
     const char* names[] = {"Default", "SubWindow", "Popup", "MessageBox", "Common", "Guide"};
