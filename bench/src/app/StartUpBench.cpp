@@ -67,6 +67,8 @@ fs::path Resources() {
             if (entry.is_directory()) fs::create_directories(target);
             else fs::create_symlink(entry.path(), target);
         }
+        // The link goes first: writing through it would overwrite the shipped template.
+        fs::remove(to / "Prefabs/UI/SongListWnd.json");
         std::ofstream(to / "Prefabs/UI/SongListWnd.json") << R"({"name": "SongList"})";
         return to;
     }();
