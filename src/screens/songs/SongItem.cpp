@@ -1,23 +1,74 @@
 #include "src/screens/songs/SongItem.h"
 
+#include <any>
+
+#include "engine/core/GameObject.h"
+#include "src/app/GameHelper.h"
+#include "src/core/EventNames.h"
+#include "src/data/SongManager.h"
+#include "src/gameplay/MusicPlayer.h"
+
 namespace screens {
 
 ENGINE_DEFINE_COMPONENT(SongItem, engine::Component)
 
+namespace {
+// Records the lists bind but never show.
+constexpr int kPlaceholderUnlockType = 99;
+}  // namespace
+
+void SongItem::Awake() {
+    preview_ = core::MessageHandler(this, &SongItem::OnPreviewMessage);
+    core::MessageDispatcher::AddListener(core::EventNames::StartTryMusic, preview_, true);
+}
+
+void SongItem::OnDestroy() {
+    if (preview_) core::MessageDispatcher::RemoveListener(core::EventNames::StartTryMusic, preview_, true);
+    preview_ = {};
+    // A card that goes while its preview plays takes the preview with it (not when the music
+    // player has gone already, as when everything is torn down).
+    if (playing_ && engine::FindObjectOfType<gameplay::MusicPlayer>() != nullptr) app::GameHelper::TryMusicEnd();
+    playing_ = false;
+}
+
 void SongItem::SetData(data::SongData* song) {
     song_ = song;
-    // A recycled card shows another song: its preview state is that song's, not the last one's.
-    playing_ = false;
+    // A recycled card shows another song: the toggle is on when that song is the one previewed.
+    const gameplay::MusicPlayer* player = gameplay::MusicPlayer::Instance();
+    playing_ = song != nullptr && player != nullptr && player->TrySongData() &&
+               player->TrySongData()->SongId == song->SongId;
     if (engine::ui::Text* t = nameText.Get()) t->SetText(song != nullptr ? song->Name : std::string());
     if (engine::ui::Text* t = authorText.Get()) t->SetText(song != nullptr ? song->Author : std::string());
 }
 
+bool SongItem::Previewable() const { return song_ != nullptr && song_->UnlockType != kPlaceholderUnlockType; }
+
 void SongItem::PlayBackgroundMusic() {
     if (playing_) {
-        playing_ = false;
+        app::GameHelper::TryMusicEnd();
+        app::GameHelper::PlayBackMusic();
         return;
     }
-    playing_ = song_ != nullptr;
+    if (!Previewable()) return;
+    // The facade keeps the song while its audio loads: the table's own record.
+    std::shared_ptr<data::SongData> song = data::SongManager::Instance().GetItem(song_->SongId);
+    if (!song || song.get() != song_) return;
+    std::weak_ptr<data::SongData> loading = song;
+    app::GameHelper::TryMusicStart(song, true, song->TryStart, song->TryEnd, [loading](float p) {
+        if (const auto s = loading.lock()) s->downLoadProgress = 1.0f - p;
+    });
+}
+
+void SongItem::OnPreviewMessage(core::Message& message) {
+    if (!Previewable()) return;
+    const int* id = std::any_cast<int>(&message.Data);
+    if (id != nullptr && *id == song_->SongId) {
+        playing_ = true;
+        song_->downLoadProgress = -1.0f;
+        if (gameplay::MusicPlayer* player = gameplay::MusicPlayer::Instance()) player->TryMusic(true);
+    } else {
+        playing_ = false;
+    }
 }
 
 }  // namespace screens
