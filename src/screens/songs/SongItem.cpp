@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "src/app/GameHelper.h"
 #include "src/core/EventNames.h"
-#include "src/data/SongManager.h"
 #include "src/gameplay/MusicPlayer.h"
 
 namespace screens {
@@ -31,14 +30,15 @@ void SongItem::OnDestroy() {
     playing_ = false;
 }
 
-void SongItem::SetData(data::SongData* song) {
-    song_ = song;
+void SongItem::SetData(std::shared_ptr<data::SongData> song) {
+    song_ = std::move(song);
+    data::SongData* bound = song_.get();
     // A recycled card shows another song: the toggle is on when that song is the one previewed.
     const gameplay::MusicPlayer* player = gameplay::MusicPlayer::Instance();
-    playing_ = song != nullptr && player != nullptr && player->TrySongData() &&
-               player->TrySongData()->SongId == song->SongId;
-    if (engine::ui::Text* t = nameText.Get()) t->SetText(song != nullptr ? song->Name : std::string());
-    if (engine::ui::Text* t = authorText.Get()) t->SetText(song != nullptr ? song->Author : std::string());
+    playing_ = bound != nullptr && player != nullptr && player->TrySongData() &&
+               player->TrySongData()->SongId == bound->SongId;
+    if (engine::ui::Text* t = nameText.Get()) t->SetText(bound != nullptr ? bound->Name : std::string());
+    if (engine::ui::Text* t = authorText.Get()) t->SetText(bound != nullptr ? bound->Author : std::string());
 }
 
 bool SongItem::Previewable() const { return song_ != nullptr && song_->UnlockType != kPlaceholderUnlockType; }
@@ -50,11 +50,8 @@ void SongItem::PlayBackgroundMusic() {
         return;
     }
     if (!Previewable()) return;
-    // The facade keeps the song while its audio loads: the table's own record.
-    std::shared_ptr<data::SongData> song = data::SongManager::Instance().GetItem(song_->SongId);
-    if (!song || song.get() != song_) return;
-    std::weak_ptr<data::SongData> loading = song;
-    app::GameHelper::TryMusicStart(song, true, song->TryStart, song->TryEnd, [loading](float p) {
+    std::weak_ptr<data::SongData> loading = song_;
+    app::GameHelper::TryMusicStart(song_, true, song_->TryStart, song_->TryEnd, [loading](float p) {
         if (const auto s = loading.lock()) s->downLoadProgress = 1.0f - p;
     });
 }

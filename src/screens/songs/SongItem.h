@@ -10,6 +10,8 @@
 // when the preview message names the card's song (the audio is there): the card then plays the
 // preview range through the music player; any other id turns it off. Main thread only.
 
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/TypeImpl.h"
@@ -31,13 +33,13 @@ public:
     }
 
     // Binds the card to `song` (none clears it) and shows its name and author.
-    void SetData(data::SongData* song);
+    void SetData(std::shared_ptr<data::SongData> song);
     // Stops the card's running preview, or asks for the preview of its song.
     void PlayBackgroundMusic();
     // A tap on the preview toggle.
     void ClickPlayState() { PlayBackgroundMusic(); }
 
-    data::SongData* Song() const { return song_; }
+    data::SongData* Song() const { return song_.get(); }
     bool IsPlayingPreview() const { return playing_; }
 
     void Awake() override;
@@ -48,7 +50,7 @@ private:
     // The preview applies to songs the lists show (not the placeholders they skip).
     bool Previewable() const;
 
-    data::SongData* song_ = nullptr;
+    std::shared_ptr<data::SongData> song_;
     bool playing_ = false;
     core::MessageHandler preview_;
 };

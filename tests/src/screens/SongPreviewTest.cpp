@@ -72,7 +72,7 @@ protected:
     }
     SongItem* Card(int songId) {
         auto* card = engine::GameObject::Create("Card" + std::to_string(songId))->AddComponent<SongItem>();
-        card->SetData(data::SongManager::Instance().GetItem(songId).get());
+        card->SetData(data::SongManager::Instance().GetItem(songId));
         return card;
     }
     // The clip the song source plays, "" when it plays none.
