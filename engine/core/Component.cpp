@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/TypeImpl.h"
 #include "engine/core/internal/EngineState.h"
@@ -69,6 +70,18 @@ void EngineAccess::ActivateComponent(Component& c) {
 
 // ---- Tasks ----
 
+namespace {
+// Task numbers are unique in the process, not only in one engine: a handle kept past its engine
+// (by an object that outlives it, as where a process runs engines one after another) must never
+// name a task of a later engine.
+std::uint32_t NextTaskId() {
+    static std::atomic<std::uint32_t> next{1};
+    std::uint32_t id = next.fetch_add(1, std::memory_order_relaxed);
+    while (id == 0) id = next.fetch_add(1, std::memory_order_relaxed);
+    return id;
+}
+}  // namespace
+
 TaskHandle Component::StartTask(Task task) {
     if (!task.Valid()) {
         Log::Error("[core] StartTask with an empty task on '" + gameObject_->Name() + "'");
@@ -79,8 +92,7 @@ TaskHandle Component::StartTask(Task task) {
         return {};
     }
     auto& s = EngineAccess::S();
-    detail::TaskState* t = &EngineAccess::AddTaskRecord(s.nextTaskId++);
-    if (s.nextTaskId == 0) s.nextTaskId = 1;
+    detail::TaskState* t = &EngineAccess::AddTaskRecord(NextTaskId());
     t->host = this;
     t->root = task.Release();
     t->root.promise().state = t;

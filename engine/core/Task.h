@@ -115,7 +115,8 @@ private:
     Handle handle_;
 };
 
-// A running task; empty when made by default or when StartTask failed.
+// A running task; empty when made by default or when StartTask failed. Task numbers are never
+// reused in a process, so a handle kept after its task (or its engine) has gone names no other task.
 class TaskHandle {
 public:
     TaskHandle() = default;

@@ -1,11 +1,12 @@
 #include "src/GameTypes.h"
 
+#include "src/diy/BasicController.h"
 #include "src/diy/DIYSongItem.h"
 
 namespace diy {
 
 void RegisterComponentTypes() {
-    game::RegisterTypes<DIYSongItem>();
+    game::RegisterTypes<DIYSongItem, BasicController>();
 }
 
 }  // namespace diy

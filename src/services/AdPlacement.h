@@ -6,6 +6,7 @@ namespace services {
 
 enum class AdPlacement : int {
     UnlockSong = 1,  // a song unlocked by watching an advert
+    UnlockEquip = 2, // adverts watched towards a skin's unlock
     ShowInts = 5,    // every interstitial
 };
 
@@ -13,6 +14,7 @@ enum class AdPlacement : int {
 constexpr const char* AdPlacementName(AdPlacement placement) {
     switch (placement) {
         case AdPlacement::UnlockSong: return "UnlockSong";
+        case AdPlacement::UnlockEquip: return "UnlockEquip";
         case AdPlacement::ShowInts: return "ShowInts";
     }
     return "Unknown";

@@ -240,15 +240,19 @@ engine::Transform* FlyEffectManager::TargetOf(int kind) {
 
 void FlyEffectManager::PopAt(engine::Vector3 pos, const std::function<void(PopTxt&)>& fill,
                              std::function<void()> callback) {
-    if (!popText) return;
-    engine::GameObject* made = engine::ObjectPool::Spawn(popText, &GetTransform());
-    if (made == nullptr) return;
+    // Nothing to pop still ends at once: callers wait for the end (input switched off meanwhile).
+    engine::GameObject* made = popText ? engine::ObjectPool::Spawn(popText, &GetTransform()) : nullptr;
+    if (made == nullptr) {
+        if (callback) callback();
+        return;
+    }
     made->GetTransform().SetPosition(pos);
     if (auto* pop = made->GetComponent<PopTxt>()) {
         fill(*pop);
         pop->PlayAnim(std::move(callback));
     } else {
         engine::ObjectPool::Recycle(made);
+        if (callback) callback();
     }
 }
 

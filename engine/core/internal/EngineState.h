@@ -106,7 +106,6 @@ struct Engine::State {
     // Records of ended tasks with their map nodes, reused by later starts so that starting a task
     // allocates nothing once as many have run at the same time before.
     std::vector<decltype(tasksById)::node_type> spareTasks;
-    std::uint32_t nextTaskId = 1;
     bool tasksDirty = false;
 
     std::vector<InvokeEntry> invokes;

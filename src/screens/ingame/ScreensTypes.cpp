@@ -5,6 +5,7 @@
 #include "src/screens/prepare/IPrepareBtnItem.h"
 #include "src/screens/progress/ProgressItems.h"
 #include "src/screens/shop/ShopItems.h"
+#include "src/screens/shop/ShopSkinPanels.h"
 #include "src/screens/songs/SongItem.h"
 
 namespace screens {
@@ -13,6 +14,7 @@ void RegisterComponentTypes() {
     game::RegisterTypes<IngameWndMono, ReviveTimePanel, AdiUnlockSongWndMono>();
     game::RegisterTypes<SongItem, IPrepareBtnItem, ShopBtnItem, CardRewardShowItem, ShopSkinTab, LevelUpScrollItem,
                         ChallengeSongCard>();
+    game::RegisterTypes<ShopUnlockPanel>();
 }
 
 }  // namespace screens

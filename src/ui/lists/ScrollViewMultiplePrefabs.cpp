@@ -74,7 +74,7 @@ void NormalSongCardViewsHolder::OnPreview(core::Message&) {
 }
 
 void NormalSongCardViewsHolder::OnTableItemChanged() {
-    if (screens::SongItem* item = item_.Get()) item->SetData(dynamic_cast<data::SongData*>(TableItem()));
+    if (screens::SongItem* item = item_.Get()) item->SetData(std::dynamic_pointer_cast<data::SongData>(TableItemRef()));
     if (RectTransform* inner = inner_.Get()) inner->SetAnchoredPosition({0.0f, 0.0f});
 }
 

@@ -102,6 +102,7 @@ class SongListViewsHolder : public engine::ui::lists::ItemViewsHolder {
 public:
     engine::ui::RectTransform* Rts() const { return rts_.Get(); }
     data::TableRecord* TableItem() const { return tableItem_.get(); }
+    const std::shared_ptr<data::TableRecord>& TableItemRef() const { return tableItem_; }
     int Level() const { return level_; }
     int IndexInOneDiff() const { return indexInOneDiff_; }
     int CntInOneDiff() const { return cntInOneDiff_; }

@@ -228,3 +228,30 @@ TEST_F(TaskTest, InvokesSurviveDeactivationAndDieWithTheComponent) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A handle kept past its engine (by an object that outlives it) names no task of the next engine.
+TEST(TaskAcrossEngines, AHandleFromAnEarlierEngineNeverStopsALaterTask) {
+    std::vector<int> first;
+    std::vector<int> second;
+    TaskHandle stale;
+    {
+        Engine engine;
+        Host* host = GameObject::Create("host")->AddComponent<Host>();
+        stale = host->StartTask(Counter(first));
+        ASSERT_TRUE(stale.IsRunning());
+    }
+    Engine engine;
+    Host* host = GameObject::Create("host")->AddComponent<Host>();
+    TaskHandle live = host->StartTask(Counter(second));
+    EXPECT_FALSE(stale.IsRunning());
+    stale.Stop();
+    engine.Step(0.1f);
+    EXPECT_TRUE(live.IsRunning());
+    EXPECT_EQ(second, (std::vector<int>{0, 1}));
+}
+
+}  // namespace
+}  // namespace engine

@@ -193,14 +193,18 @@ TEST_F(SongListTest, PreviewMessageReachesLiveCardsOutsideAContainer) {
     ScrollViewMultiplePrefabs* list = MakeList();
     std::vector<std::shared_ptr<SongListItemModel>> models;
     for (int i = 0; i < 4; ++i) models.push_back(Normal(i));
-    models[1]->CntInOneDiff = 2;
+    // The last card sits inside a container: the message passes it by.
+    models[3]->CntInOneDiff = 2;
     list->Data()->ResetItems(models);
     Step();
+    // Each card reached asks for its song's preview; the last one asked is previewed, and its card
+    // alone shows the preview.
     core::MessageDispatcher::SendMessage(lists::str::kSongPreviewMessage);
+    Step();
     for (int i = 0; i < 4; ++i) {
         const auto* h = dynamic_cast<NormalSongCardViewsHolder*>(list->GetItemViewsHolderIfVisible(i));
         ASSERT_NE(h, nullptr);
-        EXPECT_EQ(h->Item()->IsPlayingPreview(), i != 1) << i;
+        EXPECT_EQ(h->Item()->IsPlayingPreview(), i == 2) << i;
     }
     // The holders' listeners end with them (a dead one would be called here).
     engine::Destroy(&list->GetGameObject());
