@@ -83,7 +83,7 @@ TEST_F(ShippedListTemplates, EachItemTemplateShowsItsDataThroughItsFields) {
          [&](GameObject& go) {
              auto* item = go.GetComponent<screens::SongItem>();
              ASSERT_NE(item, nullptr);
-             item->SetData(song.get());
+             item->SetData(song);
              EXPECT_EQ(TextOf(item->nameText), "Night ride");
              EXPECT_EQ(TextOf(item->authorText), "The band");
              EXPECT_NE(go.GetTransform().Find(std::string(lists::str::kSongCardInner)), nullptr);
