@@ -39,6 +39,10 @@ struct ItemRef {
 // The item templates of the shipped rows; paths relative to the checkout.
 std::vector<Output> ItemTemplates(const std::vector<ItemRef>& actors, const std::vector<ItemRef>& skates,
                                   const std::vector<ItemRef>& swords);
+// The cloth templates of the model-changing actor (3020): Prefabs/Models/Cloths/Model/<Model>,
+// one child per cloth body part (Top, Bottom, Shoes) with the part's skinned mesh from
+// Models/Cloths/Model/<Model> and its material Materials/Cloths/Parts/<Model>_<Part>.
+std::vector<Output> ClothTemplates(const std::vector<ItemRef>& cloths);
 // The effect templates and their particle materials.
 std::vector<Output> EffectTemplates();
 
