@@ -826,12 +826,26 @@ std::vector<Output> MakeAll(const fs::path& source, std::string& error) {
         }
         const std::string model = Text(c, "Model");
         put(Int(c, "LoadMode"), "Models/Cloths/Model/" + model + ".glb", ClothFile(id, owner));
+        // The model-changing actor's cloths: a template per cloth (Templates.h) whose parts carry
+        // these materials, one per part with the part's strip.
+        if (owner == 3020) {
+            const Outfit o = ClothOutfit(id, ActorLook(owner));
+            const Vec4 (*cells[])[4] = {&o.top, &o.bottom, &o.shoes};
+            for (std::size_t p = 0; p < std::size(kClothParts); ++p) {
+                const std::string part = model + "_" + kClothParts[p];
+                put(Int(c, "LoadMode"), "Textures/Cloths/" + part + ".png", PaletteStrip(*cells[p]));
+                put(Int(c, "LoadMode"), "Materials/Cloths/Parts/" + part + ".mat.json",
+                    MatJson({{"shader", "Game/Toon"},
+                             {"colors", {{"_Color", Rgba(Vec4(1.0f))}, {"_ShadeColor", Rgba(Vec4(0.6f, 0.6f, 0.7f, 1.0f))}}},
+                             {"textures", {{"_MainTex", "Textures/Cloths/" + part}}}}));
+            }
+        }
         // The material-changing actor wears a cloth as one material with the cloth's look.
         if (owner == 3001) {
             const Outfit o = ClothOutfit(id, ActorLook(owner));
-            const std::string tex = "Models/Cloths/Material/" + model;
+            const std::string tex = "Textures/Cloths/" + model;
             put(Int(c, "LoadMode"), tex + ".png", PaletteStrip(o.top));
-            put(Int(c, "LoadMode"), tex + ".mat.json",
+            put(Int(c, "LoadMode"), "Materials/Cloths/" + model + ".mat.json",
                 MatJson({{"shader", "Game/Toon"},
                          {"colors", {{"_Color", Rgba(Vec4(1.0f))}, {"_ShadeColor", Rgba(Vec4(0.6f, 0.6f, 0.7f, 1.0f))}}},
                          {"textures", {{"_MainTex", tex}}}}));
@@ -848,18 +862,19 @@ std::vector<Output> MakeAll(const fs::path& source, std::string& error) {
         const std::string model = Text(s, "Model");
         put(mode, "Models/Swords/" + model + ".glb", SwordFile(id, model));
         if (color == 1) continue;
-        const std::string folder = "Models/Swords/Textures/" + std::to_string(color == 3 ? id : SwordTextureId(id)) + "/";
+        // Where the sword changer looks: Textures/Swords/<texture id>/1..4 and /default.
+        const std::string folder = "Textures/Swords/" + std::to_string(color == 3 ? id : SwordTextureId(id)) + "/";
         if (color == 3) {
             for (int i = 1; i <= 4; ++i) {
                 put(mode, folder + std::to_string(i) + ".mat.json",
                     MatJson({{"shader", "Game/SwordTint"}, {"colors", {{"_Color", Rgba(kPalette[i - 1])}, {"_EmissionColor", Rgba(kPalette[i - 1] * 0.25f)}}}}));
             }
-            put(mode, folder + "Default.mat.json", MatJson({{"shader", "Game/SwordTint"}, {"colors", {{"_Color", Rgba(HashColor(id, 34, 0.25f, 0.9f))}}}}));
+            put(mode, folder + "default.mat.json", MatJson({{"shader", "Game/SwordTint"}, {"colors", {{"_Color", Rgba(HashColor(id, 34, 0.25f, 0.9f))}}}}));
             continue;
         }
         if (SwordTextureId(id) != id) continue;  // shares another sword's textures
         for (int i = 1; i <= 4; ++i) put(mode, folder + std::to_string(i) + ".png", SwordColorTexture(id, i));
-        put(mode, folder + "Default.png", SwordColorTexture(id, 0));
+        put(mode, folder + "default.png", SwordColorTexture(id, 0));
     }
     put(0, "Models/Scenery/Tunnel.glb", TunnelFile());
     put(0, "Sprites/Rings/RingAtlas.png", RingAtlas());
@@ -908,6 +923,10 @@ std::vector<Output> MakeAll(const fs::path& source, std::string& error) {
         return list;
     };
     for (Output& t : ItemTemplates(refs(actors), refs(skates), refs(swords))) out.push_back(std::move(t));
+    std::vector<ItemRef> modelCloths;
+    for (const Row& c : cloths)
+        if (Int(c, "PlayerId") == 3020) modelCloths.push_back({Int(c, "Id"), Text(c, "Model"), Int(c, "LoadMode")});
+    for (Output& t : ClothTemplates(modelCloths)) out.push_back(std::move(t));
     for (Output& t : EffectTemplates()) out.push_back(std::move(t));
     for (Output& t : LevelContent()) out.push_back(std::move(t));
     return out;

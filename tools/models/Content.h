@@ -14,7 +14,8 @@
 //                                  ".../Hand.R/WeaponPoint"
 //   Models/Cloths/Model/<Model>.glb  top "cloth_<id>" with exactly the parts "Top", "Bottom",
 //                                  "Shoes", each skinned on the owner's rig (bones under "Top")
-//   Models/Cloths/Material/<Model>   the cloth of actor 3001 as one material (+ its strip .png)
+//   Materials/Cloths/<Model>       the cloth of actor 3001 as one material (its strip in
+//                                  Textures/Cloths/<Model>.png)
 //   Models/Skates/<Model>.glb      "Board" (placement) with "Deck" (the coloured renderer),
 //                                  "Parts"; 5107 adds "Rocket" and "Flame"; "Trail", "ShopEffect"
 //   Models/Skates/Colors/<Model>_<i>  colour materials 0..3 (palette key i)
@@ -22,7 +23,7 @@
 //                                  colour texture goes on), "Hilt" and the variant's extra
 //                                  renderers ("Blade2".."Blade4", "Effect1".."Effect4",
 //                                  "Weapon1", "Weapon2"); "EffectTs" where the variant has one
-//   Models/Swords/Textures/<id>/1..4, Default   colour textures (.png), or for Color 3 rows
+//   Textures/Swords/<id>/1..4, default   colour textures (.png), or for Color 3 rows
 //                                  materials (.mat.json); ids 4124..4126 and 4133, 4135 use the
 //                                  folder of 4123 and 4132
 //   Animations/Player/             one clip per state and Player.controller.json; curve paths

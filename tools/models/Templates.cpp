@@ -234,7 +234,9 @@ J ActorTemplate(const ItemRef& row) {
     return {{"name", row.model},
             {"id", "root"},
             {"components",
-             {Component("PlayerHuman", human), Component("PlayerBinding", binding), Component("RotateController")}},
+             {Component("PlayerHuman", human), Component("PlayerBinding", binding), Component("RotateController"),
+              // Merges the cloth parts onto the model object, finding their bones by name below it.
+              Component("CharacterCombine", {{"target", Ref("model")}})}},
             {"children", J::array({model})}};
 }
 
@@ -390,6 +392,23 @@ std::vector<Output> ItemTemplates(const std::vector<ItemRef>& actors, const std:
     return out;
 }
 
+std::vector<Output> ClothTemplates(const std::vector<ItemRef>& cloths) {
+    std::vector<Output> out;
+    for (const ItemRef& c : cloths) {
+        const std::string model = "Models/Cloths/Model/" + c.model;
+        J parts = J::array();
+        for (const char* part : kClothParts) {
+            parts.push_back({{"name", part},
+                             {"components",
+                              {Component("SkinnedMeshRenderer", {{"mesh", model + "#" + part},
+                                                                 {"materials", J::array({"Materials/Cloths/Parts/" + c.model + "_" + part})}})}}});
+        }
+        const std::string root = c.loadMode == 1 ? kRemoteRoot : kShippedRoot;
+        out.push_back({root + "Prefabs/Models/Cloths/Model/" + c.model + ".json", Text({{"name", c.model}, {"children", parts}})});
+    }
+    return out;
+}
+
 std::vector<Output> EffectTemplates() {
     std::vector<Output> out;
     const std::string root = kShippedRoot;
@@ -441,6 +460,18 @@ std::vector<Output> EffectTemplates() {
                    Text(Effect("perfect", {"Star", "#FFE060", 10, 0, {1, 2}, {0.1, 0.2}, {0.3, 0.5}, "Circle", 0.2}))});
     out.push_back({root + "Prefabs/Effects/combo.json",
                    Text(Effect("combo", {"Spark", "#80E0FF", 12, 0, {1, 3}, {0.08, 0.16}, {0.3, 0.5}, "Circle", 0.25}))});
+    // The screens' small bursts (lower case, as the effect loader asks for them).
+    const std::pair<const char*, Burst> screens[] = {
+        {"key", {"Star", "#FFD860", 12, 0, {1, 2.5}, {0.08, 0.18}, {0.3, 0.6}, "Circle", 0.2}},
+        {"upgrade", {"Spark", "#70FF90", 16, 0, {1.5, 3}, {0.08, 0.16}, {0.4, 0.7}, "Hemisphere", 0.3}},
+        {"celebration", {"Star", "#FF80C0", 40, 0, {2, 5}, {0.1, 0.24}, {0.6, 1.0}, "Sphere", 0.4}},
+        {"record", {"Ring", "#FFE060", 8, 0, {0.5, 1.5}, {0.3, 0.6}, {0.4, 0.7}, "Circle", 0.1}},
+        {"markers", {"SoftDot", "#A0E8FF", 6, 0, {0.2, 0.6}, {0.15, 0.3}, {0.3, 0.5}, "Circle", 0.3}},
+        {"cheer", {"Streak", "#FFFFFF", 20, 0, {2, 4}, {0.06, 0.12}, {0.4, 0.7}, "Hemisphere", 0.3}},
+        {"chest", {"Star", "#FFC040", 24, 0, {1.5, 3.5}, {0.1, 0.2}, {0.5, 0.8}, "Hemisphere", 0.25}},
+        {"unlock", {"Spark", "#C0A0FF", 18, 0, {1.5, 3}, {0.08, 0.18}, {0.4, 0.7}, "Sphere", 0.2}},
+    };
+    for (const auto& [name, burst] : screens) out.push_back({root + "Prefabs/Effects/" + name + ".json", Text(Effect(name, burst))});
     return out;
 }
 

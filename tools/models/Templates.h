@@ -4,7 +4,8 @@
 //
 // Each item template holds an instance of its row's model ("model": path) and refers to the
 // model's nodes (Content.h lists them) from the skin components:
-//   Prefabs/Characters/<Model>        PlayerHuman, PlayerBinding, RotateController; the model under
+//   Prefabs/Characters/<Model>        PlayerHuman, PlayerBinding, RotateController, CharacterCombine
+//                                     (target: the model object, the rig's bones below it); the model under
 //                                     "Model" (the pose the level's surface rides are measured
 //                                     from), its Animator on the player's controller
 //   Prefabs/Models/Skates/<Model>     the board's ISkate kind and ModifyColorObj
@@ -19,8 +20,10 @@
 //   Prefabs/Effects/Explode0..8, FeverAir, FailEffect   the level's bursts: a holder whose first
 //                                     child carries the ParticleSystem
 //   Prefabs/Effects/DiamondExplode    the diamond's burst, the ParticleSystem on the object itself
-//   Prefabs/Effects/<name>            the effects Config/AssetMap/commonEffects names (lower case:
-//                                     the effect loader lowers those names)
+//   Prefabs/Effects/<name>            the effects Config/AssetMap/commonEffects names and the
+//                                     screens' bursts (key, upgrade, celebration, record, markers,
+//                                     cheer, chest, unlock); lower case: the effect loader lowers
+//                                     the names it is given
 //   Materials/Effects/Particles/<Name>   additive particle materials on Sprites/Particles
 
 #include <string>
@@ -39,6 +42,10 @@ struct ItemRef {
 // The item templates of the shipped rows; paths relative to the checkout.
 std::vector<Output> ItemTemplates(const std::vector<ItemRef>& actors, const std::vector<ItemRef>& skates,
                                   const std::vector<ItemRef>& swords);
+// The cloth templates of the model-changing actor (3020): Prefabs/Models/Cloths/Model/<Model>,
+// one child per cloth body part (Top, Bottom, Shoes) with the part's skinned mesh from
+// Models/Cloths/Model/<Model> and its material Materials/Cloths/Parts/<Model>_<Part>.
+std::vector<Output> ClothTemplates(const std::vector<ItemRef>& cloths);
 // The effect templates and their particle materials.
 std::vector<Output> EffectTemplates();
 

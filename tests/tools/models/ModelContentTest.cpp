@@ -198,7 +198,7 @@ TEST_P(ItemModelTest, LoadsCleanlyWithTheNodesItsSkinsRead) {
             ASSERT_NE(skinned->GetSharedMaterial(), nullptr);
             EXPECT_NE(skinned->GetSharedMaterial()->MainTexture(), nullptr) << "combining packs each part's texture";
         }
-        if (row.cells.at("PlayerId") == "3001") ExpectCleanMaterial(row, "Models/Cloths/Material/" + row.model);
+        if (row.cells.at("PlayerId") == "3001") ExpectCleanMaterial(row, "Materials/Cloths/" + row.model);
     } else if (row.table == "Skates") {
         ASSERT_NE(Child(*top, "Board/Deck"), nullptr);
         EXPECT_NE(Child(*top, "Board/Deck")->GetComponent<engine::MeshRenderer>(), nullptr);
@@ -216,11 +216,11 @@ TEST_P(ItemModelTest, LoadsCleanlyWithTheNodesItsSkinsRead) {
         ASSERT_NE(edge->GetComponent<engine::MeshRenderer>(), nullptr);
         EXPECT_NE(Child(*top, "Blade/Hilt"), nullptr);
         const int color = std::stoi(row.cells.at("Color"));
-        const fs::path root = kSource / (row.loadMode == 1 ? kRemoteRoot : kShippedRoot) / "Models/Swords/Textures";
-        for (const std::string name : {"1", "2", "3", "4", "Default"}) {
+        const fs::path root = kSource / (row.loadMode == 1 ? kRemoteRoot : kShippedRoot) / "Textures/Swords";
+        for (const std::string name : {"1", "2", "3", "4", "default"}) {
             if (color == 1) continue;
             if (color == 3) {
-                ExpectCleanMaterial(row, "Models/Swords/Textures/" + std::to_string(row.id) + "/" + name);
+                ExpectCleanMaterial(row, "Textures/Swords/" + std::to_string(row.id) + "/" + name);
             } else {
                 const fs::path file = root / std::to_string(TextureIdOf(row.id)) / (name + ".png");
                 EXPECT_NE(engine::Texture::LoadFromFile(file.string()), nullptr) << file;

@@ -144,7 +144,7 @@ TEST_F(ModelLookTest, ActorOnABoardWithASwordInEveryTunnel) {
     ASSERT_NE(sword, nullptr);
     sword->GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
     auto blade = Material::Create(std::string(core::str::kShaderSwordTint), "Blade");
-    blade->SetMainTexture(Resources::Load<engine::Texture>("Models/Swords/Textures/4101/2"));
+    blade->SetMainTexture(Resources::Load<engine::Texture>("Textures/Swords/4101/2"));
     Child(*sword, "Blade/Edge")->GetComponent<engine::Renderer>()->SetSharedMaterial(blade);
     Dress(*sword, "Blade/Hilt", toon);
 
