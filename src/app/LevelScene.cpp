@@ -25,6 +25,7 @@
 #include "src/data/SongData.h"
 #include "src/data/SwordTable.h"
 #include "src/gameplay/skins/PlayerManager.h"
+#include "engine/scene3d/Camera.h"
 #include "src/gameplay/Gamer.h"
 #include "src/gameplay/MusicPlayer.h"
 #include "src/gameplay/rings/MeshCutter.h"
@@ -301,6 +302,22 @@ engine::Task LevelScene::LoadTemplateRoutine(std::string prefabName, std::shared
 
 // ---- The level controller ---------------------------------------------------------------------
 
+void LevelScene::UseOwnCamera() {
+    // A scene still loaded beside the level (the start-up scene of a cold start, which later
+    // merges into it) may bring a main camera of its own: left on, it would be the main camera
+    // the rider is placed at and the view rig drives, while the level's camera shows the tunnel
+    // from in front of the rider.
+    engine::Scene* own = GetGameObject().GetScene();
+    bool ownHasMain = false;
+    for (engine::Camera* camera : engine::Camera::AllCameras()) {
+        ownHasMain |= camera->GetGameObject().GetScene() == own && camera->CompareTag("MainCamera");
+    }
+    if (!ownHasMain) return;
+    for (engine::Camera* camera : engine::Camera::AllCameras()) {
+        if (camera->GetGameObject().GetScene() != own && camera->CompareTag("MainCamera")) camera->SetEnabled(false);
+    }
+}
+
 gameplay::Gamer* LevelScene::InitGameScene(const LevelInitData& data) {
     if (gameplay::MusicPlayer* music = gameplay::MusicPlayer::Instance()) music->StopMusic();
     // The cutter's pieces live for the whole run; a repeated Init keeps them.
@@ -312,6 +329,7 @@ gameplay::Gamer* LevelScene::InitGameScene(const LevelInitData& data) {
         if (auto* manager = gameplay::skins::PlayerManager::Instance()) manager->SetSkateParent(true, false);
     }
     core::GameConst::isSettingScene = false;
+    UseOwnCamera();
     const std::string path(trial ? core::str::kSettingGamerTemplatePath : core::str::kGamerTemplatePath);
     gameplay::Gamer* gamer = nullptr;
     if (auto templ = engine::Resources::Load<engine::Template>(path)) {

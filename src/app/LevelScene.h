@@ -67,6 +67,8 @@ public:
                                      std::function<void()> completeCallback);
     // The controller made for `data`; a missing template is logged and a bare controller stands in.
     gameplay::Gamer* InitGameScene(const LevelInitData& data);
+    // Turns off the main cameras of other loaded scenes when the level has its own.
+    void UseOwnCamera();
     void DestroyAssetUtility();
 
     // The environment scene for the saved state: the first regular scene until the preparation

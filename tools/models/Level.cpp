@@ -113,11 +113,19 @@ std::vector<Output> LevelTemplates() {
     put("NormalVCam", {{"name", "NormalVCam"},
                        {"transform", Transform({0, 1.653, -4.5})},
                        {"components",
-                        {Component("VirtualCamera", {{"fieldOfView", 60}, {"nearClipPlane", 0.3}, {"farClipPlane", 250}}),
+                        // Close behind the rider, so it stands large in the view.
+                        {Component("VirtualCamera", {{"fieldOfView", 60},
+                                                     {"nearClipPlane", 0.3},
+                                                     {"farClipPlane", 250},
+                                                     {"followOffset", J::array({0, 0, -5})}}),
                          Component("NormalVCamMgr")}},
                        {"children", J::array({body})}});
+    // Below the rig's priority: live only when a speed effect raises it, never by being made last.
     put("SpeedVCam", {{"name", "SpeedVCam"},
-                      {"components", J::array({Component("VirtualCamera", {{"fieldOfView", 72}, {"nearClipPlane", 0.3}, {"farClipPlane", 250}})})}});
+                      {"components", J::array({Component("VirtualCamera", {{"priority", 9},
+                                                                           {"fieldOfView", 72},
+                                                                           {"nearClipPlane", 0.3},
+                                                                           {"farClipPlane", 250}})})}});
     put("UniverseFollow", {{"name", "UniverseFollow"},
                            {"components", J::array({Component("Universe", {{"Bg", Ref("bg")}, {"fadeDuration", 2.5}})})},
                            {"children", J::array({[] {
