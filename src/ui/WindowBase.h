@@ -72,11 +72,21 @@ public:
     }
     // Whether the window exists with its window object.
     static bool Exist() { return instance_ && static_cast<bool>(instance_->wndObject_); }
-    // The singleton as it is, made when there is none, never replaced for lacking its object
-    // (a window queued before it opens is the one its queue opens later).
-    static T& InstanceNoWndObj() {
-        if (!instance_) instance_ = std::make_shared<T>();
+    // The singleton as it is, or null: nothing is made or dropped, with or without its object.
+    static T* InstanceNoWndObj() { return instance_.get(); }
+    // The singleton as it is, made when there is none, never replaced for lacking its object:
+    // for a window queued before it opens (the queue later opens that very object).
+    static T& EnsureInstance() {
+        if (!instance_) {
+            std::lock_guard<std::mutex> guard(msInstanceLock);
+            if (!instance_) instance_ = std::make_shared<T>();
+        }
         return *instance_;
+    }
+    // Whether the window is shown: its window object exists and is itself active. Makes nothing.
+    static bool IsVisible() {
+        const T* window = InstanceNoWndObj();
+        return window != nullptr && window->Visible();
     }
     // The registry's open windows, the live list.
     static const std::vector<IWindow*>& AllWindows() { return WindowRegistry::AllWindows(); }
@@ -196,9 +206,14 @@ public:
         wndObject_->GetTransform().SetAsLastSibling();
         WindowRegistry::SetSortingOrderDirty();
     }
-    // The first object named `name` (letter case ignored) in the window object's tree, or null;
-    // logs when there is no window object.
-    engine::GameObject* Control(const std::string& name, bool includeInactive = true) const {
+    // The first object named `name` (letter case ignored) in the window object's tree, inactive
+    // ones included, or null (silently without a window object).
+    engine::GameObject* Control(const std::string& name) const {
+        if (!wndObject_) return nullptr;
+        return internal::FindControl(wndObject_.Get(), name, true);
+    }
+    // The same, inactive objects only with `includeInactive`; logs when there is no window object.
+    engine::GameObject* Control(const std::string& name, bool includeInactive) const {
         if (!wndObject_) {
             engine::Log::Error(std::string(str::kErrNoWindowObject) + PrefabName());
             return nullptr;
