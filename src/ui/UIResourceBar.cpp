@@ -278,10 +278,7 @@ void UIResourceBar::OnDiamondTap() {
 }
 
 void UIResourceBar::OnFlashAdd() {
-    if ((screens::StopMusicPopWnd::IsVisible()) ||
-        data::GameState::IsInGame) {
-        return;
-    }
+    if (screens::StopMusicPopWnd::IsVisible() || data::GameState::IsInGame) return;
     if (auto* music = gameplay::MusicPlayer::Instance()) music->PlaySound(core::GameConst::Tap_MainMenu_Sound);
     const bool notEnoughShown = screens::NotEnoughWnd::IsVisible();
     if (screens::ReviveWnd::IsVisible()) {

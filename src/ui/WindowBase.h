@@ -12,7 +12,8 @@
 // is gone (also before the first Open), so the next read yields a fresh one: keep the object you
 // set data on and open that one; Open makes the opened object its class's singleton. A forgotten
 // object stays alive until the one after it is forgotten too, so a reference taken from
-// Instance() is good until the window's next Close.
+// Instance() is good until the window's next Close. InstanceNoWndObj() and IsVisible() only read:
+// they make and drop nothing. A window queued before it opens is made by EnsureInstance().
 //
 // Life cycle. Open makes the window object from the template (loaded once per class; a failed
 // load stays failed) under the interface root, runs OnCreate, registers the window, places the

@@ -65,7 +65,7 @@ class SubTwoWnd : public TwoWnd {};
 // A window no test reads through Instance: its singleton is never made behind its back.
 class UnreadWnd : public WindowBase<UnreadWnd> {
 public:
-    static constexpr std::string_view PrefabeName = "Prefabs/UI/UnreadWnd";
+    [[maybe_unused]] static constexpr std::string_view PrefabeName = "Prefabs/UI/UnreadWnd";
 };
 
 // What the drawing order reads of a window, set by hand.
