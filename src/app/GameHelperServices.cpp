@@ -210,7 +210,7 @@ void GameHelper::JudgePopRateUs() {
     // Only the day of the month is compared.
     const bool due = count < 2 || saved.Day() != data::Now().Day();
     if (!due || data::GameState::PopRateUsTimesDuringThisRunning >= 1 || data::GameState::RateUsIsAlready() == 1) return;
-    screens::RateUsWnd& window = screens::RateUsWnd::InstanceNoWndObj();
+    screens::RateUsWnd& window = screens::RateUsWnd::EnsureInstance();
     if (ui::WindowRegistry::PopWindosContains(&window, ui::PopListType::songlistWnd)) return;
     ui::WindowRegistry::AddPopWnd(&window, ui::PopListType::songlistWnd, {});
 }

@@ -170,7 +170,7 @@ engine::Task HomeScene::ShowSongListRoutine() {
     const engine::WaitUntil entered([before] { return MainScript::HomeEntries() > before; });
     co_await entered;
     GameHelper::ShowLoading(false);
-    const engine::WaitWhile loading([] { return LoadingWnd::Exist() && LoadingWnd::Instance().Visible(); });
+    const engine::WaitWhile loading([] { return LoadingWnd::IsVisible(); });
     co_await loading;
     IsLoadGame = false;
 }

@@ -35,7 +35,7 @@ engine::Task SceneBase::StartRoutine() {
     co_await MainScript::WaitForReady();
     // The loading and transition windows stay: they cover the scene change.
     ui::WindowRegistry::CloseAll(
-        std::vector<ui::IWindow*>{&LoadingWnd::InstanceNoWndObj(), &TransitionWnd::InstanceNoWndObj()});
+        std::vector<ui::IWindow*>{LoadingWnd::InstanceNoWndObj(), TransitionWnd::InstanceNoWndObj()});
     const engine::DateTime start = data::Now();
     co_await LoadRoutine();
     const auto ms = static_cast<long long>(data::Now().SecondsSince(start) * 1000.0);

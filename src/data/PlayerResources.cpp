@@ -72,7 +72,7 @@ void PlayerResources::SetChestKeyNum(int value) {
 int PlayerResources::TotalStar() const { return Prefs::GetInt(str::kKeyTotalStar, 0); }
 
 void PlayerResources::SetTotalStar(int value) {
-    if (screens::SettlementWnd::Exist() && screens::SettlementWnd::Instance().Visible()) {
+    if (screens::SettlementWnd::IsVisible()) {
         ChallengeSongTable::Instance().CheckUnlockNewChallengeSong();
         PlayerLevelTable::Instance().SetLevelByStar(value);
     }

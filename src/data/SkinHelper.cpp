@@ -128,7 +128,7 @@ void SkinHelper::PopGrWnd(std::shared_ptr<ShopItemData> item, ui::PopListType ty
                           std::function<void()> buttonAction) {
     if (!item) return;
     // The singleton as it stands: queuing it must not drop a pop-up queued earlier.
-    screens::ChestRewardWnd& window = screens::ChestRewardWnd::InstanceNoWndObj();
+    screens::ChestRewardWnd& window = screens::ChestRewardWnd::EnsureInstance();
     const std::string iconKey = item->IconPath();
     const std::string iconName = item->IconImageName();
     ui::WindowRegistry::AddPopWnd(&window, type, [=, &window] {

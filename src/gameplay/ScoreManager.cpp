@@ -45,13 +45,13 @@ void ScoreManager::Init() {
 }
 
 void ScoreManager::AddScore(int points) {
-    if (screens::IngameWnd::Exist() && screens::IngameWnd::Instance().Visible() &&
+    if (screens::IngameWnd::IsVisible() &&
         screens::IngameWnd::Instance().IsFeverState()) {
         points *= 2;
     }
     if (IPlayer* p = Player(); p != nullptr && p->ChangeScoreEvent) p->ChangeScoreEvent.Invoke(points);
     Score += points;
-    if (screens::IngameWnd::Exist() && screens::IngameWnd::Instance().Visible()) {
+    if (screens::IngameWnd::IsVisible()) {
         screens::IngameWnd::Instance().RefreshScore(Score);
     }
 }
@@ -111,7 +111,7 @@ void ScoreManager::AddScoreNoBuff(int points) {
     ++combo_;
     UpdateCardThreshold();
     Score += points;
-    if (screens::IngameWnd::Exist() && screens::IngameWnd::Instance().Visible()) {
+    if (screens::IngameWnd::IsVisible()) {
         screens::IngameWnd::Instance().RefreshScore(Score);
     }
 }

@@ -27,7 +27,7 @@ void SettingGamer::InitUI() {
 }
 
 engine::Task SettingGamer::TrialStartRoutine() {
-    while (app::LoadingWnd::Exist() && app::LoadingWnd::Instance().Visible()) co_await engine::NextFrame();
+    while (app::LoadingWnd::IsVisible()) co_await engine::NextFrame();
     core::MessageDispatcher::SendMessage(core::EventNames::StartGame);
 }
 

@@ -259,7 +259,7 @@ void UIMainMenu::GotoIAPWnd() {
 }
 
 void UIMainMenu::GotoShop() {
-    if (diy::SearchWnd::Exist() && diy::SearchWnd::Instance().Visible()) return;
+    if (diy::SearchWnd::IsVisible()) return;
     if (mShopToggle) mShopToggle->SetIsOn(true);
 }
 

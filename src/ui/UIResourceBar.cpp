@@ -143,7 +143,7 @@ bool UIResourceBar::Initialize() {
     if (mShopButton) {
         mShopButton->onClick.RemoveAllListeners();
         mShopButton->onClick.AddListener([] {
-            if (screens::SongListWnd::Exist() && screens::SongListWnd::Instance().Visible()) {
+            if (screens::SongListWnd::IsVisible()) {
                 if (auto* toggle = UIRoot::Instance()->MainMenu().ShopToggle()) toggle->SetIsOn(true);
             }
         });
@@ -278,19 +278,16 @@ void UIResourceBar::OnDiamondTap() {
 }
 
 void UIResourceBar::OnFlashAdd() {
-    if ((screens::StopMusicPopWnd::Exist() && screens::StopMusicPopWnd::Instance().Visible()) ||
-        data::GameState::IsInGame) {
-        return;
-    }
+    if (screens::StopMusicPopWnd::IsVisible() || data::GameState::IsInGame) return;
     if (auto* music = gameplay::MusicPlayer::Instance()) music->PlaySound(core::GameConst::Tap_MainMenu_Sound);
-    const bool notEnoughShown = screens::NotEnoughWnd::Exist() && screens::NotEnoughWnd::Instance().Visible();
-    if (screens::ReviveWnd::Exist() && screens::ReviveWnd::Instance().Visible()) {
+    const bool notEnoughShown = screens::NotEnoughWnd::IsVisible();
+    if (screens::ReviveWnd::IsVisible()) {
         if (notEnoughShown) return;
         screens::ReviveWnd::Instance().StopTiming();
         app::GameHelper::OpenNotEnoughWnd(ResourceBarFlags::Flash, 0, {});
         return;
     }
-    if (screens::ReviveExpertWnd::Exist() && screens::ReviveExpertWnd::Instance().Visible()) {
+    if (screens::ReviveExpertWnd::IsVisible()) {
         if (notEnoughShown) return;
         screens::ReviveExpertWnd::Instance().StopTiming();
         app::GameHelper::OpenNotEnoughWnd(ResourceBarFlags::Flash, 0, {});

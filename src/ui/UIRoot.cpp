@@ -162,7 +162,7 @@ engine::Task UIRoot::DelaySetCanShowOpenNativeAdTask() {
 
 void UIRoot::Update() {
     ShowClickEffect();
-    if (screens::SettlementWnd::Exist() && screens::SettlementWnd::Instance().Visible()) {
+    if (screens::SettlementWnd::IsVisible()) {
         screens::SettlementWnd::Instance().CloseGuide();
     }
 }
@@ -173,7 +173,7 @@ void UIRoot::ShowClickEffect() {
     if (touch.phase != engine::TouchPhase::Began) return;
     data::GameState::SetLastClickAppTime(data::Now());
     // No effect during play: the heads-up window is up.
-    if (screens::IngameWnd::Exist() && screens::IngameWnd::Instance().Visible()) return;
+    if (screens::IngameWnd::IsVisible()) return;
     if (!mClickEffect || !mClickEffectRts || !mGuideRts) return;
     auto* guide = dynamic_cast<engine::ui::RectTransform*>(&mGuideRts->GetTransform());
     auto* effect = dynamic_cast<engine::ui::RectTransform*>(&mClickEffectRts->GetTransform());

@@ -12,7 +12,8 @@
 // is gone (also before the first Open), so the next read yields a fresh one: keep the object you
 // set data on and open that one; Open makes the opened object its class's singleton. A forgotten
 // object stays alive until the one after it is forgotten too, so a reference taken from
-// Instance() is good until the window's next Close.
+// Instance() is good until the window's next Close. InstanceNoWndObj() and IsVisible() only read:
+// they make and drop nothing. A window queued before it opens is made by EnsureInstance().
 //
 // Life cycle. Open makes the window object from the template (loaded once per class; a failed
 // load stays failed) under the interface root, runs OnCreate, registers the window, places the
@@ -72,11 +73,21 @@ public:
     }
     // Whether the window exists with its window object.
     static bool Exist() { return instance_ && static_cast<bool>(instance_->wndObject_); }
-    // The singleton as it is, made when there is none, never replaced for lacking its object
-    // (a window queued before it opens is the one its queue opens later).
-    static T& InstanceNoWndObj() {
-        if (!instance_) instance_ = std::make_shared<T>();
+    // The singleton as it is, or null: nothing is made or dropped, with or without its object.
+    static T* InstanceNoWndObj() { return instance_.get(); }
+    // The singleton as it is, made when there is none, never replaced for lacking its object:
+    // for a window queued before it opens (the queue later opens that very object).
+    static T& EnsureInstance() {
+        if (!instance_) {
+            std::lock_guard<std::mutex> guard(msInstanceLock);
+            if (!instance_) instance_ = std::make_shared<T>();
+        }
         return *instance_;
+    }
+    // Whether the window is shown: its window object exists and is itself active. Makes nothing.
+    static bool IsVisible() {
+        const T* window = InstanceNoWndObj();
+        return window != nullptr && window->Visible();
     }
     // The registry's open windows, the live list.
     static const std::vector<IWindow*>& AllWindows() { return WindowRegistry::AllWindows(); }
@@ -196,9 +207,14 @@ public:
         wndObject_->GetTransform().SetAsLastSibling();
         WindowRegistry::SetSortingOrderDirty();
     }
-    // The first object named `name` (letter case ignored) in the window object's tree, or null;
-    // logs when there is no window object.
-    engine::GameObject* Control(const std::string& name, bool includeInactive = true) const {
+    // The first object named `name` (letter case ignored) in the window object's tree, inactive
+    // ones included, or null (silently without a window object).
+    engine::GameObject* Control(const std::string& name) const {
+        if (!wndObject_) return nullptr;
+        return internal::FindControl(wndObject_.Get(), name, true);
+    }
+    // The same, inactive objects only with `includeInactive`; logs when there is no window object.
+    engine::GameObject* Control(const std::string& name, bool includeInactive) const {
         if (!wndObject_) {
             engine::Log::Error(std::string(str::kErrNoWindowObject) + PrefabName());
             return nullptr;

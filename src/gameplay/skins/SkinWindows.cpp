@@ -9,16 +9,16 @@
 namespace gameplay::skins {
 
 bool SkinWindows::ShopExists() { return screens::ShopWnd::Exist(); }
-bool SkinWindows::ShopVisible() { return screens::ShopWnd::Exist() && screens::ShopWnd::Instance().Visible(); }
+bool SkinWindows::ShopVisible() { return screens::ShopWnd::IsVisible(); }
 int SkinWindows::ShopSelectSkateId() {
     return screens::ShopWnd::Exist() ? screens::ShopWnd::Instance().m_shopWndMono.selectSkateId : 0;
 }
 bool SkinWindows::SongListExists() { return screens::SongListWnd::Exist(); }
-bool SkinWindows::SongListVisible() { return screens::SongListWnd::Exist() && screens::SongListWnd::Instance().Visible(); }
+bool SkinWindows::SongListVisible() { return screens::SongListWnd::IsVisible(); }
 bool SkinWindows::PrepareExists() { return screens::PrepareWnd::Exist(); }
-bool SkinWindows::PrepareVisible() { return screens::PrepareWnd::Exist() && screens::PrepareWnd::Instance().Visible(); }
+bool SkinWindows::PrepareVisible() { return screens::PrepareWnd::IsVisible(); }
 bool SkinWindows::IngameExistsAndVisible() {
-    return screens::IngameWnd::Exist() && screens::IngameWnd::Instance().Visible();
+    return screens::IngameWnd::IsVisible();
 }
 
 bool SkinWindows::LevelUpSongsExists() { return screens::LevelUpGetSongsWnd::Exist(); }

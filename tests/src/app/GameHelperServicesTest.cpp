@@ -120,7 +120,7 @@ TEST_F(GameHelperServicesTest, RateUsIsQueuedByDayOfMonthAndOncePerRun) {
         data::GameState::SetPopRateUsDateAndTimes(c.record);
         data::GameState::PopRateUsTimesDuringThisRunning = c.shownThisRun;
         data::GameState::SetRateUsIsAlready(c.rated);
-        screens::RateUsWnd& window = screens::RateUsWnd::InstanceNoWndObj();
+        screens::RateUsWnd& window = screens::RateUsWnd::EnsureInstance();
         GameHelper::JudgePopRateUs();
         GameHelper::JudgePopRateUs();  // never queued twice
         EXPECT_EQ(ui::WindowRegistry::PopWindosContains(&window, ui::PopListType::songlistWnd), c.queued);

@@ -181,7 +181,7 @@ TEST_F(StartTest, ALaterDayOpensTheSongListAndALevelEntryFromItShowsTheLoadingWi
     ASSERT_TRUE(song);
     const int start = frames;
     core::GameUtils::EnterGame("list", song);
-    EXPECT_TRUE(LoadingWnd::Exist() && LoadingWnd::Instance().Visible());
+    EXPECT_TRUE(LoadingWnd::IsVisible());
     const int entered = StepUntil(LevelEntered);
     ASSERT_GT(entered, 0);
     // 0.15 s, the song list's fade, the level's two frames, its set-up's 0.1 s and loads.

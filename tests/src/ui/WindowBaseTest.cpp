@@ -1,6 +1,7 @@
 // The window base's own rules: the style flags placing the bar, menu and return button; the
 // order of Deactive and Active; a cancelled close; the first show once per class across runs;
-// the typed CloseAll and GetWindow; the culling mask; FadeShow; Control.
+// the typed CloseAll and GetWindow; the culling mask; FadeShow; Control; the drawing order;
+// the singleton read that makes nothing.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene3d/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "src/core/GameTuning.h"
 #include "src/ui/WindowBase.h"
 #include "src/ui/WindowRegistry.h"
@@ -60,6 +62,32 @@ public:
 };
 // A subclass of a window class is a class of its own for the typed look-ups.
 class SubTwoWnd : public TwoWnd {};
+// A window no test reads through Instance: its singleton is never made behind its back.
+class UnreadWnd : public WindowBase<UnreadWnd> {
+public:
+    [[maybe_unused]] static constexpr std::string_view PrefabeName = "Prefabs/UI/UnreadWnd";
+};
+
+// What the drawing order reads of a window, set by hand.
+class PlacedWindow : public IWindow {
+public:
+    engine::GameObject* object = nullptr;
+    engine::GameObject* canvas = nullptr;
+    ui::CanvasLayer layer = ui::CanvasLayer::SubWindow;
+    WindowOptions style;
+
+    engine::GameObject* WndObject() const override { return object; }
+    std::string PrefabName() const override { return "Placed"; }
+    bool Visible() const override { return object != nullptr; }
+    bool CanBeActiveWindow() const override { return true; }
+    WindowOptions& WinStyle() override { return style; }
+    ui::CanvasLayer CanvasLayer() const override { return layer; }
+    engine::GameObject* OwnCanvas() const override { return canvas; }
+    void Open() override {}
+    void Close() override {}
+    void Show() override {}
+    void Hide() override {}
+};
 
 class WindowBaseTest : public ::testing::Test {
 protected:
@@ -234,7 +262,93 @@ TEST_F(WindowBaseTest, FadeShowAndControl) {
     EXPECT_EQ(w.Control("DeepButton", w.Control("inner")), w.Control("DeepButton"));
     EXPECT_EQ(w.Control("missing"), nullptr);
     w.Close();
+    // Without a window object only the form that names IncludeInactive logs.
+    engine::LogCapture log;
     EXPECT_EQ(w.Control("DeepButton"), nullptr);
+    EXPECT_EQ(w.Control("DeepButton", w.WndObject()), nullptr);
+    EXPECT_EQ(log.Count(engine::LogChannel::Error), 0);
+    EXPECT_EQ(w.Control("DeepButton", true), nullptr);
+    EXPECT_EQ(log.Count(engine::LogChannel::Error), 1);
+    EXPECT_TRUE(log.Contains(engine::LogChannel::Error, "Prefabs/UI/OneWnd"));
+}
+
+TEST_F(WindowBaseTest, SingletonReadsThatMakeNothing) {
+    ASSERT_NE(root, nullptr);
+    // Never read: no object, and asking makes none.
+    EXPECT_EQ(UnreadWnd::InstanceNoWndObj(), nullptr);
+    EXPECT_FALSE(UnreadWnd::IsVisible());
+    EXPECT_EQ(UnreadWnd::InstanceNoWndObj(), nullptr);
+    // Made before its object: kept as it is, not replaced, still not visible.
+    OneWnd& made = OneWnd::EnsureInstance();
+    EXPECT_EQ(&OneWnd::EnsureInstance(), &made);
+    EXPECT_EQ(OneWnd::InstanceNoWndObj(), &made);
+    EXPECT_FALSE(OneWnd::IsVisible());
+    made.Open();
+    EXPECT_TRUE(OneWnd::IsVisible());
+    made.Hide();
+    EXPECT_FALSE(OneWnd::IsVisible());
+    EXPECT_TRUE(OneWnd::Exist());
+    made.Show();
+    EXPECT_TRUE(OneWnd::IsVisible());
+    made.Close();
+    EXPECT_FALSE(OneWnd::IsVisible());
+    EXPECT_EQ(OneWnd::InstanceNoWndObj(), &made);  // the closed object lingers, not dropped
+}
+
+TEST_F(WindowBaseTest, CompareToOrdersByLayerThenSortingOrderThenSibling) {
+    // Two layer objects (sorting orders 3 and 5) and one parent holding two window objects.
+    auto canvasWith = [](const char* name, int order) {
+        engine::GameObject* go = engine::GameObject::Create(name);
+        go->AddComponent<engine::ui::Canvas>()->SetSortingOrder(order);
+        return go;
+    };
+    engine::GameObject* low = canvasWith("low", 3);
+    engine::GameObject* high = canvasWith("high", 5);
+    engine::GameObject* parent = engine::GameObject::Create("parent");
+    engine::GameObject* first = engine::GameObject::Create("first");
+    engine::GameObject* second = engine::GameObject::Create("second");
+    first->GetTransform().SetParent(&parent->GetTransform());
+    second->GetTransform().SetParent(&parent->GetTransform());
+    using L = ui::CanvasLayer;
+    struct Case {
+        const char* name;
+        engine::GameObject *object, *canvas;
+        L layer;
+        engine::GameObject *otherObject, *otherCanvas;
+        L otherLayer;
+        int expected;
+    };
+    const Case cases[] = {
+        {"other without object", first, low, L::Popup, nullptr, low, L::Popup, 1},
+        {"other without layer object", first, low, L::Popup, second, nullptr, L::Popup, 1},
+        {"both incomplete", nullptr, nullptr, L::Popup, nullptr, nullptr, L::Popup, 1},
+        {"lower layer wins over sorting and sibling", second, high, L::SubWindow, first, low, L::Popup, -1},
+        {"higher layer", first, low, L::Guide, second, high, L::Main, 1},
+        {"same layer, higher sorting order", first, high, L::Popup, second, low, L::Popup, 1},
+        {"same layer, lower sorting order", second, low, L::Popup, first, high, L::Popup, -1},
+        {"same sorting, earlier sibling", first, low, L::Popup, second, low, L::Popup, -1},
+        {"same sorting, later sibling", second, low, L::Popup, first, low, L::Popup, 1},
+        {"the same object", first, low, L::Popup, first, low, L::Popup, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlacedWindow self, other;
+        self.object = c.object;
+        self.canvas = c.canvas;
+        self.layer = c.layer;
+        other.object = c.otherObject;
+        other.canvas = c.otherCanvas;
+        other.layer = c.otherLayer;
+        EXPECT_EQ(self.CompareTo(other), c.expected);
+    }
+    ASSERT_NE(root, nullptr);
+    // Real windows on one layer: the later opened is drawn above.
+    OneWnd::Instance().Open();
+    TwoWnd::Instance().Open();
+    EXPECT_LT(OneWnd::Instance().CompareTo(TwoWnd::Instance()), 0);
+    OneWnd::Instance().Open();  // raised again
+    EXPECT_GT(OneWnd::Instance().CompareTo(TwoWnd::Instance()), 0);
+    EXPECT_EQ(WindowRegistry::ActiveWindow(), &OneWnd::Instance());
 }
 
 TEST_F(WindowBaseTest, PlayAnimationPlaysTheNamedOrTheDefaultClip) {

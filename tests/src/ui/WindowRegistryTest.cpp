@@ -139,9 +139,9 @@ TEST_F(WindowRegistryTest, BulkClosesKeepTheNamedClasses) {
 
 TEST_F(WindowRegistryTest, QueuesKeepTwoByPriorityAndTheRestWait) {
     const auto type = PopListType::settlementWnd;
-    AWnd& a = AWnd::InstanceNoWndObj();
-    BWnd& b = BWnd::InstanceNoWndObj();
-    CWnd& c = CWnd::InstanceNoWndObj();
+    AWnd& a = AWnd::EnsureInstance();
+    BWnd& b = BWnd::EnsureInstance();
+    CWnd& c = CWnd::EnsureInstance();
     a.priority = 100;
     b.priority = 50;
     c.priority = 100;
@@ -175,9 +175,9 @@ TEST_F(WindowRegistryTest, QueuesKeepTwoByPriorityAndTheRestWait) {
 }
 
 TEST_F(WindowRegistryTest, ACutOffWindowEndsItsQueueAndReadyDropsEveryWaitingList) {
-    AWnd& a = AWnd::InstanceNoWndObj();
-    BWnd& b = BWnd::InstanceNoWndObj();
-    DWnd& d = DWnd::InstanceNoWndObj();
+    AWnd& a = AWnd::EnsureInstance();
+    BWnd& b = BWnd::EnsureInstance();
+    DWnd& d = DWnd::EnsureInstance();
     a.priority = 10;
     a.cutOff = true;
     b.priority = 20;
@@ -191,7 +191,7 @@ TEST_F(WindowRegistryTest, ACutOffWindowEndsItsQueueAndReadyDropsEveryWaitingLis
     EXPECT_EQ(Names(WindowRegistry::PopWindows(PopListType::songlistWnd)), (std::vector<std::string>{"BWnd", "AWnd"}));
 
     WindowRegistry::AddPopWnd(&d, PopListType::settlementWnd, {});
-    WindowRegistry::AddPopWnd(&AWnd::InstanceNoWndObj(), PopListType::settlementWnd, {});
+    WindowRegistry::AddPopWnd(&AWnd::EnsureInstance(), PopListType::settlementWnd, {});
     WindowRegistry::ReadyPopWndToNormal(PopListType::songlistWnd);
     EXPECT_TRUE(WindowRegistry::ReadyPopWindows(PopListType::settlementWnd).empty());
     a.cutOff = false;

@@ -85,7 +85,7 @@ protected:
     }
     template <typename W>
     static bool TakesTouches() {
-        if (!W::Exist() || !W::Instance().Visible()) return false;
+        if (!W::IsVisible()) return false;
         auto* caster = W::Instance().WndObject()->template GetComponent<engine::ui::GraphicRaycaster>();
         return caster != nullptr && caster->Enabled();
     }
