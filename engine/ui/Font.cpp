@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
@@ -277,14 +278,12 @@ LibraryState& Lib() {
     return *s;
 }
 
-// A shipped font, or the system's copy from the Debian package it was taken from.
-std::shared_ptr<Font> LoadShipped(const std::string& file, const std::string& systemDir) {
+// A font shipped in the game's resources/Fonts, or null: nothing is taken from the system's fonts,
+// so every machine draws the same faces.
+std::shared_ptr<Font> LoadShipped(const std::string& file) {
     const std::filesystem::path shipped = Paths::ResourcesPath() / "Fonts" / file;
     std::error_code ec;
-    if (std::filesystem::exists(shipped, ec)) return Font::LoadFromFile(shipped.string());
-    const std::filesystem::path system = std::filesystem::path(systemDir) / file;
-    if (std::filesystem::exists(system, ec)) return Font::LoadFromFile(system.string());
-    return nullptr;
+    return std::filesystem::exists(shipped, ec) ? Font::LoadFromFile(shipped.string()) : nullptr;
 }
 
 }  // namespace
@@ -293,17 +292,20 @@ std::shared_ptr<Font> FontLibrary::Default() {
     LibraryState& s = Lib();
     if (s.defaultFont || s.defaultTried) return s.defaultFont;
     s.defaultTried = true;
-    const std::string dejavu = "/usr/share/fonts/truetype/dejavu";
-    const std::string noto = "/usr/share/fonts/truetype/noto";
-    auto regular = LoadShipped("DejaVuSans.ttf", dejavu);
+    auto regular = LoadShipped("NotoSans-Regular.ttf");
     if (!regular) {
-        Log::Error("[ui] no default font: Fonts/DejaVuSans.ttf (not in the resources nor in " + dejavu + ")");
+        Log::Error("[ui] no default font: Fonts/NotoSans-Regular.ttf is not in " + Paths::ResourcesPath().string());
         return nullptr;
     }
-    regular->SetBoldFace(LoadShipped("DejaVuSans-Bold.ttf", dejavu));
-    if (auto arabic = LoadShipped("NotoSansArabic-Regular.ttf", noto)) {
-        arabic->SetBoldFace(LoadShipped("NotoSansArabic-Bold.ttf", noto));
-        regular->AddFallback(arabic);
+    regular->SetBoldFace(LoadShipped("NotoSans-Bold.ttf"));
+    // Arabic behind it, then DejaVu Sans for the symbols Noto Sans does not carry.
+    const std::pair<const char*, const char*> behind[] = {{"NotoSansArabic-Regular.ttf", "NotoSansArabic-Bold.ttf"},
+                                                          {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}};
+    for (const auto& [face, bold] : behind) {
+        if (auto fallback = LoadShipped(face)) {
+            fallback->SetBoldFace(LoadShipped(bold));
+            regular->AddFallback(std::move(fallback));
+        }
     }
     s.defaultFont = regular;
     return s.defaultFont;

@@ -13,9 +13,9 @@
 // SetBoldFace / SetItalicFace, else they are synthesised (dilated distance field, sheared quads).
 //
 // Fonts are shared assets (std::shared_ptr); the Resources kind "Font" loads .ttf/.otf files
-// (FontLibrary::RegisterResourceLoader, done by UI::Install). The default font is DejaVu Sans from
-// the game's resources/Fonts (with the system's copy from fonts-dejavu-core as a fallback), with
-// Noto Sans Arabic behind it. Main thread only.
+// (FontLibrary::RegisterResourceLoader, done by UI::Install). The default font is Noto Sans
+// (regular, bold face) from the game's resources/Fonts, with Noto Sans Arabic and then DejaVu Sans
+// behind it; no system font is read. Main thread only.
 //
 // Sections: Font · FontLibrary
 

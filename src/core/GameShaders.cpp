@@ -187,6 +187,19 @@ void main() {
 }
 )GLSL";
 
+// A pattern laid in the interface camera's space: the image's texture shifted by the image's
+// offset from the camera (`_CameraOffset`, in reference pixels; MaterialCameraOffset sets it), so
+// images in different places show one continuous pattern.
+constexpr const char* kUiCameraOffsetFragment = R"GLSL(
+uniform sampler2D _MainTex;
+uniform vec4 _CameraOffset;
+void main() {
+    ClipToRect();
+    vec2 shift = _CameraOffset.xy / vec2(1080.0, 1920.0);
+    fragColor = texture(_MainTex, fract(vUv + shift)) * vColor;
+}
+)GLSL";
+
 // ---- Characters, boards and scenery pieces ------------------------------------------------
 
 // Two-tone shading from a fixed key light over the camera's shoulder, so boards and cloths read
@@ -324,6 +337,8 @@ void GameShaders::Register() {
         {Tex(str::kPropMainTex), Tex(str::kPropBlendTex), Flt(str::kLoadingOffsetProperty, -0.3f),
          Prop(str::kLoadingFlipProperty, T::Int)},
         q::Transparent, Ui(kLoadingBlendFragment));
+    Add(str::kShaderUiCameraOffset, {Tex(str::kPropMainTex), Prop(str::kPropCameraOffset, T::Vector)}, q::Transparent,
+        Ui(kUiCameraOffsetFragment));
     Add(str::kShaderToon, {Tex(str::kPropMainTex), Col(str::kPropColor), Col(str::kPropShadeColor, Color(0.6f, 0.6f, 0.7f, 1.0f))},
         q::Geometry, Lit(kToonFragment));
     Add(str::kShaderHead,

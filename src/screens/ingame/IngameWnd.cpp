@@ -12,6 +12,8 @@
 #include "src/gameplay/Gamer.h"
 #include "src/gameplay/IPlayer.h"
 #include "src/gameplay/PlayerShield.h"
+#include "src/gameplay/ScoreManager.h"
+#include "src/screens/ingame/ComboDigits.h"
 #include "src/gameplay/skins/PlayerManager.h"
 
 namespace screens {
@@ -72,6 +74,18 @@ IngameWndMono* IngameWnd::Mono() const {
 }
 
 void IngameWnd::OnCreate() {
+    comboDigitImages.clear();
+    comboLayout = nullptr;
+    if (engine::GameObject* root = WndObject()) {
+        for (engine::Transform* t : root->GetComponentsInChildren<engine::Transform>(true)) {
+            if (t->GetGameObject().Name() != kIngameComboNode) continue;
+            for (auto* image : t->GetGameObject().GetComponentsInChildren<engine::ui::Image>(true)) {
+                comboDigitImages.emplace_back(image);
+            }
+            comboLayout = t->GetGameObject().GetComponent<engine::ui::HorizontalLayoutGroup>();
+            break;
+        }
+    }
     if (listening_) return;
     core::MessageDispatcher::AddListener(core::EventNames::PlayerMiss, core::MessageHandler(this, &IngameWnd::OnPlayerMiss), true);
     core::MessageDispatcher::AddListener(core::EventNames::PlayerWrongColor,
@@ -110,8 +124,13 @@ void IngameWnd::NormalEvent() {
     if (auto* mono = Mono()) mono->feverFull = false;
 }
 
+void IngameWnd::ShowComboDigits() {
+    screens::ShowComboDigits(gameplay::ScoreManager::Instance().Combo(), comboDigitImages, comboLayout.Get());
+}
+
 void IngameWnd::PerfectEvent() {
     ++perfectCount;
+    ShowComboDigits();
     SetComboActive(true);
     if (data::GameState::FeverSwitch()) {
         ++feverCount;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
@@ -13,6 +14,8 @@
 #include "engine/core/Task.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeImpl.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layout.h"
 #include "src/core/MessageDispatcher.h"
 #include "src/ui/WindowBase.h"
 
@@ -24,6 +27,8 @@ class GameFailTip;
 namespace screens {
 
 inline constexpr std::string_view kPrefabIngameWnd = "Prefabs/UI/IngameWnd";
+// The object under the window whose images show the combo in digit sprites.
+inline constexpr std::string_view kIngameComboNode = "ComboNode";
 
 // The revive count-down: 3, 2, 1, 0 at 0.7-second steps, then the end action.
 class ReviveTimePanel : public engine::Component {
@@ -76,6 +81,9 @@ public:
     int missShown = 0;
     std::string hpText;
     float shieldRemaining = 0.0f;  // seconds of shield left; 0: no shield running
+    // The combo node's images in hierarchy order (its own first) and the layout spacing them.
+    std::vector<engine::Ref<engine::ui::Image>> comboDigitImages;
+    engine::Ref<engine::ui::HorizontalLayoutGroup> comboLayout;
 
     IngameWndMono* Mono() const;
     void Show() override;
@@ -92,6 +100,8 @@ public:
     ReviveTimePanel* GetReviveTimePanel() const;
     bool IsFeverState() const;
     void SetComboActive(bool active);
+    // Writes the score keeper's combo into the combo node's digit sprites.
+    void ShowComboDigits();
     // The pause button.
     void OnPauseClick();
     // Starts the 5-second shield.

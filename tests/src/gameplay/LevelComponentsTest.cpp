@@ -328,6 +328,21 @@ protected:
     }
 };
 
+// The shipped window's combo node: a perfect hit writes the score keeper's combo into its places.
+TEST_F(InGameWindowTest, APerfectHitShowsTheComboInTheNodesPlaces) {
+    Build(Table({{1, 2000, 90.0f}}));
+    ASSERT_TRUE(screens::IngameWnd::Exist());
+    auto& wnd = screens::IngameWnd::Instance();
+    ASSERT_EQ(wnd.comboDigitImages.size(), 5u) << "the node's own image and four places";
+    ScoreManager::Instance().SetCombo(12);
+    wnd.PerfectEvent();
+    std::string shown;
+    for (std::size_t i = 1; i < wnd.comboDigitImages.size(); ++i) {
+        shown += wnd.comboDigitImages[i]->GetGameObject().ActiveSelf() ? 'x' : '-';
+    }
+    EXPECT_EQ(shown, "--xx");
+}
+
 TEST_F(InGameWindowTest, TheShieldLastsFiveSecondsOfPlayAndKeepsHealth) {
     core::GameTuning::Instance()->SetCheatForRun(false);
     Build(Table({{1, 2000, 90.0f}, {1, 9000, 90.0f}}));

@@ -13,6 +13,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Time.h"
 #include "engine/store/Paths.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/screens/progress/ChestContinueWnd.h"
@@ -36,7 +37,16 @@ engine::ui::RectTransform& Rect(engine::GameObject* go) {
 
 class WidgetHelpersTest : public ::testing::Test {
 protected:
-    ~WidgetHelpersTest() override { WindowRegistry::CloseAll(); }
+    // The sizers measure text in the default font, which comes only from the shipped fonts.
+    WidgetHelpersTest() {
+        std::filesystem::create_directory_symlink(std::filesystem::path(GAME_SOURCE_DIR) / "resources" / "Fonts",
+                                                  world.Root() / "resources" / "Fonts");
+        engine::ui::FontLibrary::SetDefault(nullptr);
+    }
+    ~WidgetHelpersTest() override {
+        WindowRegistry::CloseAll();
+        engine::ui::FontLibrary::SetDefault(nullptr);
+    }
     core::testing::TestWorld world;
 };
 
@@ -44,7 +54,7 @@ TEST_F(WidgetHelpersTest, LinePointsSizerPlacesDecorationsByTheCappedTextWidth) 
     // Measure the text once to pick rectangles narrower and wider than it.
     engine::GameObject* probe = RectObject("probe", {2000.0f, 100.0f});
     auto* probeText = probe->AddComponent<engine::ui::Text>();
-    probeText->SetText("A rather long hint line");
+    probeText->SetText("A rather long hint line, longer");
     probeText->CalculateLayoutInputHorizontal();
     const float preferred = probeText->PreferredWidth();
     ASSERT_GT(preferred, 150.0f);
@@ -64,7 +74,7 @@ TEST_F(WidgetHelpersTest, LinePointsSizerPlacesDecorationsByTheCappedTextWidth) 
         sizer->offset = 10.0f;
         world.Step();  // started: listens, nothing placed yet
         EXPECT_FLOAT_EQ(Rect(left).AnchoredPosition().x, 0.0f);
-        text->SetText("A rather long hint line");
+        text->SetText("A rather long hint line, longer");
         EXPECT_NEAR(Rect(left).AnchoredPosition().x, -c.expectedWidth / 2.0f - 10.0f, 1e-3f);
         EXPECT_NEAR(Rect(right).AnchoredPosition().x, c.expectedWidth / 2.0f + 10.0f, 1e-3f);
         EXPECT_FLOAT_EQ(Rect(right).AnchoredPosition().y, 0.0f);

@@ -9,6 +9,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/store/Paths.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/data/FontManager.h"
@@ -137,6 +139,47 @@ TEST_F(FontCoverage, LanguagesTakeTheirFaces) {
     auto* switcher = holder->AddComponent<data::AutoFontSwitcher_UI>();
     ASSERT_NE(switcher->cyrillicFont, nullptr);
     EXPECT_EQ(switcher->cyrillicFont->FamilyName(), "Noto Sans");
+}
+
+}  // namespace
+
+namespace {
+
+// A text without a font draws with the library's default: Noto Sans from the game's fonts, the
+// Arabic face and DejaVu behind it, and never a system font.
+TEST_F(FontCoverage, TheDefaultFontIsNotoSansFromTheGamesFonts) {
+    engine::ui::FontLibrary::SetDefault(nullptr);
+    const auto font = engine::ui::FontLibrary::Default();
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->FamilyName(), "Noto Sans");
+    ASSERT_NE(font->BoldFace(), nullptr);
+    EXPECT_EQ(font->BoldFace()->FamilyName(), "Noto Sans");
+    EXPECT_EQ(font->BoldFace()->StyleName(), "Bold");
+
+    engine::GameObject* holder = engine::GameObject::Create("Label");
+    auto* text = holder->AddComponent<engine::ui::Text>();
+    text->SetSupportRichText(true);
+    {
+        test_support::ExpectedErrors log;
+        for (const char* line : {"\u0623\u063a\u0646\u064a\u0629 Neon Drift 128 \u0646\u062c\u0645\u0629",
+                                 "\u0418\u0433\u0440\u0430\u0442\u044c \u2605 <b>\u0646\u062c\u0645\u0629 Go</b>"}) {
+            text->SetText(line);
+            text->CalculateLayoutInputHorizontal();
+        }
+        EXPECT_FALSE(log.Contains("missing glyph")) << log.All();
+    }
+    engine::DestroyImmediate(holder);
+
+    // Without the game's fonts there is no default, whatever the system has installed.
+    engine::Paths::SetResourcesPath(dir_);
+    engine::ui::FontLibrary::SetDefault(nullptr);
+    {
+        test_support::ExpectedErrors log;
+        EXPECT_EQ(engine::ui::FontLibrary::Default(), nullptr);
+        EXPECT_TRUE(log.Contains(engine::LogChannel::Error, "NotoSans-Regular.ttf")) << log.All();
+    }
+    engine::Paths::SetResourcesPath({});
+    engine::ui::FontLibrary::SetDefault(nullptr);
 }
 
 }  // namespace

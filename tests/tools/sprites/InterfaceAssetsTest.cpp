@@ -17,6 +17,8 @@
 #include "engine/scene3d/Material.h"
 #include "engine/scene3d/ParticleSystem.h"
 #include "engine/scene3d/Renderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/assets/AssetDependencyMap.h"
 #include "src/assets/AssetStrings.h"
@@ -24,6 +26,7 @@
 #include "src/core/GameShaders.h"
 #include "src/core/Strings.h"
 #include "src/ui/StaticBluredScreen.h"
+#include "src/ui/WidgetHelpers.h"
 #include "src/ui/UiStrings.h"
 #include "src/ui/WidgetStrings.h"
 #include "tests/src/data/DataTestSupport.h"
@@ -51,6 +54,7 @@ TEST_F(InterfaceAssets, MaterialsSitOnTheirShaders) {
         {"Materials/UI/UIGradient2", core::str::kShaderUiGradient},
         {"Materials/UI/LoadingTexture", core::str::kShaderLoadingBlend},
         {"Materials/UI/StaticBlur", ui::str::kBlurShaderName},
+        {"Materials/UI/CameraOffset", core::str::kShaderUiCameraOffset},
     };
     for (const auto& [path, shader] : cases) {
         const auto material = engine::Resources::Load<engine::Material>(path);
@@ -64,7 +68,40 @@ TEST_F(InterfaceAssets, MaterialsSitOnTheirShaders) {
     }
     const auto loading = engine::Resources::Load<engine::Material>("Materials/UI/LoadingTexture");
     EXPECT_EQ(loading->GetFloat(std::string(core::str::kLoadingOffsetProperty)), -0.3f);
+    // The flip is an int on the shader (a float would read 0.5 as a flip), and the bar starts unflipped.
+    const auto* flip = loading->GetShader()->FindProperty(engine::Shader::PropertyToID(std::string(core::str::kLoadingFlipProperty)));
+    ASSERT_NE(flip, nullptr);
+    EXPECT_EQ(flip->type, engine::ShaderPropertyType::Int);
+    EXPECT_TRUE(loading->HasProperty(std::string(core::str::kLoadingFlipProperty)));
+    EXPECT_EQ(loading->GetInt(std::string(core::str::kLoadingFlipProperty)), 0);
     EXPECT_EQ(log.Errors() + log.Count(engine::LogChannel::Warning), 0) << log.All();
+}
+
+// The camera-offset image: its material's shader declares the vector the component writes, so
+// the write reaches the shader (an undeclared name would be kept on the material and never drawn).
+TEST_F(InterfaceAssets, CameraOffsetReachesItsImagesShader) {
+    test_support::ExpectedErrors log;
+    const auto shared = engine::Resources::Load<engine::Material>("Materials/UI/CameraOffset");
+    ASSERT_NE(shared, nullptr);
+    ASSERT_EQ(ui::str::kMaterialCameraOffsetProperty, core::str::kPropCameraOffset);
+    const int id = engine::Shader::PropertyToID(std::string(core::str::kPropCameraOffset));
+    const auto* declared = shared->GetShader()->FindProperty(id);
+    ASSERT_NE(declared, nullptr);
+    EXPECT_EQ(declared->type, engine::ShaderPropertyType::Vector);
+
+    engine::GameObject* go = engine::GameObject::Create("Pattern", nullptr, engine::ui::RectTransform::StaticType());
+    go->GetTransform().SetPosition(engine::Vector3(120.0f, -48.0f, 0.0f));
+    auto* image = go->AddComponent<engine::ui::Image>();
+    image->SetMaterial(shared->Clone());
+    auto* offset = go->AddComponent<ui::MaterialCameraOffset>();
+    offset->Start();
+    const engine::Vector4 written = image->GetMaterial()->GetVector(id);
+    EXPECT_EQ(written.x, 120.0f);
+    EXPECT_EQ(written.y, -48.0f);
+    EXPECT_EQ(written.w, 1.0f);
+    EXPECT_TRUE(log.Contains(engine::LogChannel::Error, ui::str::kLogMaterialCameraOffset));
+    EXPECT_EQ(log.Count(engine::LogChannel::Warning), 0) << log.All();
+    engine::DestroyImmediate(go);
 }
 
 // The capture sets the blur strength as a global vector each pass: the blur material's shader

@@ -15,6 +15,7 @@
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/runtime/Runtime.h"
+#include "src/core/GameConst.h"
 #include "tests/src/data/DataTestSupport.h"
 #include "tests/support/ExpectedErrors.h"
 
@@ -272,6 +273,25 @@ TEST_F(StyledTemplates, EveryTemplateNamesAClassAndKeepsTheRules) {
         EXPECT_FALSE(cls.empty()) << file << ": its root names no style class; run `ninja -C build game_style`";
         EXPECT_TRUE(cls.empty() || style_["classes"].contains(cls)) << file << ": unknown style class " << cls;
         rules.Check(doc, file, 1920.0);
+    }
+}
+
+// The style file's button and difficulty colours are the game's own: the drawn sprites and the
+// dressed templates take them from the file, the code from GameConst, and neither may drift.
+TEST_F(StyledTemplates, PaletteHoldsTheGamesColours) {
+    const std::pair<const char*, engine::Color> colours[] = {
+        {"YellowBtn", core::GameConst::YellowBtn},     {"PurpleBtn", core::GameConst::PurpleBtn},
+        {"BlueBtn", core::GameConst::BlueBtn},         {"EasyColor", core::GameConst::EasyColor},
+        {"HardColor", core::GameConst::HardColor},     {"ExpertColor", core::GameConst::ExpertColor},
+        {"ChallengeColor", core::GameConst::ChallengeColor},
+    };
+    auto byte = [](float channel) { return static_cast<int>(std::lround(channel * 255.0f)); };
+    for (const auto& [name, colour] : colours) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(style_["palette"].contains(name));
+        Rgb rgb{};
+        ASSERT_TRUE(ParseRgb(style_["palette"][name], rgb)) << style_["palette"][name];
+        EXPECT_EQ(rgb, (Rgb{byte(colour.r), byte(colour.g), byte(colour.b)}));
     }
 }
 
