@@ -31,6 +31,7 @@
 #include "src/gameplay/rings/RingStrings.h"
 #include "src/ui/UVMoverOnce.h"
 #include "tests/engine/backend/DisplayFixture.h"
+#include "tests/tools/models/DrawnFixture.h"
 #include "tests/tools/models/ModelFixture.h"
 #include "tools/models/Level.h"
 
@@ -299,57 +300,7 @@ TEST_F(LevelContentTest, ALevelInAnEnvironmentLaysItsSceneryAndRingPartsFromTheS
 
 // ---- Drawn --------------------------------------------------------------------------------
 
-constexpr int kWidth = 240;
-constexpr int kHeight = 320;
-
-class EnvironmentLookTest : public ::testing::Test, public ModelFixture {
-protected:
-    void SetUp() override {
-        if (!engine::backend::testing::HaveDisplay()) GTEST_SKIP() << "DISPLAY is not set: this test draws";
-        StartEngine();
-        engine::backend::WindowConfig config;
-        config.width = kWidth;
-        config.height = kHeight;
-        config.fitToDisplay = false;
-        config.visible = false;
-        window_ = engine::backend::Window::Open(config);
-        ASSERT_NE(window_, nullptr);
-        window_->MakeCurrent();
-        renderer_ = std::make_unique<engine::backend::Renderer>(engine::backend::GlProfile::Core33);
-        ASSERT_TRUE(renderer_->Valid());
-        screen_ = std::make_unique<engine::backend::GpuTarget>();
-        ASSERT_TRUE(screen_->Create(kWidth, kHeight));
-        renderer_->SetScreen(screen_->Framebuffer(), kWidth, kHeight);
-        engine::Screen::SetResolution(kWidth, kHeight);
-        engine_->AddSystem(engine::FrameSlot::Render, "test renderer", [this] { renderer_->RenderFrame(); });
-    }
-    void TearDown() override {
-        screen_.reset();
-        renderer_.reset();
-        window_.reset();
-        if (engine_) StopEngine();
-    }
-
-    // The frame as RGB rows from the top, also written to screenshots/<name>.png.
-    std::vector<unsigned char> Capture(const std::string& name) {
-        const fs::path dir = fs::path(GAME_BINARY_DIR) / "screenshots";
-        fs::create_directories(dir);
-        const std::string path = (dir / (name + ".png")).string();
-        EXPECT_TRUE(engine::backend::Screenshot::Capture(screen_->Framebuffer(), kWidth, kHeight, path));
-        int w = 0, h = 0, n = 0;
-        std::vector<unsigned char> rgb;
-        if (stbi_uc* png = stbi_load(path.c_str(), &w, &h, &n, 3)) {
-            rgb.assign(png, png + static_cast<std::size_t>(w) * h * 3);
-            stbi_image_free(png);
-        }
-        EXPECT_EQ(w, kWidth);
-        return rgb;
-    }
-
-    std::unique_ptr<engine::backend::Window> window_;
-    std::unique_ptr<engine::backend::Renderer> renderer_;
-    std::unique_ptr<engine::backend::GpuTarget> screen_;
-};
+using EnvironmentLookTest = DrawnFixture;
 
 TEST_F(EnvironmentLookTest, EachEnvironmentIsDrawnByTheGameShaders) {
     for (const LevelEnvironment& env : kLevelEnvironments) {
@@ -364,9 +315,9 @@ TEST_F(EnvironmentLookTest, EachEnvironmentIsDrawnByTheGameShaders) {
         camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
         camera->SetBackgroundColor(engine::Color(0, 0, 0, 1));
         engine_->Step(1.0f / 60.0f);
-        const auto before = Capture(std::string("level_") + env.scene);
+        const auto before = Capture(std::string("level_") + env.scene).rgb;
         for (int i = 0; i < 30; ++i) engine_->Step(1.0f / 60.0f);
-        const auto after = Capture(std::string("level_") + env.scene + "_later");
+        const auto after = Capture(std::string("level_") + env.scene + "_later").rgb;
         ASSERT_EQ(before.size(), after.size());
         ASSERT_FALSE(before.empty());
         // The walls fill the frame: hardly any clear colour is left.
@@ -389,7 +340,7 @@ TEST_F(EnvironmentLookTest, EachEnvironmentIsDrawnByTheGameShaders) {
         cam->GetTransform().SetPosition({0.0f, 1.653f, inside});
         for (int i = 0; i < 6; ++i) engine_->Step(1.0f / 60.0f);
         EXPECT_TRUE(tunnel->Tong1MeshRenderer->Enabled());
-        const auto shell = Capture(std::string("level_") + env.scene + "_rotating");
+        const auto shell = Capture(std::string("level_") + env.scene + "_rotating").rgb;
         int shellLit = 0;
         for (std::size_t p = 0; p + 2 < shell.size(); p += 3 * 7) shellLit += shell[p] + shell[p + 1] + shell[p + 2] > 24 ? 1 : 0;
         EXPECT_GT(shellLit, samples / 2);

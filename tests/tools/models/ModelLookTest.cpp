@@ -15,6 +15,7 @@
 #include "engine/scene3d/Renderer.h"
 #include "src/core/Strings.h"
 #include "tests/engine/backend/DisplayFixture.h"
+#include "tests/tools/models/DrawnFixture.h"
 #include "tests/tools/models/ModelFixture.h"
 #include "tools/models/Rig.h"
 
@@ -25,38 +26,8 @@ using engine::GameObject;
 using engine::Material;
 using engine::Resources;
 
-constexpr int kWidth = 240;
-constexpr int kHeight = 320;
-
-class ModelLookTest : public ::testing::Test, public ModelFixture {
+class ModelLookTest : public DrawnFixture {
 protected:
-    void SetUp() override {
-        if (!engine::backend::testing::HaveDisplay()) GTEST_SKIP() << "DISPLAY is not set: this test draws";
-        StartEngine();
-        engine::backend::WindowConfig config;
-        config.width = kWidth;
-        config.height = kHeight;
-        config.fitToDisplay = false;
-        config.visible = false;
-        window_ = engine::backend::Window::Open(config);
-        ASSERT_NE(window_, nullptr);
-        window_->MakeCurrent();
-        renderer_ = std::make_unique<engine::backend::Renderer>(engine::backend::GlProfile::Core33);
-        ASSERT_TRUE(renderer_->Valid());
-        screen_ = std::make_unique<engine::backend::GpuTarget>();
-        ASSERT_TRUE(screen_->Create(kWidth, kHeight));
-        renderer_->SetScreen(screen_->Framebuffer(), kWidth, kHeight);
-        engine::Screen::SetResolution(kWidth, kHeight);
-        engine_->AddSystem(engine::FrameSlot::Render, "test renderer", [this] { renderer_->RenderFrame(); });
-    }
-    void TearDown() override {
-        // GL objects go while their context is current.
-        screen_.reset();
-        renderer_.reset();
-        window_.reset();
-        if (engine_) StopEngine();
-    }
-
     // A model's renderers on a game shader, keeping each one's own texture.
     static void Dress(GameObject& root, const std::string& path, const std::shared_ptr<Material>& look) {
         GameObject* go = Child(root, path);
@@ -75,33 +46,6 @@ protected:
         return model ? model->Instantiate(parent) : nullptr;
     }
 
-    // Reads back the frame: pixel (x, y from the top).
-    struct Image {
-        std::vector<unsigned char> rgb;
-        engine::Color32 At(int x, int y) const {
-            const unsigned char* p = &rgb[(static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x)) * 3];
-            return {p[0], p[1], p[2], 255};
-        }
-    };
-    Image Capture(const std::string& name) {
-        const fs::path dir = fs::path(GAME_BINARY_DIR) / "screenshots";
-        fs::create_directories(dir);
-        const std::string path = (dir / (name + ".png")).string();
-        EXPECT_TRUE(engine::backend::Screenshot::Capture(screen_->Framebuffer(), kWidth, kHeight, path));
-        int w = 0, h = 0, n = 0;
-        stbi_uc* png = stbi_load(path.c_str(), &w, &h, &n, 3);
-        Image image;
-        if (png != nullptr) {
-            image.rgb.assign(png, png + static_cast<std::size_t>(w) * h * 3);
-            stbi_image_free(png);
-        }
-        EXPECT_EQ(w, kWidth);
-        return image;
-    }
-
-    std::unique_ptr<engine::backend::Window> window_;
-    std::unique_ptr<engine::backend::Renderer> renderer_;
-    std::unique_ptr<engine::backend::GpuTarget> screen_;
     std::vector<std::shared_ptr<engine::Model>> models_;
 };
 

@@ -28,50 +28,28 @@
 #include "src/gameplay/skins/ISword.h"
 #include "src/gameplay/skins/ModifyColorManager.h"
 #include "tests/src/core/TestWorld.h"
+#include "tests/src/gameplay/skins/ShippedContent.h"
 #include "tests/support/ExpectedErrors.h"
 
 namespace gameplay::skins {
 namespace {
 
 namespace fs = std::filesystem;
-const fs::path kResources = fs::path(GAME_SOURCE_DIR) / "resources";
-const fs::path kRemoteModels = fs::path(GAME_SOURCE_DIR) / "resources_remote/sources/models";
-
-// `into` as the union of `a` and `b`, made of links: a folder both hold is merged, a file of b
-// wins over a's.
-void Overlay(const fs::path& a, const fs::path& b, const fs::path& into) {
-    fs::create_directories(into);
-    std::map<std::string, std::vector<fs::path>> names;
-    for (const fs::path& side : {a, b})
-        if (fs::is_directory(side))
-            for (const auto& entry : fs::directory_iterator(side)) names[entry.path().filename().string()].push_back(entry.path());
-    for (const auto& [name, paths] : names) {
-        if (paths.size() == 2 && fs::is_directory(paths[0]) && fs::is_directory(paths[1])) {
-            Overlay(paths[0], paths[1], into / name);
-        } else {
-            fs::create_symlink(paths.back(), into / name);
-        }
-    }
-}
+using skins::testing::kRemoteModels;
+using skins::testing::kResources;
+using skins::testing::Overlay;
+using skins::testing::ReadShippedTable;
+using skins::testing::ShippedTable;
 
 // The rows of an item table whose LoadMode is `mode` (0 shipped, 1 downloaded): id and Model.
 std::vector<std::pair<int, std::string>> ItemRows(const std::string& table, const char* mode) {
-    std::ifstream in(kResources / "Tables" / (table + ".txt"));
-    std::vector<std::vector<std::string>> lines;
-    for (std::string line; std::getline(in, line);) {
-        std::vector<std::string> cells;
-        std::stringstream s(line);
-        for (std::string c; std::getline(s, c, '\t');) cells.push_back(c);
-        lines.push_back(cells);
-    }
+    const ShippedTable t = ReadShippedTable(table);
     std::vector<std::pair<int, std::string>> rows;
-    if (lines.size() < 2) return rows;
-    std::map<std::string, std::size_t> column;
-    for (std::size_t c = 0; c < lines[1].size(); ++c) column[lines[1][c]] = c;
-    for (std::size_t i = 2; i < lines.size(); ++i) {
-        const auto& r = lines[i];
-        if (r.size() <= column.at("LoadMode") || r[0].empty() || r[column.at("LoadMode")] != mode) continue;
-        rows.emplace_back(std::stoi(r[0]), r[column.at("Model")]);
+    if (t.lines.size() < 2) return rows;
+    for (std::size_t i = 2; i < t.lines.size(); ++i) {
+        const auto& r = t.lines[i];
+        if (r.size() <= t.column.at("LoadMode") || r[0].empty() || r[t.column.at("LoadMode")] != mode) continue;
+        rows.emplace_back(std::stoi(r[0]), r[t.column.at("Model")]);
     }
     return rows;
 }
