@@ -34,6 +34,7 @@
 #include "src/services/AdsManager.h"
 #include "src/ui/UIRoot.h"
 #include "src/ui/WindowRegistry.h"
+#include "tests/src/app/FreshStart.h"
 #include "tests/src/core/TestWorld.h"
 #include "tests/support/TestHttpServer.h"
 
@@ -46,24 +47,7 @@ using data::GameState;
 class LevelRiderViewTest : public ::testing::Test {
 protected:
     LevelRiderViewTest() {
-        MainScript::ResetRunState();
-        ui::UIRoot::ForgetInit();
-        services::AdsManager::Instance().adLoadChecked = false;
-        services::AdsManager::Instance().OpenAdColdStartShowed = false;
-        GameState::isFirstLoading = true;
-        GameState::IsColdOpenLoadingWnd = true;
-        GameState::IsInGame = false;
-        GameState::PlaySong.reset();
-        GameState::SetloadPlayer(false);
-        GameHelper::ShowLoading(false);
-        engine::Runtime::Install(world.Engine());
-        game::RegisterComponentTypes();
-        const fs::path from = fs::path(GAME_SOURCE_DIR) / "resources";
-        for (const auto& entry : fs::recursive_directory_iterator(from)) {
-            const fs::path to = world.Root() / "resources" / fs::relative(entry.path(), from);
-            if (entry.is_directory()) fs::create_directories(to);
-            else fs::create_symlink(entry.path(), to);
-        }
+        app::testing::PrepareFreshStart(world);
         EXPECT_TRUE(server.Start());
         engine::Prefs::SetString(str::kKeyCountryLookupUrl1, server.Url("/one"));
         engine::Prefs::SetString(str::kKeyCountryLookupUrl2, server.Url("/two"));

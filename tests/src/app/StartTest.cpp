@@ -46,6 +46,7 @@
 #include "src/services/AdsManager.h"
 #include "src/ui/UIRoot.h"
 #include "src/ui/WindowRegistry.h"
+#include "tests/src/app/FreshStart.h"
 #include "tests/src/core/TestWorld.h"
 #include "tests/support/TestHttpServer.h"
 
@@ -58,27 +59,7 @@ using data::GameState;
 class StartTest : public ::testing::Test {
 protected:
     StartTest() {
-        MainScript::ResetRunState();
-        // The interface root comes from its template each run and must be kept across loads again.
-        ui::UIRoot::ForgetInit();
-        // The advert manager lives for the process: as in a new one, nothing is loaded or shown.
-        services::AdsManager::Instance().adLoadChecked = false;
-        services::AdsManager::Instance().OpenAdColdStartShowed = false;
-        GameState::isFirstLoading = true;
-        GameState::IsColdOpenLoadingWnd = true;
-        GameState::IsInGame = false;
-        GameState::PlaySong.reset();
-        GameState::SetloadPlayer(false);
-        GameHelper::ShowLoading(false);
-        engine::Runtime::Install(world.Engine());
-        game::RegisterComponentTypes();
-        // The shipped resources, linked file by file: test files are added beside them.
-        const fs::path from = fs::path(GAME_SOURCE_DIR) / "resources";
-        for (const auto& entry : fs::recursive_directory_iterator(from)) {
-            const fs::path to = world.Root() / "resources" / fs::relative(entry.path(), from);
-            if (entry.is_directory()) fs::create_directories(to);
-            else fs::create_symlink(entry.path(), to);
-        }
+        app::testing::PrepareFreshStart(world);
         world.WriteResource("Prefabs/UI/SongListWnd.json", R"({"name": "SongList"})");
         // The lookups go to a local server that knows nothing.
         EXPECT_TRUE(server.Start());

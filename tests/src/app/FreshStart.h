@@ -1,0 +1,44 @@
+#pragma once
+// A start-up as in a new process: the run state the game keeps across scenes put back, the
+// engine's runtime and the game's components installed, and the shipped resources linked file by
+// file into the test world (test files are added beside them).
+
+#include <filesystem>
+
+#include "engine/runtime/Runtime.h"
+#include "src/GameTypes.h"
+#include "src/app/GameHelper.h"
+#include "src/app/MainScript.h"
+#include "src/data/GameState.h"
+#include "src/services/AdsManager.h"
+#include "src/ui/UIRoot.h"
+#include "tests/src/core/TestWorld.h"
+
+namespace app::testing {
+
+inline void PrepareFreshStart(core::testing::TestWorld& world) {
+    namespace fs = std::filesystem;
+    using data::GameState;
+    MainScript::ResetRunState();
+    // The interface root comes from its template each run and must be kept across loads again.
+    ui::UIRoot::ForgetInit();
+    // The advert manager lives for the process: as in a new one, nothing is loaded or shown.
+    services::AdsManager::Instance().adLoadChecked = false;
+    services::AdsManager::Instance().OpenAdColdStartShowed = false;
+    GameState::isFirstLoading = true;
+    GameState::IsColdOpenLoadingWnd = true;
+    GameState::IsInGame = false;
+    GameState::PlaySong.reset();
+    GameState::SetloadPlayer(false);
+    GameHelper::ShowLoading(false);
+    engine::Runtime::Install(world.Engine());
+    game::RegisterComponentTypes();
+    const fs::path from = fs::path(GAME_SOURCE_DIR) / "resources";
+    for (const auto& entry : fs::recursive_directory_iterator(from)) {
+        const fs::path to = world.Root() / "resources" / fs::relative(entry.path(), from);
+        if (entry.is_directory()) fs::create_directories(to);
+        else fs::create_symlink(entry.path(), to);
+    }
+}
+
+}  // namespace app::testing
