@@ -12,6 +12,10 @@ void RegisterComponentTypes() {
     gameplay::skins::RegisterComponentTypes();
     gameplay::rings::RegisterComponents();
     screens::RegisterComponentTypes();
+    screens::RegisterSongTypes();
+    screens::RegisterShopTypes();
+    screens::RegisterPrepareTypes();
+    services::RegisterComponentTypes();
     app::RegisterComponentTypes();
     ui::RegisterComponentTypes();
     diy::RegisterComponentTypes();

@@ -28,6 +28,12 @@ namespace data { void RegisterComponentTypes(); }
 namespace gameplay { void RegisterComponentTypes(); }
 namespace gameplay::skins { void RegisterComponentTypes(); }
 namespace gameplay::rings { void RegisterComponents(); }
-namespace screens { void RegisterComponentTypes(); }
+namespace screens {
+void RegisterComponentTypes();
+void RegisterSongTypes();
+void RegisterShopTypes();
+void RegisterPrepareTypes();
+}  // namespace screens
+namespace services { void RegisterComponentTypes(); }
 namespace ui { void RegisterComponentTypes(); }
 namespace diy { void RegisterComponentTypes(); }

@@ -78,16 +78,30 @@ bool FillCatalogue(const std::filesystem::path& root, std::string& error) {
 std::vector<GroupSummary> BuildResourceFolder(const std::filesystem::path& root, int version, std::string& error) {
     std::vector<GroupSummary> groups;
     std::vector<std::filesystem::path> folders;
-    for (const auto& entry : std::filesystem::directory_iterator(root)) {
-        if (entry.is_directory() && entry.path().filename() != std::string(str::kCatalogFolder)) folders.push_back(entry.path());
+    // A mistyped folder is the usual slip: say so plainly instead of throwing out of the tool.
+    std::error_code ec;
+    if (!std::filesystem::is_directory(root, ec)) {
+        error = "not a folder: " + root.string();
+        return {};
+    }
+    for (std::filesystem::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->is_directory() && it->path().filename() != std::string(str::kCatalogFolder)) folders.push_back(it->path());
+    }
+    if (ec) {
+        error = "cannot list " + root.string() + " (" + ec.message() + ")";
+        return {};
     }
     std::sort(folders.begin(), folders.end());
     assets::Sha1Hasher sha1;
     std::string list = Line(std::string(str::kHeaderMarker) + std::to_string(version));
     for (const auto& folder : folders) {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-            if (entry.is_regular_file()) names.push_back(std::filesystem::relative(entry.path(), folder).generic_string());
+        for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            if (it->is_regular_file()) names.push_back(std::filesystem::relative(it->path(), folder).generic_string());
+        }
+        if (ec) {
+            error = "cannot list " + folder.string() + " (" + ec.message() + ")";
+            return {};
         }
         std::sort(names.begin(), names.end());
         std::string records;

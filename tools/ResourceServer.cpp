@@ -12,6 +12,10 @@ bool ServeResourceFolder(const std::filesystem::path& folder, int port, std::str
         return false;
     }
     httplib::Server server;
+    server.Get(kCountryPath, [](const httplib::Request&, httplib::Response& response) {
+        const std::string code(kServedCountry);
+        response.set_content("{\"country_code\":\"" + code + "\",\"country\":\"" + code + "\"}", "application/json");
+    });
     if (!server.set_mount_point("/", folder.string())) {
         error = "cannot serve " + folder.string();
         return false;

@@ -7,10 +7,12 @@
 // Exit codes: 0 done, 1 an error (logged), 2 bad options (the usage is printed).
 // --autoplay TABLE plays the note table file TABLE headless with the cheat steering (1/60 s frames,
 // unpaced, seed 1) until the game is over and prints its result line; a table that a song row
-// names plays with that row and its music; it exits 0 when the song
-// ended, 1 on a failure, a bad table or no end by the song's end time + 5 s.
+// names plays with that row and its music; the line says whether that music played. It exits 0
+// when the song ended, 1 on a failure, a bad table, no end by the song's end time + 5 s, or a
+// level whose song never played.
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -30,8 +32,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Workers.h"
+#include "engine/net/WebRequest.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/store/Prefs.h"
 #include "src/GameTypes.h"
+#include "src/app/AppStrings.h"
 #include "src/app/MainScript.h"
 #include "src/core/GameShaders.h"
 #include "src/core/Strings.h"
@@ -43,6 +48,8 @@ constexpr float kFrameTime = 1.0f / 60.0f;
 constexpr int kDefaultFixedFrames = 120;
 // Same meaning as --resource-url; the option wins when both are given.
 constexpr const char* kResourceUrlVariable = "GAME_RESOURCE_URL";
+// Same meaning as --country-url; the option wins when both are given.
+constexpr const char* kCountryUrlVariable = "GAME_COUNTRY_URL";
 
 struct Options {
     bool help = false;
@@ -55,7 +62,10 @@ struct Options {
     bool sizeGiven = false;
     std::string autoplay;
     std::string resourceUrl;
+    std::string countryUrl;
 };
+
+bool IsWebUrl(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
 
 bool ParseSize(const std::string& text, int& width, int& height) {
     int w = 0;
@@ -130,7 +140,8 @@ constexpr OptionSpec kOptions[] = {
      }},
     {"--autoplay", "TABLE",
      "play the note table file TABLE headless with the cheat steering (1/60 s frames, unpaced, seed 1) until the "
-     "game is over, print its result line; exit 0 when the song ended, 1 on a failure or a table that makes no level",
+     "game is over, print its result line (with whether the song played); exit 0 when the song ended, 1 on a "
+     "failure, a table that makes no level or a song that never played",
      [](Options& o, const std::string& v, std::string&) {
          o.autoplay = v;
          return true;
@@ -142,6 +153,17 @@ constexpr OptionSpec kOptions[] = {
      [](Options& o, const std::string& v, std::string& error) {
          if (ParseResourceUrl(v, o.resourceUrl)) return true;
          error = "bad resource URL: " + v + " (expected http:// or https://, with at most one {0})";
+         return false;
+     }},
+    {"--country-url", "URL",
+     "the address both country lookups by IP ask, saved in the settings for later runs too (the environment "
+     "variable GAME_COUNTRY_URL means the same); default: the saved settings app.countryLookupUrl1 and 2",
+     [](Options& o, const std::string& v, std::string& error) {
+         if (IsWebUrl(v)) {
+             o.countryUrl = v;
+             return true;
+         }
+         error = "bad country URL: " + v + " (expected http:// or https://)";
          return false;
      }},
 };
@@ -169,7 +191,9 @@ void PrintUsage(std::FILE* out) {
         }
         std::fprintf(out, "%s\n", line.c_str());
     }
-    std::fprintf(out, "\nexit status: 0 done, 1 error (logged), 2 bad options\n");
+    std::fprintf(out,
+                 "\nexit status: 0 done, 1 error (logged), 2 bad options, 3 a request outside 127.0.0.1 refused "
+                 "(GAME_NET_LOCAL_ONLY set)\n");
 }
 
 // False (logged) on an unknown option, a missing or bad value, or options that do not go together.
@@ -179,6 +203,13 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             engine::Log::Error(std::string("[game] bad resource URL in ") + kResourceUrlVariable + ": " + url);
             return false;
         }
+    }
+    if (const char* url = std::getenv(kCountryUrlVariable); url != nullptr && *url != '\0') {
+        if (!IsWebUrl(url)) {
+            engine::Log::Error(std::string("[game] bad country URL in ") + kCountryUrlVariable + ": " + url);
+            return false;
+        }
+        options.countryUrl = url;
     }
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -236,6 +267,10 @@ void StartGame(const Options& options) {
     app::MainScript* main = app::MainScript::Instance();
     // The update begins in the component's first Start, at the next frame, with this address.
     if (main != nullptr && !options.resourceUrl.empty()) main->RemoteUrl = options.resourceUrl;
+    if (!options.countryUrl.empty()) {
+        engine::Prefs::SetString(app::str::kKeyCountryLookupUrl1, options.countryUrl);
+        engine::Prefs::SetString(app::str::kKeyCountryLookupUrl2, options.countryUrl);
+    }
 }
 
 int RunHeadless(const Options& options) {
@@ -282,6 +317,11 @@ int RunAutoplay(const std::string& file) {
         return 1;
     }
     std::cout << gameplay::Autoplay::Line(result) << std::endl;
+    // A level is its song: one whose song never sounded has not been played as a player hears it.
+    if (result.hasSong && !result.songPlayed) {
+        engine::Log::Error("[game] the level's song never played: " + file);
+        return 1;
+    }
     return result.finished ? 0 : 1;
 }
 
@@ -325,9 +365,37 @@ int RunWindowed(const Options& options) {
     return 0;
 }
 
+// A local-only run (GAME_NET_LOCAL_ONLY) that tried an outside address ends with status 3, so the
+// suite fails on it even when the run itself went well.
+int WithLocalOnlyCheck(int status) {
+    const int refused = engine::WebRequest::RefusedOutsideCount();
+    if (refused == 0) return status;
+    engine::Log::Error("[game] " + std::to_string(refused) +
+                       " request(s) to addresses outside 127.0.0.1 refused (GAME_NET_LOCAL_ONLY)");
+    return 3;
+}
+
+int Run(const Options& options) {
+    if (!options.autoplay.empty()) return RunAutoplay(options.autoplay);
+    if (options.headless) return RunHeadless(options);
+    if (!HaveDisplay()) {
+        if (!options.screenshot.empty()) {
+            engine::Log::Error("[game] cannot write screenshot: " + options.screenshot +
+                               " (no display: DISPLAY and WAYLAND_DISPLAY are unset)");
+            return 1;
+        }
+        engine::Log::Info("[game] no display: running headless");
+        return RunHeadless(options);
+    }
+    return RunWindowed(options);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Under a file-size limit the kernel would kill the game at the first write past it; ignored,
+    // the write fails instead, which the settings store and the caches already handle.
+    std::signal(SIGXFSZ, SIG_IGN);
     Options options;
     if (!ParseOptions(argc, argv, options)) {
         PrintUsage(stderr);
@@ -338,18 +406,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        if (!options.autoplay.empty()) return RunAutoplay(options.autoplay);
-        if (options.headless) return RunHeadless(options);
-        if (!HaveDisplay()) {
-            if (!options.screenshot.empty()) {
-                engine::Log::Error("[game] cannot write screenshot: " + options.screenshot +
-                                   " (no display: DISPLAY and WAYLAND_DISPLAY are unset)");
-                return 1;
-            }
-            engine::Log::Info("[game] no display: running headless");
-            return RunHeadless(options);
-        }
-        return RunWindowed(options);
+        return WithLocalOnlyCheck(Run(options));
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("[game] fatal: ") + e.what());
         return 1;

@@ -159,7 +159,14 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& j, 
                 AnimationEvent ev;
                 ev.time = e.at("time").get<float>();
                 ev.functionName = e.at("function").get<std::string>();
-                if (e.contains("int")) ev.argument = e.at("int").get<int>();
+                if (e.contains("int")) {
+                    const auto number = JsonInteger<int>(e.at("int"));
+                    if (!number) {
+                        Fail(what, "event int: " + JsonExcerpt(e.at("int")) + " is not a whole number in range");
+                        return nullptr;
+                    }
+                    ev.argument = *number;
+                }
                 if (e.contains("float")) ev.argument = e.at("float").get<float>();
                 if (e.contains("string")) ev.argument = e.at("string").get<std::string>();
                 clip->AddEvent(std::move(ev));

@@ -575,7 +575,10 @@ void Animator::Advance(float rawDt) {
 void Animator::UpdateAll() {
     const float scaled = Time::DeltaTime();
     const float unscaled = Time::UnscaledDeltaTime();
-    const auto animators = AnimatorList();
+    // A copy, as an animator's events may add or remove animators; kept between frames so that
+    // a frame allocates nothing once the list stops growing.
+    static std::vector<Animator*> animators;
+    animators.assign(AnimatorList().begin(), AnimatorList().end());
     for (Animator* a : animators) {
         if (a->IsDestroyed() || !a->IsActiveAndEnabled()) continue;
         a->Advance(a->updateMode == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled);

@@ -67,13 +67,47 @@ void AudioMixer::Advance(double seconds) {
     }
 }
 
+double AudioMixer::OutputLatency() const {
+    std::lock_guard lock(latencyMutex_);
+    if (!latencySource_) return 0.0;
+    const double latency = latencySource_();
+    return std::isfinite(latency) ? std::max(latency, 0.0) : 0.0;
+}
+
+void AudioMixer::SetLatencySource(std::function<double()> source) {
+    std::lock_guard lock(latencyMutex_);
+    latencySource_ = std::move(source);
+}
+
+bool AudioMixer::LimiterEnabled() const {
+    std::lock_guard lock(mutex_);
+    return limiter_;
+}
+
+void AudioMixer::SetLimiterEnabled(bool enabled) {
+    std::lock_guard lock(mutex_);
+    limiter_ = enabled;
+}
+
+float AudioMixer::Limit(float x) {
+    const float a = std::fabs(x);
+    if (!(a > kLimiterKnee)) return x;  // quiet samples, and NaN, as they are
+    // Above the knee the excess is squeezed by tanh into the room left below full scale: the
+    // curve meets the straight line at the knee with the same slope and never passes 1.
+    constexpr float room = 1.0f - kLimiterKnee;
+    const float bent = kLimiterKnee + room * std::tanh((a - kLimiterKnee) / room);
+    return std::copysign(std::min(bent, 1.0f), x);
+}
+
 void AudioMixer::MixLocked(float* out, int frames) {
     std::fill(out, out + static_cast<std::ptrdiff_t>(frames) * kChannels, 0.0f);
     for (int done = 0; done < frames;) {
         const int n = std::min(frames - done, kBlockFrames);
         float* block = out + static_cast<std::ptrdiff_t>(done) * kChannels;
         for (AudioPlayer* source : sources_) source->Render(block, n, scratch_.data());
-        if (masterVolume_ != 1.0f) {
+        if (limiter_) {
+            for (int i = 0; i < n * kChannels; ++i) block[i] = Limit(block[i] * masterVolume_);
+        } else if (masterVolume_ != 1.0f) {
             for (int i = 0; i < n * kChannels; ++i) block[i] *= masterVolume_;
         }
         done += n;

@@ -4,7 +4,8 @@
 // What it is for: one global mixer (AudioMixer::Instance()) renders every playing source into a
 // 48 kHz interleaved stereo float stream. Each clip is resampled from its own rate (exact frame
 // stepping when the rate is 48 kHz and the pitch 1, libsamplerate otherwise) and scaled by its
-// source's volume, then the sum by MasterVolume().
+// source's volume, then the sum by MasterVolume(), then through a soft-knee limiter
+// (kLimiterKnee) so that no sum of full-scale sounds passes full scale.
 //
 // Where in the frame its work happens: in one of two modes.
 //  - Headless (the default, and every test): nothing plays by itself. The engine calls
@@ -25,6 +26,7 @@
 // never owns a source.
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -61,6 +63,23 @@ public:
     // overwriting it, and moves the sources on. Any thread; see the threads note above.
     void Mix(float* out, int frames);
 
+    // Seconds of output already mixed that the listener has not heard yet: how far the sources'
+    // play positions run ahead of the sound (the device's buffer). 0 headless, where nothing is
+    // heard; in device mode whatever the device installed (SetLatencySource) reports, never below 0.
+    double OutputLatency() const;
+    // Installed by the audio device while it is open; an empty function removes it.
+    void SetLatencySource(std::function<double()> source);
+
+    // Soft knee of the output limiter: samples up to this magnitude (-1 dBFS) pass unchanged;
+    // above it they bend smoothly towards full scale, which no output sample passes. Music is
+    // mastered to -1 dBFS and so are the hit sounds: their sum would clip without it.
+    static constexpr float kLimiterKnee = 0.891251f;
+    // The limiter's curve for one sample.
+    static float Limit(float sample);
+    // On by default; off, the output is the plain sum (for analysis of samples beyond full scale).
+    bool LimiterEnabled() const;
+    void SetLimiterEnabled(bool enabled);
+
     // Headless only: mixes round(carry + seconds * kSampleRate) frames and discards them, keeping
     // the rounding remainder for the next call. Zero, negative or non-finite time mixes nothing.
     void Advance(double seconds);
@@ -82,8 +101,12 @@ private:
     std::vector<float> scratch_;
     std::vector<float> discard_;
     float masterVolume_ = 1.0f;
+    bool limiter_ = true;
     AudioOutputMode mode_ = AudioOutputMode::Headless;
     double carryFrames_ = 0.0;
+    // Guarded by its own lock: the main thread asks while the device thread mixes.
+    mutable std::mutex latencyMutex_;
+    std::function<double()> latencySource_;
 };
 
 }  // namespace engine

@@ -34,6 +34,10 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(DeviceClock* clock, int bufferFra
     const char* driver = SDL_GetCurrentAudioDriver();
     device->driver_ = driver != nullptr ? driver : "?";
     AudioMixer::Instance().SetOutputMode(AudioOutputMode::Device);
+    // What the sources have rendered is heard a buffer later: the clock knows how much of the
+    // last block is still unplayed; without one, half a block is the best guess.
+    const double halfBlock = have.samples / 2.0 / AudioMixer::kSampleRate;
+    AudioMixer::Instance().SetLatencySource([clock, halfBlock] { return clock != nullptr ? clock->UnplayedSeconds() : halfBlock; });
     SDL_PauseAudioDevice(device->device_, 0);
     Log::Info("[backend] audio " + device->driver_ + ", " + std::to_string(have.freq) + " Hz, " +
               std::to_string(have.samples) + " frames a block");
@@ -43,6 +47,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(DeviceClock* clock, int bufferFra
 AudioDevice::~AudioDevice() {
     if (device_ != 0) SDL_CloseAudioDevice(device_);
     if (clock_ != nullptr) clock_->SetDeviceRunning(false);
+    AudioMixer::Instance().SetLatencySource(nullptr);
     AudioMixer::Instance().SetOutputMode(AudioOutputMode::Headless);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -53,6 +53,13 @@ double DeviceClock::DeviceSeconds() const {
     return DeviceSecondsAt(now);
 }
 
+double DeviceClock::UnplayedSeconds() const {
+    const double now = Steady();
+    std::lock_guard lock(deviceMutex_);
+    if (sampleRate_ <= 0) return 0.0;
+    return static_cast<double>(framesTaken_) / sampleRate_ - DeviceSecondsAt(now);
+}
+
 double DeviceClock::RealSeconds() const {
     const double now = Steady();
     const double dt = std::max(0.0, now - lastSteady_);

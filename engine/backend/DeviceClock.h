@@ -44,6 +44,8 @@ public:
 
     // The device's play position in seconds, estimated for now; 0 before its first report.
     double DeviceSeconds() const;
+    // Seconds the device has taken but not yet played, estimated for now (within one block).
+    double UnplayedSeconds() const;
 
 private:
     double Steady() const;

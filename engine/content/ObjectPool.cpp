@@ -1,6 +1,7 @@
 #include "engine/content/ObjectPool.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/content/Template.h"
 #include "engine/content/internal/ContentState.h"
@@ -28,7 +29,27 @@ State* StateFor(const char* what, const std::string& name) {
     return s;
 }
 
+// A pool whose original is destroyed can never spawn again, yet its waiting copies would stay
+// under the staging object for the whole run: a scene that pools its own objects would leave a
+// pool behind each time it is loaded. Such pools go with their waiting copies; copies still out
+// lose their record, so recycling one destroys it.
+void DropOrphanPools(State& s) {
+    std::erase_if(s.copies, [](const auto& item) {
+        const CopyRecord& record = item.second;
+        return !record.object || !record.pool->original;
+    });
+    std::vector<Ref<GameObject>> waiting;
+    std::erase_if(s.pools, [&](const auto& item) {
+        const Pool& pool = *item.second;
+        if (pool.original) return false;
+        for (std::size_t i = pool.head; i < pool.queue.size(); ++i) waiting.push_back(pool.queue[i].object);
+        return true;
+    });
+    for (const Ref<GameObject>& go : waiting) DestroyImmediate(go.Get());
+}
+
 Pool& PoolOf(State& s, const GameObject& original, const std::shared_ptr<Template>& keepAlive) {
+    if (!s.pools.contains(original.InstanceId())) DropOrphanPools(s);
     auto [it, added] = s.pools.try_emplace(original.InstanceId());
     if (added) {
         it->second = std::make_unique<Pool>();

@@ -1,6 +1,7 @@
 #include "engine/content/PersistentEvent.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Json.h"
 #include "engine/core/Type.h"
 
 namespace engine::detail {
@@ -24,7 +25,12 @@ bool ReadArgument(const nlohmann::json& j, MessageArg& out, std::string& error) 
     if (j.is_boolean()) {
         out = j.get<bool>() ? 1 : 0;
     } else if (j.is_number_integer()) {
-        out = j.get<int>();
+        const auto number = JsonInteger<int>(j);
+        if (!number) {
+            error = JsonExcerpt(j) + " is outside the range of a whole-number argument";
+            return false;
+        }
+        out = *number;
     } else if (j.is_number_float()) {
         out = j.get<float>();
     } else if (j.is_string()) {

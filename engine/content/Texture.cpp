@@ -3,12 +3,47 @@
 #include <stb/stb_image.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 
 #include "engine/core/Log.h"
 
 namespace engine {
+
+namespace {
+
+std::uint32_t BigEndian32(const std::uint8_t* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]};
+}
+
+// Why the bytes are refused before any decoding, or empty. The decoder sizes its buffers from
+// what the header and each PNG chunk claim; a 91-byte file claiming a 1.5 GB chunk would make it
+// grow its buffer to gigabytes before it ever notices the data is not there.
+std::string RefuseBeforeDecoding(const std::uint8_t* data, std::size_t size) {
+    int w = 0, h = 0, channels = 0;
+    if (stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &channels) == 0) return {};
+    if (w <= 0 || h <= 0 || static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h) > Texture::kMaxPixels) {
+        return std::to_string(w) + "x" + std::to_string(h) + " is larger than " + std::to_string(Texture::kMaxPixels) +
+               " pixels";
+    }
+    static constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (size < 8 || !std::equal(kPngSignature, kPngSignature + 8, data)) return {};
+    // Each chunk: length, type, data, CRC; walked to the end chunk or the end of the bytes.
+    std::size_t at = 8;
+    while (size - at >= 8) {
+        const std::uint64_t length = BigEndian32(data + at);
+        if (length + 12 > size - at) {
+            return "a chunk claims " + std::to_string(length) + " bytes, " + std::to_string(size - at) + " are left";
+        }
+        const bool end = std::equal(data + at + 4, data + at + 8, "IEND");
+        at += static_cast<std::size_t>(length) + 12;
+        if (end) break;
+    }
+    return {};
+}
+
+}  // namespace
 
 std::shared_ptr<Texture> Texture::Create(int width, int height) {
     auto t = std::make_shared<Texture>();
@@ -20,6 +55,10 @@ std::shared_ptr<Texture> Texture::LoadFromMemory(const std::uint8_t* data, std::
     int w = 0, h = 0, channels = 0;
     if (data == nullptr || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) {
         Log::Error("[content] cannot decode image: " + what + " (empty)");
+        return nullptr;
+    }
+    if (const std::string why = RefuseBeforeDecoding(data, size); !why.empty()) {
+        Log::Error("[content] cannot decode image: " + what + " (" + why + ")");
         return nullptr;
     }
     stbi_set_flip_vertically_on_load(1);

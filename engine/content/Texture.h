@@ -23,9 +23,13 @@ class Texture : public Asset {
 public:
     // A texture of that size, every pixel clear (0, 0, 0, 0).
     static std::shared_ptr<Texture> Create(int width, int height);
+    // Most pixels a decoded image may have: twice each side of the largest atlas we ship, so
+    // a hostile header cannot ask for gigabytes.
+    static constexpr std::uint64_t kMaxPixels = 4096ull * 4096ull;
     // Decodes a PNG or JPEG file; null (logged) when unreadable.
     static std::shared_ptr<Texture> LoadFromFile(const std::string& path);
-    // Decodes PNG or JPEG bytes; null (logged with `what`) when malformed.
+    // Decodes PNG or JPEG bytes; null (logged with `what`) when malformed, larger than
+    // kMaxPixels, or a PNG whose chunks claim more bytes than it holds.
     static std::shared_ptr<Texture> LoadFromMemory(const std::uint8_t* data, std::size_t size, const std::string& what);
 
     int Width() const { return width_; }

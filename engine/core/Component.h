@@ -73,6 +73,8 @@ public:
     virtual void OnTransformChildrenChanged() {}
     // After a template loader has set the declared fields (not called for Instantiate copies).
     virtual void OnAfterDeserialize() {}
+    // After an animation wrote one of the declared fields, which bypasses the setters.
+    virtual void OnFieldAnimated() {}
 
     // ---- Components of the same object, its children and parents ----
     template <typename T>

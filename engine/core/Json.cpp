@@ -30,17 +30,42 @@ int JsonDepth(std::string_view text, int limit) {
     return deepest;
 }
 
-std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* error) {
+namespace {
+
+template <typename Json>
+std::optional<Json> ParseChecked(std::string_view text, std::string* error) {
     if (JsonDepth(text) > kMaxJsonDepth) {
         if (error != nullptr) *error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
         return std::nullopt;
     }
     try {
-        return nlohmann::json::parse(text);
+        return Json::parse(text);
     } catch (const nlohmann::json::exception& e) {
         if (error != nullptr) *error = e.what();
         return std::nullopt;
     }
+}
+
+}  // namespace
+
+std::optional<nlohmann::json> ParseJson(std::string_view text, std::string* error) {
+    return ParseChecked<nlohmann::json>(text, error);
+}
+
+std::optional<nlohmann::ordered_json> ParseOrderedJson(std::string_view text, std::string* error) {
+    return ParseChecked<nlohmann::ordered_json>(text, error);
+}
+
+std::string JsonExcerpt(const nlohmann::json& value, std::size_t limit) {
+    if (value.is_array()) return "a list of " + std::to_string(value.size());
+    if (value.is_object()) return "an object of " + std::to_string(value.size()) + " members";
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        if (text.size() <= limit) return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return nlohmann::json(text.substr(0, limit)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+               "...";
+    }
+    return value.dump();
 }
 
 }  // namespace engine

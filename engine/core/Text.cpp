@@ -237,6 +237,11 @@ bool StartsWith(std::string_view text, std::string_view prefix) { return text.st
 
 bool EndsWith(std::string_view text, std::string_view suffix) { return text.ends_with(suffix); }
 
+std::string Excerpt(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) return std::string(text);
+    return std::string(CodepointSubstring(text, 0, limit)) + "...";
+}
+
 std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
     if (from.empty()) {
         return std::string(text);

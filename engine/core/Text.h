@@ -61,6 +61,9 @@ std::string PercentEncodePath(std::string_view path);
 
 // ---- [Pieces] -----------------------------------------------------------------------------
 
+// At most `limit` code points of the text for an error line, with "..." when cut: a bad cell or
+// value of any size is quoted by its head, never whole.
+std::string Excerpt(std::string_view text, std::size_t limit = 40);
 // The text without leading and trailing ASCII white space (space, TAB, LF, VT, FF, CR);
 // other white space such as U+00A0 stays.
 std::string_view Trim(std::string_view text);

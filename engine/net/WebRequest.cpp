@@ -9,11 +9,15 @@
 
 #include "engine/net/WebRequest.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <mutex>
@@ -240,6 +244,55 @@ void WebRequest::Begin(void* multi) {
 
 // ---- [SECTION] Transfers (libcurl) -----------------------------------------------------------
 
+namespace {
+
+constexpr const char* kRefusedOutside = "refused: not 127.0.0.1 (GAME_NET_LOCAL_ONLY)";
+int g_refusedOutside = 0;
+
+// The host of an address as curl reads it; empty when curl cannot read one.
+std::string HostOf(const std::string& url) {
+    std::string host;
+    CURLU* parsed = curl_url();
+    if (parsed == nullptr) return host;
+    char* part = nullptr;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_HOST, &part, 0) == CURLUE_OK && part != nullptr) {
+        host = part;
+    }
+    curl_free(part);
+    curl_url_cleanup(parsed);
+    return host;
+}
+
+bool IsFileUrl(const std::string& url) {
+    return url.size() >= 7 && std::equal(url.begin(), url.begin() + 7, "file://",
+                                         [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+// Every socket a local-only transfer opens (redirects and proxies included) goes to 127.0.0.1.
+curl_socket_t OpenLocalSocket(void* /*clientp*/, curlsocktype /*purpose*/, curl_sockaddr* address) {
+    const bool local = address->family == AF_INET &&
+                       ntohl(reinterpret_cast<const sockaddr_in*>(&address->addr)->sin_addr.s_addr) == INADDR_LOOPBACK;
+    if (!local) {
+        ++g_refusedOutside;
+        Log::Error(std::string("[net] connection ") + kRefusedOutside);
+        return CURL_SOCKET_BAD;
+    }
+    return ::socket(address->family, address->socktype, address->protocol);
+}
+
+}  // namespace
+
+bool WebRequest::LocalOnly() {
+    static const bool localOnly = [] {
+        const char* value = std::getenv("GAME_NET_LOCAL_ONLY");
+        return value != nullptr && *value != '\0' && std::string_view(value) != "0";
+    }();
+    return localOnly;
+}
+
+int WebRequest::RefusedOutsideCount() { return g_refusedOutside; }
+
 void WebRequest::BeginTransfer(void* multi) {
     auto fail = [this](CURLcode code, std::string detail) {
         transferDone_ = true;
@@ -252,6 +305,16 @@ void WebRequest::BeginTransfer(void* multi) {
 
     curlError_.assign(CURL_ERROR_SIZE, '\0');
     const std::string url = EscapeSpaces(url_);
+    if (LocalOnly() && !IsFileUrl(url)) {
+        // An address without a host that curl can read fails in curl as it would anyway.
+        const std::string host = HostOf(url);
+        if (!host.empty() && host != "127.0.0.1") {
+            curl_easy_cleanup(easy);
+            ++g_refusedOutside;
+            return fail(CURLE_COULDNT_RESOLVE_HOST, kRefusedOutside);
+        }
+        curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &OpenLocalSocket);
+    }
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, curlError_.data());

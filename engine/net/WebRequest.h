@@ -34,6 +34,13 @@
 //   Every failure logs "[net] request failed: <url> (<detail>)" and completes the operation as
 //   AsyncStatus::Failed; an aborted request completes as AsyncStatus::Cancelled, without a log line.
 //
+// Local-only runs
+//   With the environment variable GAME_NET_LOCAL_ONLY set (to anything but "0"), a transfer to
+//   any host but 127.0.0.1 fails before it resolves or connects, as a ConnectionError whose text
+//   says so, and so does a connection a redirect or a proxy would open elsewhere. The suite, CI
+//   and scripts/run set it, so nothing they start leaves the machine; the game's exit status
+//   reports such a refusal (RefusedOutsideCount).
+//
 // file:// addresses
 //   Read through the same path (a space in the path is allowed). A local read has no HTTP status:
 //   ResponseCode() stays 0 on success, so test Result(), not the code. A missing or unreadable
@@ -134,6 +141,11 @@ public:
     std::string Text() const { return handler_->Text(); }
     // The decoded clip of a GetAudioClip request after success; null otherwise.
     const std::shared_ptr<engine::AudioClip>& AudioClip() const { return clip_; }
+
+    // Whether GAME_NET_LOCAL_ONLY asks for local-only transfers (read once).
+    static bool LocalOnly();
+    // Transfers and connections local-only mode has refused in this process.
+    static int RefusedOutsideCount();
 
     WebRequest(PrivateTag, bool audio, std::string url);
     ~WebRequest() override;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <system_error>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/platform/internal/StateFile.h"
@@ -61,15 +62,30 @@ bool DesktopCloudServices::Put(const std::string& path, const std::string& bytes
     return true;
 }
 
+void DesktopCloudServices::Answer(std::function<void()> finish) {
+    switch (answering_) {
+        case Answering::Never:
+            return;
+        case Answering::MainThread:
+            delays_.After(answerDelay, std::move(finish));
+            return;
+        case Answering::WorkerThread:
+            delays_.After(answerDelay, [finish = std::move(finish)] { std::thread(finish).join(); });
+            return;
+    }
+}
+
 std::shared_ptr<AsyncResult<DependencyStatus>> DesktopCloudServices::CheckDependencies() {
     auto op = std::make_shared<AsyncResult<DependencyStatus>>();
-    delays_.After(answerDelay, [this, op] { op->Succeed(status_); });
+    const DependencyStatus* status = &status_;
+    Answer([status, op] { op->Succeed(*status); });
     return op;
 }
 
 std::shared_ptr<AsyncOperation> DesktopCloudServices::FixDependencies() {
     auto op = std::make_shared<AsyncOperation>();
-    delays_.After(answerDelay, [this, op] {
+    // A worker's write does not race: Poll waits for the worker to end.
+    Answer([this, op] {
         status_ = afterFix_;
         op->Succeed();
     });

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,12 @@ public:
     DesktopCloudServices();
 
     float answerDelay = 0.2f;  // seconds (scaled)
+    // How the dependency check and fix complete: after answerDelay on the main thread (as
+    // usual), never, or after answerDelay on a worker thread of their own, as a phone's
+    // platform may (the worker is joined before Poll returns, so completion callbacks have run
+    // on it by then).
+    enum class Answering : std::uint8_t { MainThread, Never, WorkerThread };
+    void SetAnswering(Answering answering) { answering_ = answering; }
     // What CheckDependencies answers, and what FixDependencies leaves (default Available for both).
     void SetStatus(DependencyStatus status) { status_ = status; }
     void SetStatusAfterFix(DependencyStatus status) { afterFix_ = status; }
@@ -61,7 +68,11 @@ private:
     // The file of a store path; empty for a path that is absolute or climbs out.
     std::filesystem::path Resolve(const std::string& path) const;
 
+    // Completes `op` as `answering_` says, running `finish` (which completes it) after the delay.
+    void Answer(std::function<void()> finish);
+
     std::filesystem::path folder_;
+    Answering answering_ = Answering::MainThread;
     DependencyStatus status_ = DependencyStatus::Available;
     DependencyStatus afterFix_ = DependencyStatus::Available;
     platform_detail::Delays delays_;

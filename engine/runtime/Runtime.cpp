@@ -15,7 +15,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene3d/Mesh.h"
-#include "engine/scene3d/Model.h"
 #include "engine/scene3d/Renderer.h"
 #include "engine/scene3d/Scene3D.h"
 #include "engine/scene3d/Camera.h"
@@ -62,10 +61,7 @@ std::shared_ptr<const CollisionMesh> DrawnMeshTriangles(GameObject& object) {
 
 // Asset kinds of the world modules, loaded by path like every other resource.
 void RegisterWorldLoaders() {
-    Resources::RegisterLoader("Model", {".gltf", ".glb"}, [](const std::string& file, std::span<const std::uint8_t> bytes) {
-        const std::string hint = file.size() > 4 && file.ends_with(".glb") ? "glb" : "gltf";
-        return std::static_pointer_cast<Asset>(Model::LoadFromMemory(bytes.data(), bytes.size(), hint, file));
-    });
+    // Models (.glb, .gltf) load through scene3d's own loaders (MeshResources), with their meshes.
     Resources::RegisterLoader("AnimationClip", {".anim.json"}, [](const std::string& file, std::span<const std::uint8_t> bytes) {
         return std::static_pointer_cast<Asset>(AnimationClip::LoadFromJson(AsText(bytes), file));
     });

@@ -3,6 +3,7 @@
 
 #include "engine/content/Resources.h"
 #include "engine/content/Texture.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeImpl.h"
 #include "engine/scene3d/Material.h"
@@ -112,12 +113,10 @@ std::shared_ptr<Material> Material::FromJson(std::string_view text, const std::s
         Log::Error("[scene3d] cannot load material: " + where + " (" + why + ")");
         return nullptr;
     };
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::exception& e) {
-        return fail(e.what());
-    }
+    std::string parseError;
+    std::optional<json> parsed = ParseJson(text, &parseError);
+    if (!parsed) return fail(parseError);
+    const json doc = std::move(*parsed);
     if (!doc.is_object()) return fail("the top level is not an object");
     auto shaderName = doc.find("shader");
     if (shaderName == doc.end() || !shaderName->is_string()) return fail("no shader name");
@@ -129,8 +128,8 @@ std::shared_ptr<Material> Material::FromJson(std::string_view text, const std::s
     auto material = Create(shader, name);
     MaterialReader reader(*material, where);
     if (auto queue = doc.find("renderQueue"); queue != doc.end()) {
-        if (queue->is_number_integer() && queue->get<int>() >= 0) {
-            material->SetRenderQueue(queue->get<int>());
+        if (const auto number = JsonInteger<int>(*queue); number && *number >= 0) {
+            material->SetRenderQueue(*number);
         } else {
             reader.Bad("renderQueue", "expected a whole number from 0");
         }

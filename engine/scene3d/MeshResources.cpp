@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/Resources.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeImpl.h"
 #include "engine/scene3d/Material.h"
@@ -145,11 +146,12 @@ bool ReadIndices(const nlohmann::json& list, const std::string& what, std::size_
         return false;
     }
     for (const auto& i : list) {
-        if (!i.is_number_unsigned() || i.get<std::uint64_t>() >= vertices) {
-            error = what + " holds " + i.dump() + ", not a vertex index below " + std::to_string(vertices);
+        const auto index = JsonInteger<std::uint32_t>(i);
+        if (!index || *index >= vertices) {
+            error = what + " holds " + JsonExcerpt(i) + ", not a vertex index below " + std::to_string(vertices);
             return false;
         }
-        out.push_back(i.get<std::uint32_t>());
+        out.push_back(*index);
     }
     return true;
 }
@@ -272,12 +274,14 @@ std::string MeshResources::PrimitivePath(PrimitiveType type) { return std::strin
 std::shared_ptr<Mesh> MeshResources::FromJson(std::string_view json, const std::string& where) {
     std::string error;
     std::shared_ptr<Mesh> mesh;
-    try {
-        std::string name = where.substr(where.rfind('/') + 1);
-        if (name.ends_with(".mesh.json")) name.resize(name.size() - 10);
-        mesh = ReadMesh(nlohmann::json::parse(json), name, error);
-    } catch (const nlohmann::json::exception& e) {
-        error = e.what();
+    std::string name = where.substr(where.rfind('/') + 1);
+    if (name.ends_with(".mesh.json")) name.resize(name.size() - 10);
+    if (const std::optional<nlohmann::json> doc = ParseJson(json, &error)) {
+        try {
+            mesh = ReadMesh(*doc, name, error);
+        } catch (const nlohmann::json::exception& e) {
+            error = e.what();
+        }
     }
     if (!mesh) Log::Error("[scene3d] cannot load mesh: " + where + " (" + error + ")");
     return mesh;

@@ -125,21 +125,29 @@ void Renderer::DeclareFields(FieldList<Renderer>& f) {
 
 ENGINE_DEFINE_COMPONENT(MeshFilter, Component)
 
+namespace {
+
+// Copy on write, for both holders of a mesh: a shared mesh is copied on the first use that may
+// change it, so that the change touches this object alone; no mesh yet gives a new empty one.
+const std::shared_ptr<Mesh>& OwnMesh(std::shared_ptr<Mesh>& mesh, bool& own) {
+    if (!mesh) {
+        mesh = Mesh::Create();
+        own = true;
+    } else if (!own) {
+        mesh = mesh->Clone();
+        own = true;
+    }
+    return mesh;
+}
+
+}  // namespace
+
 void MeshFilter::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
     mesh_ = std::move(mesh);
     ownMesh_ = false;
 }
 
-std::shared_ptr<Mesh> MeshFilter::GetMesh() {
-    if (!mesh_) {
-        mesh_ = Mesh::Create();
-        ownMesh_ = true;
-    } else if (!ownMesh_) {
-        mesh_ = mesh_->Clone();
-        ownMesh_ = true;
-    }
-    return mesh_;
-}
+std::shared_ptr<Mesh> MeshFilter::GetMesh() { return OwnMesh(mesh_, ownMesh_); }
 
 void MeshFilter::SetMesh(std::shared_ptr<Mesh> mesh) {
     mesh_ = std::move(mesh);
@@ -175,16 +183,7 @@ void SkinnedMeshRenderer::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
     ownMesh_ = false;
 }
 
-std::shared_ptr<Mesh> SkinnedMeshRenderer::GetMesh() {
-    if (!mesh_) {
-        mesh_ = Mesh::Create();
-        ownMesh_ = true;
-    } else if (!ownMesh_) {
-        mesh_ = mesh_->Clone();
-        ownMesh_ = true;
-    }
-    return mesh_;
-}
+std::shared_ptr<Mesh> SkinnedMeshRenderer::GetMesh() { return OwnMesh(mesh_, ownMesh_); }
 
 void SkinnedMeshRenderer::BakeMesh(Mesh& out) const {
     if (!mesh_) {

@@ -57,8 +57,32 @@ void Canvas::DeclareFields(FieldList<Canvas>& f) {
     f.Add("referencePixelsPerUnit", &Canvas::referencePixelsPerUnit_);
 }
 
+// Each setter marks the interface changed only when the value changes: the Layout slot places
+// root canvases every frame, and an unchanged frame must not rebuild their draw lists.
+namespace {
+template <typename T>
+void SetMarking(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    internal::MarkUIChanged();
+}
+}  // namespace
+
+void Canvas::SetRenderMode(RenderMode mode) { SetMarking(renderMode_, mode); }
+void Canvas::SetWorldCamera(Component* camera) {
+    if (worldCamera_.Get() == camera) return;
+    worldCamera_ = camera;
+    internal::MarkUIChanged();
+}
+void Canvas::SetPlaneDistance(float d) { SetMarking(planeDistance_, d); }
+void Canvas::SetOverrideSorting(bool on) { SetMarking(overrideSorting_, on); }
+void Canvas::SetSortingOrder(int order) { SetMarking(sortingOrder_, order); }
+void Canvas::SetScaleFactor(float f) { SetMarking(scaleFactor_, f > 0.0f ? f : 1.0f); }
+void Canvas::SetReferencePixelsPerUnit(float v) { SetMarking(referencePixelsPerUnit_, v); }
+void Canvas::OnFieldAnimated() { internal::MarkUIChanged(); }
+
 void Canvas::SetSortingLayerName(const std::string& name) {
-    sortingLayerName_ = name;
+    SetMarking(sortingLayerName_, name);
     UI::SortingLayerRank(name);
 }
 
@@ -181,23 +205,28 @@ void CanvasGroup::DeclareFields(FieldList<CanvasGroup>& f) {
     f.Add("ignoreParentGroups", &CanvasGroup::ignoreParentGroups_);
 }
 
-void CanvasGroup::SetAlpha(float a) {
-    alpha_ = std::clamp(a, 0.0f, 1.0f);
-    internal::MarkUIChanged();
-}
+void CanvasGroup::SetAlpha(float a) { SetMarking(alpha_, std::clamp(a, 0.0f, 1.0f)); }
 void CanvasGroup::SetInteractable(bool on) {
     if (interactable_ == on) return;
     interactable_ = on;
     Selectable::OnCanvasGroupChanged(GetTransform());
 }
-void CanvasGroup::SetBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
+// Raycast blocking and parent groups are written into each graphic by the canvas walk.
+void CanvasGroup::SetBlocksRaycasts(bool on) { SetMarking(blocksRaycasts_, on); }
 void CanvasGroup::SetIgnoreParentGroups(bool on) {
-    ignoreParentGroups_ = on;
+    SetMarking(ignoreParentGroups_, on);
     Selectable::OnCanvasGroupChanged(GetTransform());
 }
 
-void CanvasGroup::OnEnable() { Selectable::OnCanvasGroupChanged(GetTransform()); }
-void CanvasGroup::OnDisable() { Selectable::OnCanvasGroupChanged(GetTransform()); }
+void CanvasGroup::OnEnable() {
+    internal::MarkUIChanged();
+    Selectable::OnCanvasGroupChanged(GetTransform());
+}
+void CanvasGroup::OnDisable() {
+    internal::MarkUIChanged();
+    Selectable::OnCanvasGroupChanged(GetTransform());
+}
+void CanvasGroup::OnFieldAnimated() { internal::MarkUIChanged(); }
 
 bool CanvasGroup::AllowsInteraction(const Transform& t) {
     for (const Transform* p = &t; p != nullptr; p = p->Parent()) {
@@ -279,6 +308,8 @@ struct CanvasBuilder {
         g.rendererAlpha_ = f.fromAlpha + (f.toAlpha - f.fromAlpha) * t;
         g.rendererTint_ = Lerp(f.fromTint, f.toTint, t);
         if (t >= 1.0f) f.active = false;
+        // A running fade changes the next frame's draw list too.
+        else MarkUIChanged();
     }
 
     static bool SameState(const DrawCommand& c, const Texture* tex, const Graphic& g, DrawShader shader,
@@ -483,9 +514,11 @@ struct CanvasBuilder {
         }
         const float worldHeight = heightAtUnit > 0.0f ? heightAtUnit * canvas.PlaneDistance() : orthoHeight;
         const float unit = size.y > 0.0f ? worldHeight / size.y : 1.0f;
-        rt.SetPosition(camPos + camRot * Vector3(0.0f, 0.0f, canvas.PlaneDistance()));
-        rt.SetRotation(camRot);
-        rt.SetLocalScale(Vector3(unit));
+        // Set only when they differ: every placement marks the interface changed.
+        const Vector3 pos = camPos + camRot * Vector3(0.0f, 0.0f, canvas.PlaneDistance());
+        if (rt.Position() != pos) rt.SetPosition(pos);
+        if (rt.Rotation() != glm::normalize(camRot)) rt.SetRotation(camRot);
+        if (rt.LocalScale() != Vector3(unit)) rt.SetLocalScale(Vector3(unit));
     }
 
     static void ValidateTree(const RectTransform& rt) {
@@ -526,6 +559,7 @@ float UI::Dpi() { return internal::State().dpi; }
 void UI::SetCameraBridge(CameraBridge bridge) { internal::State().cameraBridge = std::move(bridge); }
 
 void UI::SetSortingLayers(const std::vector<std::string>& names) {
+    internal::MarkUIChanged();
     auto& layers = internal::State().sortingLayers;
     layers.assign(1, "Default");
     for (const std::string& n : names) {
@@ -558,16 +592,27 @@ void UI::UpdateCanvases() {
         if (auto* rt = dynamic_cast<RectTransform*>(&c->GetTransform())) internal::CanvasBuilder::ValidateTree(*rt);
     }
     LayoutRebuilder::RebuildQueued();
+    // Whatever changes what is drawn marks the interface changed (setters, enabling, layout,
+    // fades while they run); an unchanged frame keeps every draw list as it stands. A root
+    // canvas moved by a plain parent marks nothing, so its placement is compared as well. Marks
+    // made while the lists are built (a fade that goes on) count for the next frame.
+    const bool changed = s.changed;
+    s.changed = false;
     for (std::size_t i = 0; i < s.canvases.size(); ++i) {
         Canvas* c = s.canvases[i];
         if (!c->IsRootCanvas()) continue;
         auto* rt = dynamic_cast<RectTransform*>(&c->GetTransform());
         if (rt == nullptr) continue;
-        internal::CanvasBuilder::BuildList(*c, *rt, rt->LocalToWorldMatrix(), nullptr, Matrix4x4(1.0f));
+        const Matrix4x4 canvasToWorld = rt->LocalToWorldMatrix();
+        const DrawList& built = c->GetDrawList();
+        if (!changed && built.canvas == c && built.canvasToWorld == canvasToWorld) continue;
+        internal::CanvasBuilder::BuildList(*c, *rt, canvasToWorld, nullptr, Matrix4x4(1.0f));
+        ++s.drawListBuilds;
     }
     WorldText::RebuildAll();
-    s.changed = false;
 }
+
+std::uint64_t UI::DrawListBuilds() { return internal::State().drawListBuilds; }
 
 std::vector<const DrawList*> UI::DrawLists() {
     std::vector<Canvas*> owners;

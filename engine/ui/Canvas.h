@@ -38,19 +38,19 @@ class Canvas : public Component {
     ENGINE_COMPONENT(Canvas)
 public:
     RenderMode GetRenderMode() const { return renderMode_; }
-    void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
+    void SetRenderMode(RenderMode mode);
     // The camera of a camera-space or world-space canvas (the scene module's Camera component).
     Component* WorldCamera() const { return worldCamera_.Get(); }
-    void SetWorldCamera(Component* camera) { worldCamera_ = camera; }
+    void SetWorldCamera(Component* camera);
     // Distance of a camera-space canvas from its camera, in world units.
     float PlaneDistance() const { return planeDistance_; }
-    void SetPlaneDistance(float d) { planeDistance_ = d; }
+    void SetPlaneDistance(float d);
 
     // A nested canvas that overrides sorting draws in its own list with its own layer and order.
     bool OverrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool on) { overrideSorting_ = on; }
+    void SetOverrideSorting(bool on);
     int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order);
     const std::string& SortingLayerName() const { return sortingLayerName_; }
     void SetSortingLayerName(const std::string& name);
     // The drawing rank of the sorting layer (UI::SortingLayerRank).
@@ -58,9 +58,9 @@ public:
 
     // Canvas units per screen pixel's inverse: 2 draws everything twice as large.
     float ScaleFactor() const { return scaleFactor_; }
-    void SetScaleFactor(float f) { scaleFactor_ = f > 0.0f ? f : 1.0f; }
+    void SetScaleFactor(float f);
     float ReferencePixelsPerUnit() const { return referencePixelsPerUnit_; }
-    void SetReferencePixelsPerUnit(float v) { referencePixelsPerUnit_ = v; }
+    void SetReferencePixelsPerUnit(float v);
 
     // True when no enabled canvas stands above this one.
     bool IsRootCanvas() const;
@@ -78,6 +78,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnFieldAnimated() override;
     static void DeclareFields(FieldList<Canvas>& f);
 
 private:
@@ -162,6 +163,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnFieldAnimated() override;
     static void DeclareFields(FieldList<CanvasGroup>& f);
 
 private:

@@ -200,6 +200,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnTransformParentChanged() override;
+    void OnFieldAnimated() override { SetAllDirty(); }
 
     static void DeclareFields(FieldList<Graphic>& f);
 

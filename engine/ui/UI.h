@@ -36,6 +36,7 @@
 // Errors: bad input (a missing font file, a malformed tag, a missing sprite) is logged as
 // "[ui] what failed: where (detail)" and the call goes on with a neutral result.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -92,8 +93,11 @@ public:
     static int SortingLayerRank(const std::string& name);
 
     // ---- The frame's work ----
-    // Runs the Layout slot's work now (sizes canvases, rebuilds layouts, meshes and draw lists).
+    // Runs the Layout slot's work now (sizes canvases, rebuilds layouts and meshes); draw lists
+    // are rebuilt only when something drawn changed since the last call, or a root canvas moved.
     static void UpdateCanvases();
+    // How many root canvas draw lists UpdateCanvases has built (tests and benchmarks).
+    static std::uint64_t DrawListBuilds();
     // The draw lists of every enabled root canvas and every nested canvas that overrides
     // sorting, in drawing order (sorting layer, then sorting order, then enable order).
     static std::vector<const DrawList*> DrawLists();

@@ -55,7 +55,6 @@ inline constexpr std::string_view kDefaultPrivacyLink = "https://example.com/pri
 inline constexpr char kRateUsSeparator = '#';
 
 // Own songs.
-inline constexpr std::string_view kDiySongFolder = "DIYSongs";
 inline constexpr std::string_view kPersistentPathPrefix = "file://";
 inline constexpr std::string_view kLogStoragePermission = "[app] storage permission state: {0}";
 inline constexpr std::string_view kErrHotSongMissing = "[app] hot-list song {0} missing for language {1}";

@@ -121,24 +121,21 @@ void GameHelper::ChangeCloth(int clothId, const std::string& model, gameplay::Pl
     switch (data::GameState::ReviewPlayerId) {
         case 3020: {
             ClothModelChanger& changer = ClothModelChanger::Instance();
-            changer.StartSkinUtil();
+            const SkinUtilScope bracket(changer);
             changer.ChangeSkin(clothId, core::GameConst::ClothFolderName(), model, playerHuman->ClothParent.Get(),
                                [](int id) { data::ActorTable::Instance().ChangeId(id); }, playEffect);
-            changer.EndSkinUtil();
             break;
         }
         case 3001: {
             ClothMaterialChanger& changer = ClothMaterialChanger::Instance();
-            changer.StartSkinUtil();
+            const SkinUtilScope bracket(changer);
             changer.ChangeSkin(playerHuman->BodyRenderer.Get(), clothId, playEffect);
-            changer.EndSkinUtil();
             break;
         }
         default: {
             DownloadedClothChanger& changer = DownloadedClothChanger::Instance();
-            changer.StartSkinUtil();
+            const SkinUtilScope bracket(changer);
             changer.ChangeSkin(playerHuman->BodyRenderer.Get(), clothId, playEffect);
-            changer.EndSkinUtil();
             break;
         }
     }
@@ -148,12 +145,13 @@ void GameHelper::ChangeSword(int key, const std::string& model, engine::Transfor
                              bool isSelect) {
     using namespace gameplay::skins;
     SwordSkinChanger& changer = SwordSkinChanger::Instance();
-    changer.StartSkinUtil();
-    ChangeAction action;
-    if (!isSelect) action = [](int id) { data::SwordTable::Instance().ChangeId(id); };
-    engine::GameObject* go =
-        changer.ChangeSkin(key, std::string(core::GameConst::SwordFolderName), model, weaponParent, action, playEffect);
-    changer.EndSkinUtil();
+    engine::GameObject* go = nullptr;
+    {
+        const SkinUtilScope bracket(changer);
+        ChangeAction action;
+        if (!isSelect) action = [](int id) { data::SwordTable::Instance().ChangeId(id); };
+        go = changer.ChangeSkin(key, std::string(core::GameConst::SwordFolderName), model, weaponParent, action, playEffect);
+    }
     if (ISword* sword = go != nullptr ? go->GetComponent<ISword>() : nullptr) sword->ChangeDefaultSprite();
 }
 

@@ -105,7 +105,7 @@ public:
     // empty record for an id or kind without one. A null playerHuman changes no cloth, sword or skate.
     static void ChangeSkin(data::SkinType skinType, int id, const std::string& model, gameplay::PlayerHuman* playerHuman,
                            bool playEffect, bool isSelect);
-    // Makes actor `id` the live character; unless isSelect, it is also unlocked and selected.
+    // Makes actor `id` the live character; unless isSelect, it is also selected (never unlocked).
     static void ChangeActor(int id, bool isSelect);
     // Equips a cloth with the changer of the reviewed actor (3020 by model, 3001 by material,
     // others by choice alone), inside that changer's bracket; the cloth is saved on its actor.

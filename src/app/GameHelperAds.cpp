@@ -19,6 +19,7 @@
 #include "src/data/LanguageManager.h"
 #include "src/data/SavedValues.h"
 #include "src/services/AdsManager.h"
+#include "src/services/AdSlotIds.h"
 #include "src/services/AnalyticDataHelper.h"
 #include "src/services/NativeAdManager.h"
 #include "src/services/ServiceStrings.h"
@@ -132,11 +133,11 @@ void GameHelper::ShowRewardAd(services::AdPlacement type, AdFailCallback failCal
     // Rewards without adverts: a developer build with the developer setting on only.
     if (core::DeveloperMode() || data::GameState::IsFirstStore) {
         OnAdDidCallback(type, source);
-        ads.RewardAdDidClose();
+        ads.RewardAdDidClose(true);
         return;
     }
     engine::Log::Info(std::string(str::kLogRewardAsked));
-    const std::string marker(core::str::kRewardedAdUnitId);
+    const std::string marker = services::AdSlotIds::Reward_Android();
     engine::Properties properties;
     properties.Assign(std::string(services::str::kPropAdPosition), ads.currentAdPosition);
     properties.Assign(std::string(services::str::kPropAdKind), std::string(services::str::kAdKindRewarded));

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/Format.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Task.h"
 #include "engine/net/WebRequest.h"
@@ -18,7 +19,9 @@
 #include "engine/store/Paths.h"
 #include "src/app/FacadeStrings.h"
 #include "src/app/GameHelper.h"
+#include "src/assets/AssetStrings.h"
 #include "src/assets/AudioAssetLoader.h"
+#include "src/assets/NoteAssetLoader.h"
 #include "src/core/EventNames.h"
 #include "src/core/FileUtil.h"
 #include "src/core/PermissionHelper.h"
@@ -67,11 +70,9 @@ void OpenLink(const std::string& url) {
 
 // The rates object of the answer, or why there is none.
 std::optional<nlohmann::json> RatesOf(const std::string& text, std::string& why) {
-    nlohmann::json answer = nlohmann::json::parse(text, nullptr, false);
-    if (answer.is_discarded()) {
-        why = "not JSON";
-        return std::nullopt;
-    }
+    std::optional<nlohmann::json> parsed = engine::ParseJson(text, &why);
+    if (!parsed) return std::nullopt;
+    nlohmann::json& answer = *parsed;
     auto member = answer.is_object() ? answer.find(std::string(str::kRatesMember)) : answer.end();
     if (member == answer.end() || !member->is_object()) {
         why = "no rates object";
@@ -96,8 +97,8 @@ engine::Task ExchangeRatesTask() {
         data::GameState::SetDayCanLoadRatesJson(false);
     } else {
         engine::Log::Error(engine::Format(str::kErrRatesAnswer, why));
-        nlohmann::json stored = nlohmann::json::parse(data::GameState::RatesJsonStr(), nullptr, false);
-        data::GameState::RatesJson = stored.is_discarded() ? nlohmann::json::object() : std::move(stored);
+        data::GameState::RatesJson =
+            engine::ParseJson(data::GameState::RatesJsonStr()).value_or(nlohmann::json::object());
     }
     engine::Log::Info(engine::Format(str::kLogRatesStored, data::GameState::RatesJsonStr()));
 }
@@ -273,11 +274,19 @@ std::vector<std::shared_ptr<data::SongData>> GameHelper::GetDIYSongsPermission()
     songs.reserve(8);
     core::PermissionHelper* permissions = core::PermissionHelper::Instance();
     if (permissions == nullptr || !permissions->CheckPermission()) return songs;
-    const std::filesystem::path folder = engine::Paths::PersistentDataPath() / str::kDiySongFolder;
+    // The folder the own-song note writer writes to; only its note tables, not what lies below.
+    const std::filesystem::path folder = assets::NoteAssetLoader::DIYNoteFolder();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    for (const std::string& file : core::FileUtil::GetAllFilesInFolder(folder.string())) {
-        if (SongPtr song = data::SongManager::Instance().GetOneDIYData(file)) songs.push_back(std::move(song));
+    std::vector<std::filesystem::path> files;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->is_regular_file(ec) && it->path().extension() == assets::str::kDataFileExtension) {
+            files.push_back(it->path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        if (SongPtr song = data::SongManager::Instance().GetOneDIYData(file.string())) songs.push_back(std::move(song));
     }
     return songs;
 }

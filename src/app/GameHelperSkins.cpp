@@ -73,7 +73,7 @@ void GameHelper::ChangeSkin(data::SkinType skinType, int id, const std::string& 
 void GameHelper::ChangeActor(int id, bool isSelect) {
     if (auto* manager = gameplay::skins::PlayerManager::Instance()) manager->ChangeHumanModel(id);
     if (isSelect) return;
-    if (const auto actor = data::ActorTable::Instance().GetItem(id)) actor->SetIsUnlock(true);
+    // Saving the choice never unlocks: the panels equip only unlocked or tried-on actors.
     data::GameState::SetSelectedPlayerId(id);
 }
 
@@ -84,26 +84,23 @@ void GameHelper::ShowCloth(int clothId, const std::string& model, gameplay::Play
     switch (data::GameState::ReviewPlayerId) {
         case 3020: {
             ClothModelChanger& changer = ClothModelChanger::Instance();
-            changer.StartSkinUtil();
+            const SkinUtilScope bracket(changer);
             changer.ShowSkin(clothId, core::GameConst::ClothFolderName(), model, playerHuman->ClothParent.Get(),
                              playSound, playEffect);
-            changer.EndSkinUtil();
             break;
         }
         case 3001: {
             ClothMaterialChanger& changer = ClothMaterialChanger::Instance();
-            changer.StartSkinUtil();
+            const SkinUtilScope bracket(changer);
             changer.ShowSkin(playerHuman->BodyRenderer.Get(), clothId, playSound, playEffect);
-            changer.EndSkinUtil();
             break;
         }
         default: {
             // These actors look the same in every cloth, so the effect always shows that the
             // preview happened; the sound goes with the caller's effect wish.
             DownloadedClothChanger& changer = DownloadedClothChanger::Instance();
-            changer.StartSkinUtil();
+            const SkinUtilScope bracket(changer);
             changer.ShowSkin(playerHuman->BodyRenderer.Get(), clothId, playEffect, true);
-            changer.EndSkinUtil();
             break;
         }
     }
@@ -115,9 +112,8 @@ void GameHelper::ResetCloth() {
     switch (actorId) {
         case 3020: {
             ClothModelChanger& changer = ClothModelChanger::Instance();
-            changer.StartSkinUtil();
+            const SkinUtilScope bracket(changer);
             changer.ResetSkin(actorId, true);
-            changer.EndSkinUtil();
             break;
         }
         case 3001:
@@ -126,9 +122,8 @@ void GameHelper::ResetCloth() {
             break;
         default: {
             DownloadedClothChanger& changer = DownloadedClothChanger::Instance();
-            changer.StartSkinUtil();
+            const SkinUtilScope bracket(changer);
             changer.RresetSkin(actorId, true);
-            changer.EndSkinUtil();
             break;
         }
     }
@@ -138,10 +133,11 @@ void GameHelper::ShowSword(int key, const std::string& model, engine::Transform*
                            bool playEffect) {
     using namespace gameplay::skins;
     SwordSkinChanger& changer = SwordSkinChanger::Instance();
-    changer.StartSkinUtil();
-    engine::GameObject* go =
-        changer.ShowSkin(key, std::string(core::GameConst::SwordFolderName), model, weaponParent, playSound, playEffect);
-    changer.EndSkinUtil();
+    engine::GameObject* go = nullptr;
+    {
+        const SkinUtilScope bracket(changer);
+        go = changer.ShowSkin(key, std::string(core::GameConst::SwordFolderName), model, weaponParent, playSound, playEffect);
+    }
     ApplyDefaultSprite(go);
 }
 
@@ -150,12 +146,14 @@ void GameHelper::ChangeSkate(int skateId, const std::string& model, gameplay::Pl
     using namespace gameplay::skins;
     if (playerHuman == nullptr) return;
     SkateSkinChanger& changer = SkateSkinChanger::Instance();
-    changer.StartSkinUtil();
-    ChangeAction action;
-    if (!isSelect) action = [](int id) { data::SkateTable::Instance().ChangeId(id); };
-    engine::GameObject* go = changer.ChangeSkin(skateId, std::string(core::GameConst::SkateFolderName), model,
-                                                playerHuman->SkateParent.Get(), action, playEffect);
-    changer.EndSkinUtil();
+    engine::GameObject* go = nullptr;
+    {
+        const SkinUtilScope bracket(changer);
+        ChangeAction action;
+        if (!isSelect) action = [](int id) { data::SkateTable::Instance().ChangeId(id); };
+        go = changer.ChangeSkin(skateId, std::string(core::GameConst::SkateFolderName), model,
+                                playerHuman->SkateParent.Get(), action, playEffect);
+    }
     if (ISkate* skate = go != nullptr ? go->GetComponent<ISkate>() : nullptr) skate->ChangeDefaultColor();
 }
 

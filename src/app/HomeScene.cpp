@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Format.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/net/WebRequest.h"
@@ -25,6 +26,7 @@
 #include "src/gameplay/rings/MeshCutter.h"
 #include "src/gameplay/skins/PlayerManager.h"
 #include "src/screens/songs/SongListWnd.h"
+#include "src/services/ATTManager.h"
 #include "src/services/CloudServiceStarter.h"
 #include "src/services/LeaderboardManager.h"
 #include "src/services/RotationController.h"
@@ -45,6 +47,7 @@ void HomeScene::ResetRunState() {
     instance_.Reset();
     IsLoadGame = false;
     loadActorComplete = false;
+    trackingPromptChecked_ = false;
 }
 
 void HomeScene::Initialize() {
@@ -61,7 +64,7 @@ void HomeScene::Initialize() {
 // ---- Country lookup -----------------------------------------------------------------------------
 
 std::optional<std::string> HomeScene::ParseCountryCode(std::string_view body, std::string_view member) {
-    const nlohmann::json json = nlohmann::json::parse(body, nullptr, false);
+    const nlohmann::json json = engine::ParseJson(body).value_or(nlohmann::json());
     if (!json.is_object()) return std::nullopt;
     const auto it = json.find(std::string(member));
     if (it == json.end() || !it->is_string()) return std::nullopt;
@@ -92,7 +95,7 @@ engine::Task HomeScene::Lookup(std::string_view urlKey, std::string_view default
     // The body holds the player's address: only the code found in it is logged.
     if (const auto code = ParseCountryCode(request->Text(), member)) {
         data::GameState::CountryCodeByIp = *code;
-        engine::Log::Info(engine::Format(str::kLogCountryCode, *code));
+        core::GameLog::Debug(engine::Format(str::kLogCountryCode, *code));
     } else {
         core::GameLog::Error(str::kErrCountryBody, member);
     }
@@ -125,6 +128,13 @@ engine::Task HomeScene::LoadRoutine() {
         root->StartTask(manager->PreloadAllNewDownloadedPlayer());
     }
     if (ui::UIRoot* root = ui::UIRoot::Instance()) root->StartTask(services::CloudServiceStarter::InitStart());
+    if (!trackingPromptChecked_) {
+        trackingPromptChecked_ = true;
+        if (services::ATTManager::CheckRequestAtt()) {
+            services::ATTManager::RequestAuthorizationTracking();
+            services::ATTManager::RecordRequestAtt();
+        }
+    }
     services::RotationController::Initialize();
     data::GameState::SetSelectedTheme(0);
     if (ui::UIRoot* root = ui::UIRoot::Instance()) root->AddMessageListener();

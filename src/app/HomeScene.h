@@ -55,6 +55,8 @@ private:
 
     int entriesBefore_ = 0;
     static inline engine::Ref<HomeScene> instance_;
+    // The tracking prompt is considered once a run, by the first home scene.
+    static inline bool trackingPromptChecked_ = false;
 };
 
 }  // namespace app

@@ -8,8 +8,10 @@
 #include "engine/content/Template.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/Format.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Ads.h"
 #include "engine/platform/Application.h"
@@ -336,8 +338,10 @@ std::vector<std::string> ReadTextList(std::string_view path, std::string_view lo
         core::GameLog::Error(str::kErrListResource, path, error);
         return out;
     }
-    core::GameLog::Debug(logPattern, asset->Text());
-    const nlohmann::json list = nlohmann::json::parse(asset->Text(), nullptr, false);
+    // The head of the list only: a broken or hostile file could be of any size.
+    const std::string head = engine::Excerpt(asset->Text(), 200);
+    core::GameLog::Debug(logPattern, head);
+    const nlohmann::json list = engine::ParseJson(asset->Text()).value_or(nlohmann::json());
     if (!list.is_array()) {
         core::GameLog::Error(str::kErrListResource, path, "not a JSON array");
         return out;
@@ -379,6 +383,8 @@ void MainScript::ResetRunState() {
     noFirstGameRead_ = false;
     noFirstGame_ = false;
     homeEntries_ = 0;
+    services::AnalyticHelper::ResetRunState();
+    services::AnalyticDataHelper::ResetRunState();
 }
 
 bool MainScript::FileExistLocal(const std::string& file) {

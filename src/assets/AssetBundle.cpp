@@ -63,8 +63,10 @@ std::shared_ptr<engine::Asset> DecodeMesh(std::string_view text, const std::stri
     if (doc.contains("triangles")) {
         if (!doc["triangles"].is_array()) return nullptr;
         for (const auto& index : doc["triangles"]) {
-            if (!index.is_number_unsigned()) return nullptr;
-            triangles.push_back(index.get<std::uint32_t>());
+            // An index past the vertices would be read beyond them when the mesh is drawn.
+            const auto number = engine::JsonInteger<std::uint32_t>(index);
+            if (!number || *number >= vertices.size()) return nullptr;
+            triangles.push_back(*number);
         }
     }
     auto mesh = engine::Mesh::Create(where);

@@ -56,7 +56,14 @@ std::optional<AssetCatalog::Catalog> AssetCatalog::Parse(std::string_view text, 
     error.clear();
     Catalog catalog;
     try {
-        catalog.version = doc.value("version", 0);
+        if (const auto version = doc.find("version"); version != doc.end()) {
+            const auto number = engine::JsonInteger<decltype(catalog.version)>(*version);
+            if (!number) {
+                error = std::string(str::kWhyBadNumber) + "version";
+                return std::nullopt;
+            }
+            catalog.version = *number;
+        }
         const nlohmann::json bundles = doc.value("bundles", nlohmann::json::object());
         const nlohmann::json addresses = doc.value("addresses", nlohmann::json::object());
         const nlohmann::json labels = doc.value("labels", nlohmann::json::object());
@@ -68,7 +75,12 @@ std::optional<AssetCatalog::Catalog> AssetCatalog::Parse(std::string_view text, 
             BundleInfo bundle;
             bundle.file = item.at("file").get<std::string>();
             bundle.hash = item.at("hash").get<std::string>();
-            bundle.size = item.at("size").get<std::int64_t>();
+            const auto size = engine::JsonInteger<std::int64_t>(item.at("size"));
+            if (!size) {
+                error = std::string(str::kWhyBadNumber) + "bundles." + name + ".size";
+                return std::nullopt;
+            }
+            bundle.size = *size;
             bundle.deps = item.value("deps", std::vector<std::string>{});
             if (!CachePath::IsSafe(bundle.file) || bundle.size <= 0) {
                 error = std::string(str::kWhyBadBundleFile) + name;

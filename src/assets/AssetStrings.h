@@ -133,6 +133,11 @@ inline constexpr std::string_view kLogRangeRestart = "[assets] range refused, st
 inline constexpr std::string_view kLogLengthKnown = "[assets] length {0}, resuming at {1}, content length {2}";
 inline constexpr std::string_view kLogTempMissing = "[assets] temporary file missing at completion: {0}";
 inline constexpr std::string_view kErrNoRequest = "[assets] no request was made";
+// {0} the file, {1} the deadline (s), {2} its listed size (bytes).
+inline constexpr std::string_view kErrDownloadDeadline =
+    "[assets] download too slow, given up until the next update: {0} (not done within {1:F0} s for {2} bytes)";
+inline constexpr std::string_view kSettingDownloadFloorRate = "download_floor_rate";
+inline constexpr std::string_view kLogBadFloorRate = "[assets] bad download_floor_rate ignored: {0}";
 inline constexpr std::string_view kErrUnsafeDownload = "[assets] download refused: {0} (not a plain relative path)";
 inline constexpr std::string_view kErrNoExpectation =
     "[assets] download refused: {0} (no size and SHA-1 from the server's group file to check it against)";
@@ -258,6 +263,7 @@ inline constexpr std::string_view kWhyDuplicateOrMissing = "duplicate or missing
 inline constexpr std::string_view kWhyNotJsonObject = "not a JSON object";
 inline constexpr std::string_view kWhyCatalogShape = "bundles, addresses and labels must be objects";
 inline constexpr std::string_view kWhyBadBundleFile = "bad bundle file: ";
+inline constexpr std::string_view kWhyBadNumber = "not a whole number in range: ";
 inline constexpr std::string_view kWhyUnknownBundle = "address in an unknown bundle: ";
 inline constexpr std::string_view kWhyUnknownDependency = "unknown dependency {0} of {1}";
 

@@ -8,6 +8,7 @@
 #include "engine/core/Text.h"
 #include "engine/net/WebRequest.h"
 #include "src/assets/AssetBundle.h"
+#include "src/assets/AssetHooks.h"
 #include "src/assets/AssetStrings.h"
 #include "src/assets/CachePath.h"
 #include "src/assets/NoteAssetLoader.h"
@@ -16,7 +17,6 @@
 #include "src/core/AppConst.h"
 #include "src/core/GameLog.h"
 #include "src/data/LanguageManager.h"
-#include "src/ui/ToastWnd.h"
 
 namespace assets {
 
@@ -144,7 +144,10 @@ engine::Task AudioAssetLoader::LoadDIYTask(std::string audioPath, std::function<
         if (onFinish) onFinish();
         co_return;
     }
-    auto request = engine::WebRequest::GetAudioClip(CachePath::FileUrl(std::filesystem::absolute(audioPath)));
+    // A saved own song keeps its address as a file URL already; a picked file is a plain path.
+    const bool isUrl = audioPath.rfind(str::kFileUrlPrefix, 0) == 0;
+    auto request = engine::WebRequest::GetAudioClip(isUrl ? audioPath
+                                                          : CachePath::FileUrl(std::filesystem::absolute(audioPath)));
     co_await request->Send();
     if (request->Result() == engine::WebRequestResult::Success && request->AudioClip()) {
         SetDIYAudio(request->AudioClip(), audioPath);
@@ -153,8 +156,8 @@ engine::Task AudioAssetLoader::LoadDIYTask(std::string audioPath, std::function<
     }
     diyClip_.reset();
     diyPath_ = std::string(str::kExtensionReplacement);
-    ui::ToastWnd::Show(data::TextLookup::Name(str::kKeyDIYAudioFailed), false);
-    NoteAssetLoader::Instance().DeleteDIYNote(std::filesystem::path(audioPath).stem().string());
+    hooks::ShowToast(data::TextLookup::Name(str::kKeyDIYAudioFailed));
+    // The song's table stays: a file that cannot be read now (moved, card removed) may come back.
     if (onFailed) onFailed();
 }
 

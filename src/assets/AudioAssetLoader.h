@@ -43,7 +43,7 @@ public:
     // Forgets the clip; the path stays.
     void ClearAudioDIY() { diyClip_.reset(); }
     // Decodes the own song at `audioPath` (the same path as the current one finishes at once).
-    // On failure: a toast, the song's note file deleted, `onFailed`.
+    // On failure: a toast and `onFailed`; the song's note table stays.
     void PreLoadDIY(const std::string& audioPath, std::function<void()> onFinish, std::function<void()> onFailed);
     const std::string& DIYAudioPath() const { return diyPath_; }
 

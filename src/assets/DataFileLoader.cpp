@@ -6,6 +6,7 @@
 #include "engine/core/Text.h"
 #include "src/assets/AssetStrings.h"
 #include "src/assets/ResourceLoader.h"
+#include "src/assets/TextPreload.h"
 #include "src/core/AppConst.h"
 #include "src/core/GameLog.h"
 
@@ -51,41 +52,17 @@ void DataFileLoader::Preload(const std::vector<std::string>& resList, PreloadCal
 
 void DataFileLoader::Preload(const std::vector<std::string>& resList, PreloadCallback onLoad,
                              std::function<void(float)> /*onProgress*/) {
-    for (std::size_t i = 0; i < resList.size(); ++i) {
-        const int index = static_cast<int>(i);
-        if (resList[i].empty()) {
-            if (onLoad) onLoad(index);
-            continue;
-        }
-        const std::string name = Normalize(resList[i]);
-        const std::string base = BasePath();
-        const bool prefixed = engine::StartsWith(name, base);
-        const std::string resourcePath = prefixed ? name : base + name;
-        const std::string cacheName = prefixed ? name.substr(base.size()) : name;
-        if (cache_.contains(cacheName)) {
-            if (onLoad) onLoad(index);
-            continue;
-        }
-        const std::string builtin = std::string(str::kBuiltinDataFolder) +
-                                    engine::Replace(cacheName, str::kDataFileExtension, str::kExtensionReplacement);
-        if (auto asset = BuiltinText(builtin)) {
-            cache_[cacheName] = asset;
-            if (onLoad) onLoad(index);
-            continue;
-        }
-        ResourceLoader::Instance().LoadTextAsset(
-            std::string(core::AppConst::RES_GROUP), resourcePath, cacheName,
-            [onLoad, index, resourcePath](const std::string& text, const std::string& tag) {
-                // The placeholder text is the loader's "nothing", never a table's content.
-                if (text.empty() || text == str::kPlaceholder) {
-                    core::GameLog::Error(str::kErrPreloadFailed, resourcePath, tag);
-                    if (onLoad) onLoad(-1);
-                    return;
-                }
-                DataFileLoader::Instance().cache_[tag] = std::make_shared<engine::TextAsset>(text);
-                if (onLoad) onLoad(index);
-            });
-    }
+    TextPreloadSource source;
+    source.basePath = BasePath();
+    source.builtinPrefix = std::string(str::kBuiltinDataFolder);
+    source.cache = []() -> TextCache& { return DataFileLoader::Instance().cache_; };
+    source.fetch = [](const std::string& path, const std::string& tag, ResourceFileInfo::TextLoaded onText) {
+        ResourceLoader::Instance().LoadTextAsset(std::string(core::AppConst::RES_GROUP), path, tag, std::move(onText));
+    };
+    source.logFailure = [](const std::string& path, const std::string& tag) {
+        core::GameLog::Error(str::kErrPreloadFailed, path, tag);
+    };
+    PreloadTexts(source, resList, onLoad);
 }
 
 void DataFileLoader::UpdateFiles(const std::vector<std::string>& resList) {

@@ -11,6 +11,7 @@
 #include "src/assets/CachePath.h"
 #include "src/assets/DataFileLoader.h"
 #include "src/assets/ResourceLoader.h"
+#include "src/assets/TextPreload.h"
 #include "src/core/AppConst.h"
 #include "src/core/FileUtil.h"
 #include "src/core/GameLog.h"
@@ -35,43 +36,19 @@ void NoteAssetLoader::Preload(const std::vector<std::string>& resList, PreloadCa
 
 void NoteAssetLoader::Preload(const std::vector<std::string>& resList, PreloadCallback onLoad,
                               std::function<void(float)> onProgress) {
-    const std::string base = BasePath();
-    for (std::size_t i = 0; i < resList.size(); ++i) {
-        const int index = static_cast<int>(i);
-        if (resList[i].empty()) {
-            if (onLoad) onLoad(index);
-            continue;
-        }
-        const std::string name = DataFileLoader::Normalize(resList[i]);
-        const bool prefixed = engine::StartsWith(name, base);
-        const std::string resourcePath = prefixed ? name : base + name;
-        const std::string cacheName = prefixed ? name.substr(base.size()) : name;
-        if (cache_.contains(cacheName)) {
-            if (onLoad) onLoad(index);
-            continue;
-        }
-        std::string error;
-        const std::string builtin =
-            std::string(str::kNotePrefix) + engine::Replace(cacheName, str::kDataFileExtension, str::kExtensionReplacement);
-        if (auto asset = std::dynamic_pointer_cast<engine::TextAsset>(
-                engine::Resources::TryLoad(builtin, engine::TextAsset::StaticKind(), error))) {
-            cache_[cacheName] = asset;
-            if (onLoad) onLoad(index);
-            continue;
-        }
-        ResourceLoader::Instance().LoadAssetTextAsync(
-            std::string(core::AppConst::RES_GROUP1), resourcePath, cacheName,
-            [onLoad, index, resourcePath](const std::string& text, const std::string& tag) {
-                if (text.empty() || text == str::kPlaceholder) {
-                    engine::Log::Error(engine::Format(str::kErrNotePreload, resourcePath, tag));
-                    if (onLoad) onLoad(-1);
-                    return;
-                }
-                NoteAssetLoader::Instance().cache_[tag] = std::make_shared<engine::TextAsset>(text);
-                if (onLoad) onLoad(index);
-            },
-            std::move(onProgress));
-    }
+    TextPreloadSource source;
+    source.basePath = BasePath();
+    source.builtinPrefix = std::string(str::kNotePrefix);
+    source.cache = []() -> TextCache& { return NoteAssetLoader::Instance().cache_; };
+    source.fetch = [onProgress = std::move(onProgress)](const std::string& path, const std::string& tag,
+                                                        ResourceFileInfo::TextLoaded onText) {
+        ResourceLoader::Instance().LoadAssetTextAsync(std::string(core::AppConst::RES_GROUP1), path, tag,
+                                                      std::move(onText), onProgress);
+    };
+    source.logFailure = [](const std::string& path, const std::string& tag) {
+        engine::Log::Error(engine::Format(str::kErrNotePreload, path, tag));
+    };
+    PreloadTexts(source, resList, onLoad);
 }
 
 std::shared_ptr<engine::TextAsset> NoteAssetLoader::Load(const std::string& name) {

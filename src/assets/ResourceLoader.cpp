@@ -10,8 +10,10 @@
 #include "engine/core/Time.h"
 #include "engine/store/Paths.h"
 #include "src/assets/AssetCatalog.h"
+#include "src/assets/AssetHooks.h"
 #include "src/assets/AssetStrings.h"
 #include "src/assets/CachePath.h"
+#include "src/assets/CatalogUpdate.h"
 #include "src/assets/DownloadTask.h"
 #include "src/assets/LoadTask.h"
 #include "src/assets/RemoteVersionList.h"
@@ -20,8 +22,6 @@
 #include "src/core/AppConst.h"
 #include "src/core/FileUtil.h"
 #include "src/core/GameLog.h"
-#include "src/gameplay/skins/PlayerManager.h"
-#include "src/services/DelayTimer.h"
 
 namespace assets {
 
@@ -52,8 +52,7 @@ bool HasExtension(std::string_view path) {
 
 // While a level plays the loader stands still (no request starts, ends or counts stall time).
 bool LevelIsPlaying() {
-    auto* players = gameplay::skins::PlayerManager::Instance();
-    return players != nullptr && players->isPlayGame;
+    return hooks::LevelIsPlaying();
 }
 
 void FailAtOnce(const std::string& url, const std::string& tag, const RequestCallback& onLoad, std::string error) {
@@ -183,7 +182,7 @@ void ResourceLoader::OnLocalListReady() {
             if (!alive.expired() && generation == initGeneration_) OnRemoteListReady(error);
         },
         groups_);
-    services::DelayTimer::In(kRemoteWaitSeconds, [this, alive, generation] {
+    hooks::After(kRemoteWaitSeconds, [this, alive, generation] {
         if (!alive.expired() && generation == initGeneration_) OnRemoteWaitTimeout();
     });
 }
@@ -578,16 +577,11 @@ engine::GameObject* ResourceLoader::InstantiateObject(const std::string& path) c
 }
 
 engine::Task ResourceLoader::RefreshCatalogues() {
+    auto update = std::make_shared<CatalogUpdate>();
+    co_await UpdateCatalogues(update);
+    if (!update->updated) co_return;
     AssetCatalog& catalog = AssetCatalog::Instance();
-    auto init = catalog.InitializeAsync();
-    co_await init;
-    auto check = catalog.CheckForCatalogUpdates();
-    co_await check;
-    if (!check->Succeeded() || check->Value().empty()) co_return;
-    auto update = catalog.UpdateCatalogs(check->Value());
-    co_await update;
-    if (!update->Succeeded()) co_return;
-    for (const ResourceLocator& locator : update->Value()) {
+    for (const ResourceLocator& locator : update->locators) {
         auto size = catalog.GetDownloadSizeAsync(locator.keys);
         co_await size;
         if (!size->Succeeded()) co_return;

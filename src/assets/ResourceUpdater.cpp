@@ -1,7 +1,7 @@
 #include "src/assets/ResourceUpdater.h"
 
 #include "engine/core/Time.h"
-#include "src/app/MainScript.h"
+#include "src/assets/AssetHooks.h"
 #include "src/assets/AssetStrings.h"
 #include "src/assets/ResourceFileInfo.h"
 #include "src/assets/ResourceLoader.h"
@@ -29,7 +29,7 @@ engine::Task ResourceUpdater::UpdateTask(std::string remoteUrl, std::vector<std:
         co_await engine::NextFrame();
     }
     core::GameLog::Debug(str::kLogHandOver, wait->waiting, timer);
-    app::MainScript::Instance()->UpdateFinish();
+    hooks::ResourceUpdateFinished();
 }
 
 void ResourceUpdater::Update() { ResourceLoader::Instance().Update(); }

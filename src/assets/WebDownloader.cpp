@@ -1,6 +1,10 @@
 #include "src/assets/WebDownloader.h"
 
+#include <cmath>
+
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/net/WebRequest.h"
 #include "src/assets/AssetStrings.h"
 #include "src/assets/CachePath.h"
@@ -10,6 +14,15 @@ namespace assets {
 
 WebDownloader::WebDownloader(std::shared_ptr<DownloadTask> task_, std::filesystem::path cacheFolder_)
     : task(std::move(task_)), cacheFolder(std::move(cacheFolder_)) {
+    if (task->download && task->expected.size > 0) {
+        double rate = 0.0;
+        const std::string text = engine::Platform::Setting(std::string(str::kSettingDownloadFloorRate));
+        if (!engine::TryParseDouble(text, rate) || !(rate >= 1.0) || !std::isfinite(rate)) {
+            if (!text.empty()) core::GameLog::Warn(str::kLogBadFloorRate, text);
+            rate = kDefaultFloorRate;
+        }
+        deadline = kDeadlineAllowance + static_cast<double>(task->expected.size) / rate;
+    }
     WebRequest();
 }
 
@@ -43,6 +56,13 @@ void WebDownloader::WebRequest() {
 
 int WebDownloader::CheckStall(float deltaTime) {
     if (!www) return 0;
+    elapsed += static_cast<double>(deltaTime);
+    if (deadline > 0.0 && elapsed > deadline && deadlineError.empty()) {
+        deadlineError = engine::Format(str::kErrDownloadDeadline, task->path, deadline, task->expected.size);
+        core::GameLog::Error(deadlineError);
+        Abort();
+        return 1;
+    }
     // Bytes that arrived just before a pause reach the disk within a second, too.
     if (handler) handler->FlushIfDue();
     const std::uint64_t bytes = www->DownloadedBytes();
@@ -95,6 +115,7 @@ bool WebDownloader::IsDone() const {
 
 DownloadResult WebDownloader::Result() const {
     if (!www) return DownloadResult::Failure(task->url, std::string(str::kErrNoRequest));
+    if (!deadlineError.empty()) return DownloadResult::Failure(task->url, deadlineError);
     if (task->download && !lastHandler) {
         return DownloadResult::Failure(task->url, engine::Format(str::kErrUnsafeDownload, task->path));
     }

@@ -44,6 +44,8 @@ struct EventNames {
     static constexpr std::string_view ShowResourceSetBtn = "ShowResourceSetBtn";
     static constexpr std::string_view ShieldNumChanged = "ShieldNumChanged";
     static constexpr std::string_view ChangeAdTicketNum = "ChangeAdTicketNum";
+    // Membership changed (0.1 s after the flag).
+    static constexpr std::string_view VIPStateChanged = "VIPStateChanged";
     static constexpr std::string_view ChangeCurrentCardNum = "ChangeCurrentCardNum";
     static constexpr std::string_view GetMoreCard = "GetMoreCard";
     static constexpr std::string_view NotEnoughWndClose = "NotEnoughWndClose";
@@ -61,6 +63,8 @@ struct EventNames {
     static constexpr std::string_view SelectActor = "SelectActor";
     // Song list and song preview.
     static constexpr std::string_view StartTryMusic = "StartTryMusic";
+    // Lists and cards read their songs again (the daily free song ran out, a song was unlocked).
+    static constexpr std::string_view RefreshSongList = "RefreshSongList";
     static constexpr std::string_view StartTryMusicDIY = "StartTryMusicDIY";
     static constexpr std::string_view PlayFirstItemMusic = "PlayFirstItemMusic";
     static constexpr std::string_view ModifySongLikeState = "ModifySongLikeState";

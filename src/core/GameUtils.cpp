@@ -12,6 +12,7 @@
 #pragma GCC diagnostic pop
 #endif
 
+#include "engine/core/Component.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -19,19 +20,11 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene3d/Screen.h"
 #include "engine/store/Prefs.h"
-#include "src/app/GameHelper.h"
-#include "src/app/LoadingWnd.h"
-#include "src/app/StartUpWndMono.h"
+#include "src/core/CoreHooks.h"
 #include "src/core/GameLog.h"
 #include "src/core/Strings.h"
 #include "src/data/GameState.h"
 #include "src/data/SongData.h"
-#include "src/gameplay/skins/PlayerManager.h"
-#include "src/screens/songs/SongListWnd.h"
-#include "src/services/AnalyticHelper.h"
-#include "src/ui/FlyEffectManager.h"
-#include "src/ui/UIRoot.h"
-#include "src/ui/WindowRegistry.h"
 
 namespace core {
 
@@ -48,9 +41,10 @@ bool AnyCodeIs(std::string_view wanted) {
     return Is(IpCode(), wanted) || Is(GameState::CountryCodeSIM, wanted) || Is(GameState::CountryCodePhoneSet, wanted);
 }
 
+// Country codes tell where the player is: debug builds only.
 void LogCodes() {
-    engine::Log::Info(engine::Format(str::kLogCountryCodes, IpCode(), GameState::CountryCodeSIM,
-                                     GameState::CountryCodePhoneSet));
+    GameLog::Debug(engine::Format(str::kLogCountryCodes, IpCode(), GameState::CountryCodeSIM,
+                                  GameState::CountryCodePhoneSet));
 }
 
 bool Restricted(const std::string& code) {
@@ -76,11 +70,11 @@ bool GameUtils::CheckHK() {
 bool GameUtils::CheckRUByIp() { return Is(IpCode(), str::kCodeRU); }
 
 bool GameUtils::CheckIsIP() {
-    const std::string phone = app::GameHelper::GetCountryCode();
+    const std::string phone = hooks::PhoneCountryCode();
     std::string sim;
     std::string ip;
     if (!GameState::CloseIpSim()) {
-        sim = app::GameHelper::GetSimCountryCode();
+        sim = hooks::SimCountryCode();
         ip = IpCode();
     }
     return Restricted(phone) || Restricted(sim) || Restricted(ip);
@@ -251,7 +245,7 @@ std::string GameUtils::GetString(const std::vector<std::string>& strs) {
 
 namespace {
 void OpenLoadingUnlessStartingUp() {
-    if (app::StartUpWndMono::Instance() == nullptr) app::GameHelper::OpenWnd<app::LoadingWnd>();
+    if (!hooks::StartUpShown()) hooks::OpenLoadingWindow();
 }
 }  // namespace
 
@@ -261,45 +255,39 @@ void GameUtils::EnterGame(std::string_view unlockType, const std::shared_ptr<dat
         GameLog::Error(str::kErrNoSong);
         return;
     }
-    if (app::StartUpWndMono::Instance() == nullptr) {
+    if (!hooks::StartUpShown()) {
         GameState::PlaySong = songdata;
-        app::GameHelper::OpenWnd<app::LoadingWnd>();
+        hooks::OpenLoadingWindow();
     }
     if (!GameState::IsLimitTimeDuring() && !songdata->isDailyFreeSong() && songdata->IsUnLock() == 0) {
         songdata->SetIsUnLock(1);
     }
-    ui::UIRoot::Instance()->StartTask(EnterGameRoutine(songdata, std::string(unlockType)));
+    if (engine::Component* runner = hooks::TaskRunner()) {
+        runner->StartTask(EnterGameRoutine(songdata, std::string(unlockType)));
+    }
 }
 
 engine::Task GameUtils::EnterGameRoutine(std::shared_ptr<data::SongData> song, std::string unlockType) {
     co_await engine::WaitForSeconds(0.15f);
-    gameplay::skins::PlayerManager::Instance()->UnViewPlayer();
+    hooks::HideMenuCharacter();
     GameState::PlaySong = song;
-    if (screens::SongListWnd::Exist()) {
-        screens::SongListWnd::Instance().FadeClose(
-            false, [] { app::GameHelper::LoadScene(str::kGameSceneName); });
-        ui::UIRoot& root = *ui::UIRoot::Instance();
-        root.ResourceBar().Fade({});
-        root.MainMenu().Fade({});
-    } else {
-        app::GameHelper::LoadScene(str::kGameSceneName);
-    }
-    ui::IWindow* active = ui::WindowRegistry::ActiveWindow();
-    if (song && active != nullptr) {
-        const std::string prefab = active->PrefabName();
+    hooks::LeaveMenusForScene(std::string(str::kGameSceneName));
+    const std::optional<std::string> active = hooks::ActiveWindowPrefab();
+    if (song && active) {
+        const std::string& prefab = *active;
         GameLog::Info(std::string(str::kLogActiveWindow) + prefab);
         engine::Properties data;
         data.Assign(std::string(str::kPlayParamPage),
                     prefab + std::string(str::kPlayParamSeparator) + std::to_string(song->SongId));
         data.Assign(std::string(str::kPlayParamAction), std::string(str::kPlayParamActionValue));
         data.Assign(std::string(str::kPlayParamUnlock), unlockType);
-        services::AnalyticHelper::FireEvent(services::AnalyticEvent::vk_button_play, &data, true, false);
+        hooks::ReportPlayButton(data);
     }
 }
 
 void GameUtils::EnterGame() {
     OpenLoadingUnlessStartingUp();
-    app::GameHelper::LoadScene(str::kGameSceneName);
+    hooks::LoadScene(std::string(str::kGameSceneName));
 }
 
 // ---- [Tasks] --------------------------------------------------------------------------------
@@ -307,10 +295,10 @@ void GameUtils::EnterGame() {
 engine::Task GameUtils::DelayGetChestView(int type, engine::Vector3 pos, int num, std::function<void()> endAction,
                                           bool playSound) {
     co_await engine::WaitForSeconds(0.1f);
-    ui::FlyEffectManager::Instance()->CreateDiamondOrReviveCoinTrackMover(
+    hooks::FlyRewardToBar(
         type, num, pos,
         [endAction = std::move(endAction)] {
-            app::GameHelper::UpdateResourceBar(14);
+            hooks::UpdateResourceBar(14);
             if (endAction) endAction();
         },
         playSound);

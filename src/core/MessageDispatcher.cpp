@@ -221,6 +221,15 @@ void CallHandler(const MessageHandler& h, Message& m, bool contain) {
 
 // Calls the handlers the filter had when the walk began; a throw from an immediate send leaves
 // through here, so the walk count is kept by a guard.
+// A handler whose owner is gone is stamped removed as a removal during a walk would be.
+void DropIfOwnerGone(FilterEntry& f, HandlerSlot& slot) {
+    if (slot.removedAt != kNotRemoved || slot.handler.OwnerAlive()) return;
+    BusState& s = S();
+    slot.removedAt = ++s.removals;
+    f.hasStamped = true;
+    if (--f.live == 0) s.cleanupDue = true;
+}
+
 void CallHandlers(const std::shared_ptr<FilterEntry>& filter, Message& m, bool contain) {
     struct Walk {
         FilterEntry& f;
@@ -232,8 +241,12 @@ void CallHandlers(const std::shared_ptr<FilterEntry>& filter, Message& m, bool c
     const std::uint64_t since = S().removals;
     const std::size_t count = filter->slots.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const HandlerSlot& slot = filter->slots[i];
+        HandlerSlot& slot = filter->slots[i];
         if (slot.removedAt <= since) continue;
+        if (!slot.handler.OwnerAlive()) {
+            DropIfOwnerGone(*filter, slot);
+            continue;
+        }
         CallHandler(slot.handler, m, contain);
     }
 }
@@ -491,6 +504,35 @@ void MessageDispatcher::ClearListeners() {
     s.cleanupDue = false;
 }
 
+int MessageDispatcher::ListenerCount(std::string_view rMessageType) {
+    BusState& s = S();
+    const auto it = s.table.find(rMessageType);
+    if (it == s.table.end()) return 0;
+    int count = 0;
+    for (const std::shared_ptr<FilterEntry>& f : it->second->filters) {
+        for (const HandlerSlot& slot : f->slots) {
+            if (slot.removedAt == kNotRemoved && slot.handler.OwnerAlive()) ++count;
+        }
+    }
+    return count;
+}
+
+namespace {
+// Drops the handlers whose owners are gone, so they neither wait for a message nor keep their
+// filter alive.
+void DropDeadOwners() {
+    BusState& s = S();
+    if (s.deliveries > 0) return;
+    for (auto& [type, entry] : s.table) {
+        for (const std::shared_ptr<FilterEntry>& f : entry->filters) {
+            if (f->walks > 0) continue;
+            for (HandlerSlot& slot : f->slots) DropIfOwnerGone(*f, slot);
+            if (f->hasStamped) f->DropStamped();
+        }
+    }
+}
+}  // namespace
+
 void MessageDispatcher::Update() {
     BusState& s = S();
     const float dt = engine::Time::DeltaTime();
@@ -522,6 +564,7 @@ void MessageDispatcher::Update() {
         RemoveNow(l.MessageType, l.Filter, l.Handler);
     }
     s.pendingRemove.clear();
+    DropDeadOwners();
     Cleanup();
 
     for (std::size_t i = s.pendingAdd.size(); i-- > 0;) {

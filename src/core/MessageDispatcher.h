@@ -1,5 +1,5 @@
 #pragma once
-// src/core/MessageDispatcher.h — the message bus: subsystems notify each other by message name.
+// src/core/MessageDispatcher.h — the message bus: components notify each other by message name.
 //
 //     core::MessageDispatcher::AddListener(core::EventNames::GameOver, core::MessageHandler(this, &Hud::OnGameOver));
 //     core::MessageDispatcher::SendMessage(core::EventNames::GameOver);                       // at once
@@ -27,6 +27,13 @@
 //   engine shut down) the queue and every listener are cleared. A handler that throws during the
 //   pump is logged and the pump goes on; one that throws during an immediate send stops that
 //   message's delivery and the exception reaches the sender.
+//
+// Lifetime
+//   A handler made from a scene object and a member function (or from an owner and a callable)
+//   keeps a weak handle of the object, checked before every call: once the owner is destroyed the
+//   handler is never called again and no longer counts as a listener, whether or not the owner
+//   removed it (the pump drops it). Handlers without an owner (a free function, a plain callable)
+//   live until they are removed.
 //
 // Records
 //   Message records come from a pool and go back to it after delivery: a handler must not keep
@@ -115,7 +122,8 @@ private:
 
 // A handler: a callable taking the record. Two handlers are equal when they are copies of one
 // another, or are made from the same object and member function (or the same function), so a
-// listener can be removed with the handler it was added with.
+// listener can be removed with the handler it was added with. A handler with an owner (an
+// engine::Object) is callable only while its owner lives.
 class MessageHandler {
 public:
     MessageHandler() = default;
@@ -125,6 +133,13 @@ public:
                  !std::is_pointer_v<std::decay_t<F>>)
     MessageHandler(F f)  // NOLINT: implicit, so lambdas pass as handlers
         : fn_(std::move(f)), id_(NextId()) {}
+
+    // A callable that may use `owner`: never called once the owner is destroyed.
+    template <typename F>
+        requires std::invocable<F&, Message&>
+    MessageHandler(const engine::Object* owner, F f) : fn_(std::move(f)), id_(NextId()) {
+        Own(owner);
+    }
 
     MessageHandler(void (*fn)(Message&))  // NOLINT
         : fn_(fn) {
@@ -136,9 +151,12 @@ public:
         : fn_([object, method](Message& m) { (object->*method)(m); }), object_(object) {
         static_assert(sizeof(method) <= sizeof(Key));
         std::memcpy(key_.data(), &method, sizeof(method));
+        if constexpr (std::is_base_of_v<engine::Object, C>) Own(object);
     }
 
     explicit operator bool() const { return static_cast<bool>(fn_); }
+    // False once the handler's owner is destroyed; true for a handler without one.
+    bool OwnerAlive() const { return !owned_ || engine::IsAlive(owner_.Get()); }
     void operator()(Message& message) const { fn_(message); }
     bool operator==(const MessageHandler& other) const {
         if (id_ != 0 || other.id_ != 0) return id_ == other.id_;
@@ -148,11 +166,17 @@ public:
 private:
     using Key = std::array<unsigned char, 2 * sizeof(void*)>;
     static std::uint64_t NextId();
+    void Own(const engine::Object* owner) {
+        owner_ = const_cast<engine::Object*>(owner);
+        owned_ = true;
+    }
 
     std::function<void(Message&)> fn_;
     const void* object_ = nullptr;
     Key key_{};
     std::uint64_t id_ = 0;
+    engine::Ref<engine::Object> owner_;
+    bool owned_ = false;
 };
 
 // One registration, as the pending lists keep it.
@@ -197,6 +221,9 @@ public:
     static void ClearMessages();
     // Empties the listener table and both pending lists.
     static void ClearListeners();
+    // The handlers registered for `rMessageType` that can still be called (not removed, owner
+    // alive); pending additions are not counted.
+    static int ListenerCount(std::string_view rMessageType);
 
     // One pass of the pump; the stub calls it once a frame.
     static void Update();

@@ -4,9 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeImpl.h"
 #include "engine/platform/Platform.h"
-#include "src/app/GameHelper.h"
+#include "src/core/CoreHooks.h"
 #include "src/core/Strings.h"
-#include "src/diy/SearchWnd.h"
 
 namespace core {
 
@@ -45,7 +44,7 @@ void PermissionHelper::Request() { StartTask(RequestPermission()); }
 
 engine::Task PermissionHelper::RequestPermission() {
     if (CheckPermission()) {
-        app::GameHelper::OpenWnd<diy::SearchWnd>();
+        hooks::OpenSearchWindow();
         co_return;
     }
     granted_ = false;
@@ -64,7 +63,7 @@ engine::Task PermissionHelper::RequestPermission() {
         }
     }
     if (granted_) {
-        app::GameHelper::OpenWnd<diy::SearchWnd>();
+        hooks::OpenSearchWindow();
     } else {
         engine::Platform::Permissions().OpenSettings();
     }

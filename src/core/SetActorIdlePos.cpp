@@ -1,7 +1,7 @@
 #include "src/core/SetActorIdlePos.h"
 
 #include "engine/core/GameObject.h"
-#include "src/gameplay/PlayerHuman.h"
+#include "src/core/CoreHooks.h"
 
 namespace core {
 
@@ -11,9 +11,9 @@ void SetActorIdlePos::SetPos() {
     engine::Transform* parent = GetTransform().Parent();
     engine::Transform* grandParent = parent ? parent->Parent() : nullptr;
     if (grandParent == nullptr) return;
-    auto* human = grandParent->GetGameObject().GetComponent<gameplay::PlayerHuman>();
-    if (human == nullptr || !human->WeaponParent) return;
-    engine::Transform* holder = human->WeaponParent->Parent();
+    engine::Transform* weaponParent = hooks::CharacterWeaponParent(grandParent->GetGameObject());
+    if (weaponParent == nullptr) return;
+    engine::Transform* holder = weaponParent->Parent();
     if (holder == nullptr) return;
     holder->SetLocalPosition(oriPosition);
     holder->SetLocalEulerAngles(oriRotition);

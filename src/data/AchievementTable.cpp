@@ -3,10 +3,10 @@
 #include "engine/store/Prefs.h"
 #include "src/core/EventNames.h"
 #include "src/core/MessageDispatcher.h"
+#include "src/data/DataHooks.h"
 #include "src/data/GameState.h"
 #include "src/data/SavedValues.h"
 #include "src/data/SongData.h"
-#include "src/services/AnalyticDataHelper.h"
 
 namespace data {
 
@@ -45,8 +45,7 @@ void AchievementData::SetReachTrue(const SongData& song) {
     properties.Assign(std::string(str::kEventPropAchievementId), static_cast<std::int32_t>(Id));
     properties.Assign(std::string(str::kEventPropSongId), static_cast<std::int32_t>(songId));
     properties.Assign(std::string(str::kEventPropSongName), songName);
-    services::AnalyticDataHelper::Track(Id >= 2000 ? str::kEventAchievementExpert : str::kEventAchievementNormal,
-                                        properties);
+    hooks::TrackEvent(Id >= 2000 ? str::kEventAchievementExpert : str::kEventAchievementNormal, properties);
     core::MessageDispatcher::SendMessage(this, core::EventNames::ReachAchievement, std::any(this),
                                          core::MessageDelay::IMMEDIATE);
 }

@@ -5,10 +5,10 @@
 
 #include "engine/core/Format.h"
 #include "engine/store/Prefs.h"
+#include "src/data/DataHooks.h"
 #include "src/data/GameState.h"
 #include "src/data/PlayerResources.h"
 #include "src/data/SavedValues.h"
-#include "src/services/AnalyticDataHelper.h"
 
 namespace data {
 
@@ -72,7 +72,7 @@ void ChallengeSongTable::CheckUnlockNewChallengeSong() {
         engine::Properties properties;
         properties.Assign(std::string(str::kEventPropSongId), static_cast<std::int32_t>(song->SongId));
         properties.Assign(std::string(str::kEventPropSongName), song->Name);
-        services::AnalyticDataHelper::Track(str::kEventChallengeUnlock, properties);
+        hooks::TrackEvent(str::kEventChallengeUnlock, properties);
     }
 }
 

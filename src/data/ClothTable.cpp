@@ -14,12 +14,9 @@ using engine::Prefs;
 
 // ---- ClothData ------------------------------------------------------------------------------
 
-ClothData::ClothData() {
-    UnlockKeyPrefix = std::string(str::kClothUnlock);
-    PassKeyPrefix = std::string(str::kClothPass);
-    AdKeyPrefix = std::string(str::kClothAdTimes);
-    LevelKeyPrefix = std::string(str::kClothLevel);
-}
+ClothData::ClothData()
+    : SkinItemData({data::SkinType::Cloth, str::kClothUnlock, str::kClothPass, str::kClothAdTimes, str::kClothLevel,
+                    core::GameConst::ClothIconPath}) {}
 
 bool ClothData::Equiped() const {
     for (const auto& actor : ActorTable::Instance().GetAllItem()) {
@@ -28,13 +25,7 @@ bool ClothData::Equiped() const {
     return false;
 }
 
-std::string ClothData::IconPath() const { return std::string(core::GameConst::ClothIconPath); }
-
 // ---- ClothTable -----------------------------------------------------------------------------
-
-bool ClothTable::OnRecordLoaded(ClothData& record, int index) {
-    return ConfigTable::OnRecordLoaded(record, index) && ShopItemManager::Instance().InitData(record, index);
-}
 
 std::vector<std::shared_ptr<ClothData>> ClothTable::GetAllItemsByPlayerId(int actorId) const {
     std::vector<std::shared_ptr<ClothData>> cloths;
@@ -53,7 +44,7 @@ int ClothTable::UnlockCount() const {
     return static_cast<int>(std::count_if(cloths.begin(), cloths.end(), [](const auto& c) { return c->IsUnlock(); }));
 }
 
-int ClothTable::LastClothId() const { return Prefs::GetInt(str::kKeyLastClothId, DefaultClothId); }
-void ClothTable::SetLastClothId(int value) { Prefs::SetInt(str::kKeyLastClothId, value); }
+int ClothTable::LastClothId() const { return SavedId(str::kKeyLastClothId, DefaultClothId); }
+void ClothTable::SetLastClothId(int value) { SaveId(str::kKeyLastClothId, value); }
 
 }  // namespace data

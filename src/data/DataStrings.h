@@ -102,6 +102,7 @@ inline constexpr std::string_view kGsChallengeSongPlayTimes = "gs.ChallengeSongP
 inline constexpr std::string_view kGsReviveTime = "gs.ReviveTime";
 inline constexpr std::string_view kGsFreeReviveCount = "gs.FreeReviveCount";
 inline constexpr std::string_view kGsDIYADIsAlreadyPlay = "gs.DIYADIsAlreadyPlay";
+inline constexpr std::string_view kGsIsVIP = "gs.IsVIP";
 inline constexpr std::string_view kGsGetFlashByAnyMethod = "gs.GetFlashByAnyMethod";
 inline constexpr std::string_view kGsGameOpenTimes = "gs.GameOpenTimes";
 inline constexpr std::string_view kGsPlayGameTimes = "gs.PlayGameTimes";
@@ -391,6 +392,7 @@ inline constexpr std::string_view kDiyVideoId = "diy.videoId.";
 // ---- [Log] ----------------------------------------------------------------------------------
 
 inline constexpr std::string_view kLogNegativeBalance = "[data] negative balance refused: {0} ({1}, 0 stored)";
+inline constexpr std::string_view kLogNegativeBalanceRead = "[data] negative balance read as 0: {0} ({1} stored)";
 inline constexpr std::string_view kLogTableLoaded = "[data] table text loaded: {0} ({1} bytes)";
 inline constexpr std::string_view kLogTableTextMissing = "[data] table text not found: {0}";
 inline constexpr std::string_view kLogTableNameRejected = "[data] table name rejected: {0} (not a plain file name)";

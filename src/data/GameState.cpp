@@ -9,7 +9,6 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Platform.h"
 #include "engine/store/Prefs.h"
-#include "src/app/MainScript.h"
 #include "src/core/CommonUtils.h"
 #include "src/core/ConfigJsonLoader.h"
 #include "src/core/EventNames.h"
@@ -19,6 +18,7 @@
 #include "src/data/ActorTable.h"
 #include "src/data/AdConfigTable.h"
 #include "src/data/ChannelTable.h"
+#include "src/data/DataHooks.h"
 #include "src/data/LanguageManager.h"
 #include "src/data/PlayerResources.h"
 #include "src/data/ProductTable.h"
@@ -27,8 +27,6 @@
 #include "src/data/SongData.h"
 #include "src/data/SongManager.h"
 #include "src/data/TextResources.h"
-#include "src/app/GameHelper.h"
-#include "src/services/AnalyticDataHelper.h"
 
 namespace data {
 
@@ -103,6 +101,7 @@ GS_INT(ChallengeSongPlayTimes, 0)
 GS_INT(ReviveTime, 0)
 GS_INT(FreeReviveCount, 1)
 GS_INT(DIYADIsAlreadyPlay, 0)
+GS_FLAG(IsVIP, false)
 GS_FLAG_READ(GetFlashByAnyMethod, false)
 
 // ---- Lifetime counters (a window adds 1 at each opening)
@@ -218,7 +217,7 @@ int GameState::LastPlaySongId() {
 
 void GameState::SetLastPlaySongId(int value) {
     Prefs::SetInt(str::kGsLastPlaySongId, value);
-    services::AnalyticDataHelper::SetUserProperty(services::UserPropertyType::last_Song_id, static_cast<std::int32_t>(value));
+    hooks::SetLastSongProperty(value);
 }
 
 int GameState::ReplayTime() { return Prefs::GetInt(str::kGsReplayTime, 0); }
@@ -285,7 +284,7 @@ bool GameState::DailySongSwitch() {
 
 std::string GameState::OtherChannel() {
     std::string channel = ChannelTable::Instance().GetChannel();
-    app::GameHelper::SetChannelJava(channel);
+    hooks::SetPlatformChannel(channel);
     return channel;
 }
 
@@ -310,7 +309,7 @@ std::string GameState::GetSongType() {
 
 bool GameState::HalloweenIsEnd() { return Now() >= engine::DateTime(2025, 11, 3); }
 
-bool GameState::IsNoFirstGame() { return app::MainScript::IsNoFirstGame(); }
+bool GameState::IsNoFirstGame() { return hooks::IsNoFirstGame(); }
 
 engine::DateTime GameState::LastPrePareWndDate() {
     const std::string text = Prefs::GetString(str::kGsLastPrePareWndDate, str::kDate1970Text);
@@ -422,7 +421,7 @@ int GameState::LimitTimeFreeNewUserCount_NORUUS() { return Slot(7016).ShowTime; 
 int GameState::LimitTimeFreeOldUserCount_NORUUS() { return Slot(7017).ShowTime; }
 
 bool GameState::US_ADV_AllCompareSwitch() {
-    return app::MainScript::isTableInited && core::GameUtils::CheckUS() && Slot(7022).CanOpenAd == 1 &&
+    return hooks::TablesInited() && core::GameUtils::CheckUS() && Slot(7022).CanOpenAd == 1 &&
            USDynamicSwitch;
 }
 

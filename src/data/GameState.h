@@ -135,6 +135,9 @@ public:
     static void SetReviveTime(int value);
     static int FreeReviveCount();
     static void SetFreeReviveCount(int value);
+    // Membership: a member starts own songs without an advert.
+    static bool IsVIP();
+    static void SetIsVIP(bool value);
     static int DIYADIsAlreadyPlay();
     static void SetDIYADIsAlreadyPlay(int value);
     static bool GetFlashByAnyMethod();
@@ -422,7 +425,8 @@ public:
     static constexpr bool IsFirstStore = false;
     static constexpr bool IsSecondStore = false;
     static constexpr bool IsAdTicketVersion = false;
-    static constexpr bool IsPrepareShowEquipeVersion = false;
+    // The skin list of the preparation window: off in the game; only tests switch it on.
+    static inline bool IsPrepareShowEquipeVersion = false;
 
     // The player's resources, made by InitAllData.
     static inline std::shared_ptr<PlayerResources> mAccount;

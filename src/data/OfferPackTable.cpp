@@ -4,36 +4,30 @@
 #include "engine/store/Prefs.h"
 #include "src/data/ActorTable.h"
 #include "src/data/ClothTable.h"
+#include "src/data/DataHooks.h"
 #include "src/data/SavedValues.h"
 #include "src/data/SkateTable.h"
 #include "src/data/SwordTable.h"
-#include "src/app/GameHelper.h"
 #include "src/core/GameConst.h"
-#include "src/gameplay/PlayerHuman.h"
-#include "src/gameplay/skins/SkinUtils.h"
-#include "src/gameplay/skins/SkateSkinChanger.h"
 
 namespace data {
 
 namespace {
 // The item kept before a try-on goes back on the live character, when it is a human one.
 void PutBackOnCharacter(SkinType kind, int id) {
-    gameplay::PlayerHuman* human = gameplay::skins::CurrentHuman();
-    if (human == nullptr) return;
+    std::string model;
     if (kind == SkinType::Sword) {
         const auto sword = SwordTable::Instance().GetItem(id);
-        app::GameHelper::ChangeSword(id, sword ? sword->Model : std::string(), human->WeaponParent.Get(), true, false);
+        model = sword ? sword->Model : std::string();
     } else if (kind == SkinType::Skate) {
         const auto skate = SkateTable::Instance().GetItem(id);
-        auto& changer = gameplay::skins::SkateSkinChanger::Instance();
-        changer.StartSkinUtil();
-        changer.ChangeSkin(id, std::string(core::GameConst::SkateFolderName), skate ? skate->Model : std::string(),
-                           human->SkateParent.Get(), [](int chosen) { SkateTable::Instance().ChangeId(chosen); }, true);
-        changer.EndSkinUtil();
+        model = skate ? skate->Model : std::string();
     } else {
+        kind = SkinType::Cloth;
         const auto cloth = ClothTable::Instance().GetItem(id);
-        app::GameHelper::ChangeCloth(id, cloth ? cloth->Model : std::string(), human, true);
+        model = cloth ? cloth->Model : std::string();
     }
+    hooks::DressCharacter(kind, id, model);
 }
 }  // namespace
 

@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/store/Prefs.h"
+#include "src/data/DataHooks.h"
 #include "src/data/SavedValues.h"
-#include "src/services/AnalyticDataHelper.h"
 
 namespace data {
 
@@ -46,8 +46,8 @@ void PlayerLevelTable::SetLevelByStar(int starNum) {
     SetPlayerLevel(level);
     engine::Properties properties;
     properties.Assign(std::string(str::kEventPropLevel), static_cast<std::int32_t>(level));
-    services::AnalyticDataHelper::Track(str::kEventLevelUp, properties);
-    services::AnalyticDataHelper::SetUserProperty(services::UserPropertyType::lv, static_cast<std::int32_t>(level));
+    hooks::TrackEvent(str::kEventLevelUp, properties);
+    hooks::SetLevelProperty(level);
 }
 
 int PlayerLevelTable::MaxLevel() const { return records.empty() ? 0 : records.back()->Lv; }

@@ -11,15 +11,13 @@
 #include "src/core/GameLog.h"
 #include "src/core/MessageDispatcher.h"
 #include "src/data/ChallengeSongTable.h"
+#include "src/data/DataHooks.h"
 #include "src/data/DataStrings.h"
 #include "src/data/GameState.h"
 #include "src/data/PlayerLevelTable.h"
 #include "src/data/SongManager.h"
 #include "src/data/TextResources.h"
 #include "engine/core/Object.h"
-#include "src/ui/UIRoot.h"
-#include "src/screens/ingame/SettlementWnd.h"
-#include "src/services/AnalyticDataHelper.h"
 
 namespace data {
 
@@ -36,12 +34,24 @@ int PlayerResources::NonNegative(int value, std::string_view key) {
     return 0;
 }
 
-int PlayerResources::Gem() const { return Prefs::GetInt(str::kKeyGem, 0); }
+// A stored negative (an old build, a hand-edited or damaged file) reads as 0 as a write would
+// have made it; logged once, since balances are read every frame a bar shows them.
+int PlayerResources::StoredBalance(std::string_view key, int fallback) const {
+    const int value = Prefs::GetInt(key, fallback);
+    if (value >= 0) return value;
+    if (!loggedNegativeRead_) {
+        loggedNegativeRead_ = true;
+        engine::Log::Error(engine::Format(str::kLogNegativeBalanceRead, key, value));
+    }
+    return 0;
+}
+
+int PlayerResources::Gem() const { return StoredBalance(str::kKeyGem, 0); }
 
 void PlayerResources::SetGem(int value) {
     value = NonNegative(value, str::kKeyGem);
     Prefs::SetInt(str::kKeyGem, value);
-    services::AnalyticDataHelper::SetTotalDiamond(value);
+    hooks::SetTotalDiamond(value);
 }
 
 int PlayerResources::Flash() const { return Prefs::GetInt(str::kKeyFlash, 1); }
@@ -49,7 +59,7 @@ int PlayerResources::Flash() const { return Prefs::GetInt(str::kKeyFlash, 1); }
 // This edition gives no flashes: whatever is granted, none is kept.
 void PlayerResources::SetFlash(int /*value*/) { Prefs::SetInt(str::kKeyFlash, 0); }
 
-int PlayerResources::Shield() const { return Prefs::GetInt(str::kKeyShield, 1); }
+int PlayerResources::Shield() const { return StoredBalance(str::kKeyShield, 1); }
 
 void PlayerResources::SetShield(int value) {
     Prefs::SetInt(str::kKeyShield, NonNegative(value, str::kKeyShield));
@@ -64,7 +74,7 @@ void PlayerResources::SetAdTicket(int value) {
     core::MessageDispatcher::SendMessage(core::EventNames::ChangeAdTicketNum);
 }
 
-int PlayerResources::ChestKeyNum() const { return Prefs::GetInt(str::kKeyChestKeys, 0); }
+int PlayerResources::ChestKeyNum() const { return StoredBalance(str::kKeyChestKeys, 0); }
 void PlayerResources::SetChestKeyNum(int value) {
     Prefs::SetInt(str::kKeyChestKeys, std::min(NonNegative(value, str::kKeyChestKeys), 3));
 }
@@ -72,12 +82,12 @@ void PlayerResources::SetChestKeyNum(int value) {
 int PlayerResources::TotalStar() const { return Prefs::GetInt(str::kKeyTotalStar, 0); }
 
 void PlayerResources::SetTotalStar(int value) {
-    if (screens::SettlementWnd::IsVisible()) {
+    if (hooks::ResultWindowShown()) {
         ChallengeSongTable::Instance().CheckUnlockNewChallengeSong();
         PlayerLevelTable::Instance().SetLevelByStar(value);
     }
     Prefs::SetInt(str::kKeyTotalStar, value);
-    if (auto* root = engine::FindObjectOfType<ui::UIRoot>()) root->ResourceBar().OnUpdateLv();
+    hooks::RefreshBarLevel();
 }
 
 void PlayerResources::Init() {

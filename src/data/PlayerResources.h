@@ -9,7 +9,7 @@
 // Kept on purpose: a flash count is always stored as 0, and an advert-ticket count always reads
 // 0 (this edition hands out neither; their keys and messages stay for the screens that show
 // them). A negative balance is refused: the setters store 0 and log the first refused write of
-// each object. Main thread only.
+// each object, and a negative found stored reads as 0 (the first such read logged). Main thread only.
 
 #include <string_view>
 
@@ -40,8 +40,10 @@ public:
 
 private:
     int NonNegative(int value, std::string_view key);
+    int StoredBalance(std::string_view key, int fallback) const;
 
     bool loggedNegative_ = false;
+    mutable bool loggedNegativeRead_ = false;
 };
 
 }  // namespace data

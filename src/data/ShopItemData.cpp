@@ -1,9 +1,9 @@
 #include "src/data/ShopItemData.h"
 
 #include "engine/store/Prefs.h"
+#include "src/data/DataHooks.h"
 #include "src/data/DataStrings.h"
 #include "src/data/SavedValues.h"
-#include "src/app/GameHelper.h"
 
 namespace data {
 
@@ -50,11 +50,11 @@ int ShopItemData::CurrentCardNum() const { return Prefs::GetInt(PrefixKey(str::k
 void ShopItemData::SetCurrentCardNum(int value) { Prefs::SetInt(PrefixKey(str::kItemCardNum, Id), value); }
 
 engine::DateTime ShopItemData::TimeUnlockEndTime() const {
-    return app::GameHelper::GetDateTimeInSettings(PrefixKey(str::kItemTryOnEnd, Id));
+    return hooks::DateTimeSetting(PrefixKey(str::kItemTryOnEnd, Id));
 }
 
 void ShopItemData::SetTimeUnlockEndTime(const engine::DateTime& value) {
-    app::GameHelper::SaveDateTimeInSettings(PrefixKey(str::kItemTryOnEnd, Id), value);
+    hooks::SaveDateTimeSetting(PrefixKey(str::kItemTryOnEnd, Id), value);
 }
 
 bool ShopItemData::SavedModelLoaded() const { return ReadFlag(PrefixKey(str::kItemModelLoaded, Id)); }

@@ -8,36 +8,22 @@
 #include <string>
 #include <vector>
 
-#include "src/data/ConfigTable.h"
 #include "src/data/DataStrings.h"
-#include "src/data/Fields.h"
-#include "src/data/ShopItemData.h"
+#include "src/data/SkinItemTable.h"
 
 namespace data {
 
-class SkateData : public ShopItemData {
+class SkateData : public SkinItemData {
 public:
     SkateData();
 
-    std::string Name;
-
-    TABLE_FIELDS_DERIVED(SkateData, ShopItemData, Name)
-
-    int Key() override { return Id; }
-    data::SkinType SkinType() const override { return data::SkinType::Skate; }
     bool Equiped() const override;
     bool PlayerModelLoaded() const override { return LoadMode == 0 || SavedModelLoaded(); }
     // The model; skates above 5106 also their four extra parts.
     std::vector<std::string> DownloadKeys() const override;
-    std::string IconPath() const override;
-    std::string IconImageName() const override { return IconImage; }
-    std::string ModelName() const override { return Model; }
-    int AddTypeAddition() const { return AddType; }
-    int AddNumAddition() const { return AddNum; }
-    std::string GradeAddition() const { return Grade; }
 };
 
-class SkateTable : public ConfigTable<SkateData, SkateTable> {
+class SkateTable : public SkinItemTable<SkateData, SkateTable> {
 public:
     static constexpr std::string_view SkatePrefName = "SKIN_SKATE";
     static constexpr int DefaultSkateId = 5101;
@@ -58,9 +44,6 @@ public:
     int UnlockCount() const;
     // The id when the model is on the device, else 5101 (offline, the selection becomes 5101).
     int CheckCanDownloadAndSet(int skateId);
-
-protected:
-    bool OnRecordLoaded(SkateData& record, int index) override;
 };
 
 }  // namespace data

@@ -2,27 +2,19 @@
 
 #include <cmath>
 
+#include "engine/core/Component.h"
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
 #include "engine/store/Prefs.h"
-#include "src/app/LoadingWnd.h"
+#include "src/core/CoreHooks.h"
 #include "src/core/GameConst.h"
 #include "src/data/ActorTable.h"
 #include "src/data/ClothTable.h"
+#include "src/data/DataHooks.h"
 #include "src/data/DataStrings.h"
 #include "src/data/SavedValues.h"
 #include "src/data/SkateTable.h"
 #include "src/data/SwordTable.h"
-#include "src/app/GameHelper.h"
-#include "src/gameplay/MusicPlayer.h"
-#include "src/gameplay/PlayerHuman.h"
-#include "src/gameplay/skins/SkinUtils.h"
-#include "src/gameplay/skins/SkateSkinChanger.h"
-#include "src/ui/UIRoot.h"
-#include "src/data/SpriteManager.h"
-#include "src/gameplay/skins/PlayerManager.h"
-#include "src/screens/progress/ChestRewardWnd.h"
-#include "src/ui/WindowRegistry.h"
 
 namespace data {
 
@@ -89,34 +81,19 @@ void SkinHelper::SetTimeWhenFirstOpen() {
 }
 
 void SkinHelper::ChangeSkin(const ShopItemData& item) {
-    gameplay::PlayerHuman* human = gameplay::skins::CurrentHuman();
-    if (human == nullptr) {
-        // No character to dress: the choice is still kept, so the next character wears it.
-        switch (item.SkinType()) {
-            case SkinType::Cloth: ActorTable::Instance().ChangeId(item.Id); break;
-            case SkinType::Skate: SkateTable::Instance().ChangeId(item.Id); break;
-            case SkinType::Sword: SwordTable::Instance().ChangeId(item.Id); break;
-            default: break;
-        }
-        return;
+    std::string model;
+    if (item.SkinType() == SkinType::Cloth) {
+        const auto cloth = ClothTable::Instance().GetItem(item.Id);
+        model = cloth ? cloth->Model : std::string();
+    } else {
+        model = item.ModelName();
     }
+    if (hooks::DressCharacter(item.SkinType(), item.Id, model)) return;
+    // No character to dress: the choice is still kept, so the next character wears it.
     switch (item.SkinType()) {
-        case SkinType::Cloth: {
-            const auto cloth = ClothTable::Instance().GetItem(item.Id);
-            app::GameHelper::ChangeCloth(item.Id, cloth ? cloth->Model : std::string(), human, true);
-            break;
-        }
-        case SkinType::Skate: {
-            auto& changer = gameplay::skins::SkateSkinChanger::Instance();
-            changer.StartSkinUtil();
-            changer.ChangeSkin(item.Id, std::string(core::GameConst::SkateFolderName), item.ModelName(),
-                               human->SkateParent.Get(), [](int id) { SkateTable::Instance().ChangeId(id); }, true);
-            changer.EndSkinUtil();
-            break;
-        }
-        case SkinType::Sword:
-            app::GameHelper::ChangeSword(item.Id, item.ModelName(), human->WeaponParent.Get(), true, false);
-            break;
+        case SkinType::Cloth: ActorTable::Instance().ChangeId(item.Id); break;
+        case SkinType::Skate: SkateTable::Instance().ChangeId(item.Id); break;
+        case SkinType::Sword: SwordTable::Instance().ChangeId(item.Id); break;
         default: break;
     }
 }
@@ -127,38 +104,19 @@ void SkinHelper::PopGrWnd(std::shared_ptr<ShopItemData> item, ui::PopListType ty
                           std::function<void(screens::ChestRewardWnd&)> openAction,
                           std::function<void()> buttonAction) {
     if (!item) return;
-    // The singleton as it stands: queuing it must not drop a pop-up queued earlier.
-    screens::ChestRewardWnd& window = screens::ChestRewardWnd::EnsureInstance();
-    const std::string iconKey = item->IconPath();
-    const std::string iconName = item->IconImageName();
-    ui::WindowRegistry::AddPopWnd(&window, type, [=, &window] {
-        window.continueEvent = [item, continueAction] {
-            gameplay::skins::PlayerManager* players = gameplay::skins::PlayerManager::Instance();
-            if (players != nullptr && players->player) {
-                players->player->GetTransform().SetLocalPosition(engine::Vector3(10000.0f, 0.0f, 0.0f));
-            }
-            ChangeSkin(*item);
-            if (continueAction) continueAction();
-        };
-        window.closeEvent = closeAction;
-        window.clickBtnEvent = buttonAction;
-        const engine::Color purple = core::GameConst::PurpleBtn;
-        window.SetButtonData(buttonKey, kind, purple.r, purple.g, purple.b, purple.a, adPosition, adPositionType);
-        window.SetCloseCanShow(true);
-        data::SpriteManager* sprites = data::SpriteManager::Instance();
-        window.SetIconImgData(sprites != nullptr ? sprites->GetSprite(iconKey, iconName) : nullptr);
-        if (openAction) openAction(window);
-    });
+    hooks::PopRewardWindow(RewardPopUp{std::move(item), type, std::move(adPosition), std::move(adPositionType), kind,
+                                       std::move(buttonKey), std::move(continueAction), std::move(closeAction),
+                                       std::move(openAction), std::move(buttonAction)});
 }
 
 void SkinHelper::PlayChangeSkinEffect(const std::function<void()>& effect, bool playSound) {
     if (!canPlayEffect_) return;
     if (effect) effect();
-    if (!playSound || !app::LoadingWnd::Exist() || app::LoadingWnd::Instance().Visible()) return;
+    if (!playSound || !hooks::LoadingWindowHidden()) return;
     if (!soundAllowed_) return;
     soundAllowed_ = false;
-    if (gameplay::MusicPlayer* music = gameplay::MusicPlayer::Instance()) music->PlaySound(core::GameConst::Change_Skin);
-    ui::UIRoot* root = ui::UIRoot::Instance();
+    hooks::PlayChangeSkinSound();
+    engine::Component* root = core::hooks::TaskRunner();
     if (root == nullptr) {
         soundAllowed_ = true;
         return;

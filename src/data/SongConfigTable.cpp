@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "src/app/GameHelper.h"
+#include "src/core/CoreHooks.h"
 #include "src/core/Strings.h"
 #include "src/data/GameState.h"
 #include "src/data/SkinHelper.h"
@@ -28,11 +28,11 @@ SongConfigTable::SongConfigTable() {
 
 std::string SongConfigTable::TableName() {
     if (!chosenName_.empty()) return chosenName_;
-    const std::string phone = app::GameHelper::GetCountryCode();
+    const std::string phone = core::hooks::PhoneCountryCode();
     std::string sim;
     std::string ip;
     if (!GameState::CloseIpSim()) {
-        sim = app::GameHelper::GetSimCountryCode();
+        sim = core::hooks::SimCountryCode();
         ip = GameState::CountryCodeByIp.value_or("");
     }
     GameState::CountryCodeSIM = sim;

@@ -1,10 +1,10 @@
 #include "src/data/SongData.h"
 
 #include "engine/store/Prefs.h"
+#include "src/data/DataHooks.h"
 #include "src/data/DataStrings.h"
 #include "src/data/GameState.h"
 #include "src/data/SavedValues.h"
-#include "src/services/AnalyticDataHelper.h"
 
 namespace data {
 
@@ -92,7 +92,7 @@ int SongData::IsUnLock() const {
 }
 
 void SongData::SetIsUnLock(int value) {
-    if (value == 1) services::AnalyticDataHelper::SetAddTotalSong(1);
+    if (value == 1) hooks::AddTotalSong(1);
     Prefs::SetInt(SavedKey(str::kSongIsUnlock), value);
 }
 

@@ -4,16 +4,15 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "src/app/GameHelper.h"
+#include "src/core/CoreHooks.h"
 #include "src/core/GameLog.h"
 #include "src/core/Strings.h"
+#include "src/data/DataHooks.h"
 #include "src/data/DataStrings.h"
 #include "src/data/GameState.h"
 #include "src/data/HolidayTable.h"
 #include "src/data/SavedValues.h"
 #include "src/data/SongConfigTable.h"
-#include "src/diy/DIYSongData.h"
-#include "src/diy/DiySongPrefsRecord.h"
 
 namespace data {
 
@@ -44,7 +43,7 @@ SongManager::SongManager() {
 
 std::string SongManager::TableName() {
     engine::Log::Info(engine::Format(str::kLogSongChannel, GameState::OtherChannel()));
-    const std::string sim = app::GameHelper::GetSimCountryCode();
+    const std::string sim = core::hooks::SimCountryCode();
     const std::string ip = GameState::CountryCodeByIp.value_or("");
     SongConfigTable& config = SongConfigTable::Instance();
     std::shared_ptr<SongConfig> record;
@@ -224,11 +223,12 @@ void SongManager::RefreshAllSong() {
 
 SongManager::SongPtr SongManager::GetOneDIYData(std::string_view notePath) const {
     const std::string name = std::filesystem::path(std::string(notePath)).stem().string();
-    return CreatOneDIYData(diy::DiySongPrefsRecord::GetFromPresis(name));
+    return CreatOneDIYData(hooks::DiySongRecord(name));
 }
 
-SongManager::SongPtr SongManager::CreatOneDIYData(const diy::DiySongPrefsRecord& record) const {
-    auto song = std::make_shared<diy::DIYSongData>(record.songName);
+SongManager::SongPtr SongManager::CreatOneDIYData(const DiySongFields& record) const {
+    SongPtr song = hooks::NewDiySong(record.songName);
+    if (!song) return nullptr;
     song->Author = std::string(str::kDiyAuthor);
     song->CardType = 0;
     song->SongId = record.songId;

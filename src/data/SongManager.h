@@ -17,11 +17,9 @@
 #include "src/data/ConfigTable.h"
 #include "src/data/SongData.h"
 
-namespace diy {
-class DiySongPrefsRecord;
-}
-
 namespace data {
+
+struct DiySongFields;
 
 enum class SongTab : int { NORMAL = 0, HOT = 2, FAVORITE = 3, DAILY = 4 };
 DATA_ENUM_NAMES(SongTab, NORMAL, HOT, FAVORITE, DAILY)
@@ -75,7 +73,7 @@ public:
     // The own-song record for a note file (by its file name).
     SongPtr GetOneDIYData(std::string_view notePath) const;
     // A new own-song record from its saved description; not added to the table.
-    SongPtr CreatOneDIYData(const diy::DiySongPrefsRecord& record) const;
+    SongPtr CreatOneDIYData(const DiySongFields& record) const;
 
     SongList SongDataCatList;            // songs of the level-path list
     SongList SongDataSort20List;         // filled by the result screen's recommendation

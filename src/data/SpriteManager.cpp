@@ -57,7 +57,7 @@ engine::Task SpriteManager::LoadAtlas(std::string key, std::string path) {
 }
 
 std::shared_ptr<engine::Sprite> SpriteManager::GetSprite(std::string_view key, std::string_view name) const {
-    const auto it = atlases_.find(std::string(key));
+    const auto it = atlases_.find(key);
     if (it == atlases_.end()) return nullptr;
     return it->second->HasSprite(std::string(name)) ? it->second->GetSprite(std::string(name)) : nullptr;
 }

@@ -70,7 +70,8 @@ private:
     // default cover when none is set).
     engine::Task LoadField(std::string path, std::shared_ptr<engine::SpriteAtlas> SpriteManager::*field);
 
-    std::map<std::string, std::shared_ptr<engine::SpriteAtlas>> atlases_;
+    // Transparent: a look-up by view (every combo digit of a level) builds no key.
+    std::map<std::string, std::shared_ptr<engine::SpriteAtlas>, std::less<>> atlases_;
     std::vector<std::shared_ptr<SpriteGroup>> spriteGroups_;
 };
 

@@ -7,36 +7,25 @@
 #include <string>
 #include <vector>
 
-#include "src/data/ConfigTable.h"
 #include "src/data/DataStrings.h"
-#include "src/data/Fields.h"
-#include "src/data/ShopItemData.h"
+#include "src/data/SkinItemTable.h"
 
 namespace data {
 
-class SwordData : public ShopItemData {
+class SwordData : public SkinItemData {
 public:
     SwordData();
 
-    std::string Name;
     int Color = 0;  // 2: keeps its default look; otherwise takes the player's colour
 
-    TABLE_FIELDS_DERIVED(SwordData, ShopItemData, Name, Color)
+    TABLE_FIELDS_DERIVED(SwordData, SkinItemData, Color)
 
-    int Key() override { return Id; }
-    data::SkinType SkinType() const override { return data::SkinType::Sword; }
     bool Equiped() const override;
     bool PlayerModelLoaded() const override { return LoadMode == 0 || SavedModelLoaded(); }
     std::vector<std::string> DownloadKeys() const override { return {Model}; }
-    std::string IconPath() const override;
-    std::string IconImageName() const override { return IconImage; }
-    std::string ModelName() const override { return Model; }
-    int AddTypeAddition() const { return AddType; }
-    int AddNumAddition() const { return AddNum; }
-    std::string GradeAddition() const { return Grade; }
 };
 
-class SwordTable : public ConfigTable<SwordData, SwordTable> {
+class SwordTable : public SkinItemTable<SwordData, SwordTable> {
 public:
     static constexpr std::string_view SwordPrefName = "SKIN_SWORD";
     static constexpr int DefaultSwordId = 4101;

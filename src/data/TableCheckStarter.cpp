@@ -1,7 +1,6 @@
 #include "src/data/TableCheckStarter.h"
 
 #include "engine/core/TypeImpl.h"
-#include "src/app/GameHelper.h"
 #include "src/core/GameLog.h"
 #include "src/data/AchievementTable.h"
 #include "src/data/ActorTable.h"
@@ -13,6 +12,7 @@
 #include "src/data/ChestCardTable.h"
 #include "src/data/ChestTable.h"
 #include "src/data/ClothTable.h"
+#include "src/data/DataHooks.h"
 #include "src/data/DataStrings.h"
 #include "src/data/GroupThemeTable.h"
 #include "src/data/HolidayTable.h"
@@ -24,7 +24,6 @@
 #include "src/data/SongConfigTable.h"
 #include "src/data/SongManager.h"
 #include "src/data/SwordTable.h"
-#include "src/screens/songs/SongListWnd.h"
 
 namespace data {
 
@@ -72,7 +71,7 @@ void TableCheckStarter::CheckAllTables() {
 
 void TableCheckStarter::Start() {
     CheckAllTables();
-    app::GameHelper::OpenWnd<screens::SongListWnd>();
+    hooks::OpenSongList();
 }
 
 ENGINE_DEFINE_COMPONENT(TableCheckStarter, engine::Component)

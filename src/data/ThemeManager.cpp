@@ -6,11 +6,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeImpl.h"
 #include "engine/ui/Image.h"
+#include "src/data/DataHooks.h"
 #include "src/data/DataStrings.h"
 #include "src/data/GameState.h"
 #include "src/data/GroupThemeTable.h"
-#include "src/app/GameHelper.h"
-#include "src/ui/UIGradient.h"
 
 namespace data {
 
@@ -66,14 +65,14 @@ void ThemeManager::ChangeTheme() {
 }
 
 int ThemeManager::CurrentThemeIndex() {
-    const std::vector<int>& groups = app::GameHelper::GroupSort;
+    const std::vector<int> groups = hooks::ThemeGroups();
     const int selected = GameState::SelectedTheme();
     if (selected >= 0 && selected < static_cast<int>(groups.size()) && groups[static_cast<std::size_t>(selected)] != 0) {
         if (const auto group = GroupThemeTable::Instance().GetItem(groups[static_cast<std::size_t>(selected)])) {
             return group->ThemeId;
         }
     }
-    return app::GameHelper::CurrentTheme();
+    return hooks::CurrentTheme();
 }
 
 // ---- ThemeChanged ---------------------------------------------------------------------------
@@ -88,7 +87,6 @@ void ThemeChanged::DeclareFields(engine::FieldList<ThemeChanged>& f) {
 }
 
 void ThemeChanged::Awake() {
-    gradient_ = GetComponent<ui::UIGradient>();
     ThemeManager* themes = ThemeManager::Instance();
     if (themes == nullptr) return;
     token_ = themes->OnThemeChangeHandler.Add([this] { Apply(); }, this);
@@ -105,8 +103,8 @@ void ThemeChanged::Apply() {
     if (themes == nullptr) return;
     const int index = ThemeManager::CurrentThemeIndex();
     // A top part whose theme is outside the top list keeps the gradient it has.
-    if (mThemeType == ThemePartType::Top && gradient_ != nullptr) {
-        if (const ThemeData* top = themes->GetTopTheme(index)) gradient_->SetEffectGradient(top->gradient);
+    if (mThemeType == ThemePartType::Top) {
+        if (const ThemeData* top = themes->GetTopTheme(index)) hooks::PaintGradient(GetGameObject(), top->gradient);
     }
     if (index >= 0 && index < static_cast<int>(mSprites.size()) && mImage) {
         mImage->SetSprite(mSprites[static_cast<std::size_t>(index)]);

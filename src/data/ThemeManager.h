@@ -21,9 +21,6 @@
 namespace engine::ui {
 class Image;
 }
-namespace ui {
-class UIGradient;
-}
 
 namespace data {
 
@@ -82,7 +79,6 @@ public:
     void OnDestroy() override;
 
 private:
-    ui::UIGradient* gradient_ = nullptr;
     int token_ = 0;
 };
 

@@ -3,11 +3,19 @@
 #include <string>
 
 #include "src/core/GameLog.h"
+#include "src/core/GameUtils.h"
+#include "src/data/GameState.h"
 #include "src/diy/DiyStrings.h"
+#include "src/screens/songs/SongListWnd.h"
+#include "src/ui/UIRoot.h"
 
 namespace diy {
 
 ENGINE_DEFINE_COMPONENT(DIYSongItem, engine::Component)
+
+void DIYSongItem::Start() {
+    if (engine::ui::Button* b = m_playBtn.Get()) b->onClick.AddListener([this] { OnPlayClick(); }, this);
+}
 
 void DIYSongItem::SetData(DIYSongData* song) {
     if (song == nullptr) {
@@ -15,10 +23,34 @@ void DIYSongItem::SetData(DIYSongData* song) {
         return;
     }
     song_ = song;
-    if (engine::ui::Text* t = nameText.Get()) t->SetText(song->name);
+    if (engine::ui::Text* t = m_nameTxt.Get()) t->SetText(song->Name);
     const int count = song->StarNum();
     for (std::size_t i = 0; i < stars.size(); ++i) {
-        if (engine::GameObject* mark = stars[i].Get()) mark->SetActive(static_cast<int>(i) < count);
+        if (ui::ComToggle* star = stars[i].Get()) star->SetIsAtive(static_cast<int>(i) < count);
+    }
+}
+
+void DIYSongItem::OnPlayClick() {
+    if (song_ == nullptr) {
+        core::GameLog::Error(std::string(str::kDiyItemNoSong) + GetGameObject().Name());
+        return;
+    }
+    if (song_->isInSearch) {
+        if (screens::SongListWnd::Exist()) screens::SongListWnd::Instance().StartDIY(song_->path);
+        return;
+    }
+    song_->SongId = -1;
+    // The card sees its record through the list; the song to play is a record of its own.
+    auto song = std::make_shared<DIYSongData>(*song_);
+    data::GameState::PlaySong = song;
+    if (screens::SongListWnd::Exist() && screens::SongListWnd::Instance().WndObject() != nullptr) {
+        screens::SongListWnd::Instance().FadeClose(false, [] { core::GameUtils::EnterGame(); });
+        if (ui::UIRoot* root = ui::UIRoot::Existing()) {
+            root->ResourceBar().Fade({});
+            root->MainMenu().Fade({});
+        }
+    } else {
+        core::GameUtils::EnterGame();
     }
 }
 

@@ -55,6 +55,18 @@ public:
         text(s::kDiyVideoId, record.videoId);
         return record;
     }
+
+    // Stores the five saved fields under their keys (the song id keys them).
+    void WriteToPresis() const {
+        const std::string id = std::to_string(songId);
+        using engine::Prefs;
+        namespace s = data::str;
+        Prefs::SetString(std::string(s::kDiyAudioPath) + id, audioPath);
+        Prefs::SetString(std::string(s::kDiyNoteName) + id, noteName);
+        Prefs::SetInt(std::string(s::kDiySpeed) + id, speed);
+        Prefs::SetInt(std::string(s::kDiyType) + id, type);
+        Prefs::SetString(std::string(s::kDiyVideoId) + id, videoId);
+    }
 };
 
 }  // namespace diy

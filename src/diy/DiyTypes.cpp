@@ -2,11 +2,14 @@
 
 #include "src/diy/BasicController.h"
 #include "src/diy/DIYSongItem.h"
+#include "src/diy/DIYStartItem.h"
+#include "src/diy/analysis/BeatEventProvider.h"
+#include "src/diy/analysis/Cadencer.h"
 
 namespace diy {
 
 void RegisterComponentTypes() {
-    game::RegisterTypes<DIYSongItem, BasicController>();
+    game::RegisterTypes<DIYSongItem, DIYStartItem, BasicController, analysis::Cadencer, analysis::BeatEventProvider>();
 }
 
 }  // namespace diy

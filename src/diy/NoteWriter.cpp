@@ -1,16 +1,16 @@
 #include "src/diy/NoteWriter.h"
 
-#include <fstream>
-#include <system_error>
+#include <filesystem>
 
 #include "engine/core/Format.h"
+#include "src/core/FileUtil.h"
 #include "src/core/GameLog.h"
 #include "src/diy/DiyStrings.h"
 
 namespace diy {
 
 namespace {
-std::string Num(float v) { return engine::FormatRoundTrip(v); }
+std::string Num(float v) { return engine::FormatGeneral(v, 7); }
 }  // namespace
 
 std::string NoteWriter::ToText(const std::vector<std::shared_ptr<gameplay::RingData>>& rows) {
@@ -30,17 +30,17 @@ std::string NoteWriter::ToText(const std::vector<std::shared_ptr<gameplay::RingD
     return text;
 }
 
-bool NoteWriter::Write(const std::filesystem::path& path,
-                       const std::vector<std::shared_ptr<gameplay::RingData>>& rows) {
-    std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    const std::string text = ToText(rows);
-    if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    if (!out) {
-        core::GameLog::Error(std::string(str::kNoteWriteFailed) + path.string());
+bool NoteWriter::write(const std::string& name, const std::vector<std::shared_ptr<gameplay::RingData>>& noteDatas,
+                       const std::string& txtPath) {
+    isWriting = true;
+    const std::string path = (std::filesystem::path(txtPath) / name).string();
+    core::GameLog::Debug(std::string(str::kNoteWriting) + name);
+    if (!core::FileUtil::SafeWriteAllText(path, ToText(noteDatas))) {
+        core::GameLog::Error(std::string(str::kNoteWriteFailed) + name);
         return false;
     }
+    noteNum = static_cast<int>(noteDatas.size());
+    isWriting = false;
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "src/gameplay/Autoplay.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -7,17 +9,20 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/core/Random.h"
 #include "engine/scene3d/Camera.h"
 #include "src/core/EventNames.h"
+#include "src/core/GameLog.h"
 #include "src/core/GameTuning.h"
 #include "src/core/MessageDispatcher.h"
 #include "src/data/ChallengeSongTable.h"
 #include "src/data/GameState.h"
 #include "src/data/SongManager.h"
+#include "src/gameplay/GameplayStrings.h"
 #include "src/gameplay/Gamer.h"
 #include "src/gameplay/PlayerAnimCommands.h"
 #include "src/gameplay/PlayerHuman.h"
@@ -72,7 +77,7 @@ std::shared_ptr<data::SongData> Autoplay::SongOfTable(const std::string& tableNa
 }
 
 AutoplayResult Autoplay::Play(const std::string& tableText, const std::string& tableName, float dt,
-                              std::uint32_t seed, std::shared_ptr<data::SongData> song) {
+                              std::uint32_t seed, std::shared_ptr<data::SongData> song, const AutoplayHooks& hooks) {
     AutoplayResult result;
     engine::Engine* engine = engine::Engine::Instance();
     if (engine == nullptr || !(dt > 0.0f)) return result;
@@ -125,12 +130,25 @@ AutoplayResult Autoplay::Play(const std::string& tableText, const std::string& t
     core::MessageDispatcher::AddListener(core::EventNames::GameOver, onEnd, true);
     // Started as the player starts it: the preparation window's start brings the rings back
     // from where the window put them while it was up.
-    if (screens::PrepareWnd::Exist()) screens::PrepareWnd::Instance().OnStartClick();
+    if (screens::PrepareWnd::Exist()) screens::PrepareWnd::Instance().StartGame();
     else core::MessageDispatcher::SendMessage(core::EventNames::StartGame);
-    const int limit = static_cast<int>((gamer->EndTime + 5.0f) / dt) + 2;
+    // The end comes from the table: counted in double and bounded by the longest time a table
+    // may hold, so no end, however it reads, overflows the count or runs without end.
+    const double maxSeconds = static_cast<double>(str::kMaxNoteTimeMs) / 1000.0 + 5.0;
+    const double seconds = std::isfinite(gamer->EndTime)
+                               ? std::clamp(static_cast<double>(gamer->EndTime) + 5.0, 0.0, maxSeconds)
+                               : maxSeconds;
+    const int limit = static_cast<int>(std::min(seconds / dt, 1.0e9)) + 2;
+    result.hasSong = !song->File.empty();
     while (endKind == -99.0f && result.frames < limit) {
-        engine->Step(dt);
+        engine->Step(hooks.frameTime ? hooks.frameTime() : dt);
         ++result.frames;
+        if (!level) continue;
+        if (level->SongPosition()) result.songPlayed = true;
+        if (hooks.afterFrame) hooks.afterFrame(*level);
+    }
+    if (endKind == -99.0f) {
+        core::GameLog::Error(engine::Format(str::kAutoplayNoEnd, tableName, result.frames));
     }
     core::MessageDispatcher::RemoveListener(core::EventNames::GameOver, onEnd, true);
     result.finished = endKind == 1.0f;
@@ -162,7 +180,8 @@ std::string Autoplay::Line(const AutoplayResult& r) {
     std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(r.hash));
     return "autoplay score=" + std::to_string(r.score) + " perfect=" + std::to_string(r.perfect) +
            " normal=" + std::to_string(r.normal) + " miss=" + std::to_string(r.miss) +
-           " maxcombo=" + std::to_string(r.maxCombo) + " frames=" + std::to_string(r.frames) + " hash=" + hash;
+           " maxcombo=" + std::to_string(r.maxCombo) + " frames=" + std::to_string(r.frames) + " hash=" + hash +
+           " song=" + (r.songPlayed ? "played" : r.hasSong ? "none" : "absent");
 }
 
 }  // namespace gameplay

@@ -49,7 +49,8 @@ void CameraShake::LateUpdate() {
     const engine::Vector3 offset =
         ShakeType == 0 ? s * engine::Random::InsideUnitSphere() * shakeAmount : s * shakeVector3;
     const float z = camTransform->LocalPosition().z;
-    // Pinned: z builds on the current position, so types 0 and 3 add up frame by frame.
+    // z builds on the current position, so types 0 and 3 add up frame by frame: the camera drifts
+    // along the track during the shake instead of snapping back to where it started.
     camTransform->SetLocalPosition({restPosition.x + offset.x, restPosition.y + offset.y, z + offset.z});
     restPosition.z = z;
     shake -= engine::Time::DeltaTime();

@@ -12,6 +12,11 @@ ENGINE_DEFINE_COMPONENT(GameFailTip, engine::Component)
 
 void GameFailMask::Start() { GetGameObject().SetActive(false); }
 
+void GameFailMask::Update() {
+    // Out of a window that has gone: nothing will hide it again.
+    if (away && !home) engine::Destroy(&GetGameObject());
+}
+
 void GameFailMask::FadeTo(float alpha) {
     if (fadeTween) fadeTween->Kill(false);
     fadeTween.reset();
@@ -25,6 +30,20 @@ void GameFailMask::FadeTo(float alpha) {
 }
 
 void GameFailMask::SetActive(bool active) {
+    engine::Transform& self = GetTransform();
+    if (active && !away) {
+        engine::Transform* parent = self.Parent();
+        if (parent != nullptr && !parent->GetGameObject().ActiveInHierarchy() && parent->Parent() != nullptr) {
+            home = parent;
+            away = true;
+            self.SetParent(parent->Parent(), false);
+            self.SetAsLastSibling();
+        }
+    } else if (!active && away) {
+        if (home) self.SetParent(home.Get(), false);
+        home = nullptr;
+        away = false;
+    }
     GetGameObject().SetActive(active);
     if (!active) return;
     if (m_img) m_img->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
@@ -32,7 +51,8 @@ void GameFailMask::SetActive(bool active) {
 }
 
 void GameFailMask::PlayFlash() {
-    // Pinned: flashHigh is not reset when the mask shows again.
+    // flashHigh is not reset when the mask shows again: a second failure in one level carries on
+    // the strong-weak alternation where the first stopped.
     flashHigh = !flashHigh;
     FadeTo(flashHigh ? 0.8f : 0.4f);
 }

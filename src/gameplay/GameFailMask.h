@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeImpl.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -20,16 +21,22 @@ class GameFailMask : public engine::Component {
 public:
     engine::Ref<engine::ui::Image> m_img;
 
-    // Shown: fades in to alpha 0.4; hidden: off.
+    // Shown: fades in to alpha 0.4; hidden: off. The fail sequence hides the in-game window that
+    // holds the mask, so a mask shown under a hidden parent steps out to the window's own parent
+    // (drawn above it) until it is hidden again, when it goes back home.
     void SetActive(bool active);
     // The next pulse: 0.8, 0.4, 0.8, ... (the alternation carries on over a second failure).
     void PlayFlash();
     bool FlashHigh() const { return flashHigh; }
 
     void Start() override;
+    void Update() override;
     static void DeclareFields(engine::FieldList<GameFailMask>& f) { f.Add("m_img", &GameFailMask::m_img); }
 
 private:
+    // The window the mask belongs to, while the mask is out of it.
+    engine::Ref<engine::Transform> home;
+    bool away = false;
     void FadeTo(float alpha);
     bool flashHigh = false;
     engine::TweenPtr fadeTween;

@@ -33,12 +33,34 @@ inline constexpr std::string_view kRotateInfoValueSeparator = "|";
 // Ring objects are named "<point>_<row>".
 inline constexpr std::string_view kRingNameSeparator = "_";
 inline constexpr std::string_view kNoRingTemplate = "[level] no ring kind for the row, built as an empty ring: ";
-inline constexpr std::string_view kBadRotateInfo = "[level] surface segment skipped, numbers do not read: ";
+// {0} the row's time (s), {1} how many segments were skipped, {2} the head of the first.
+inline constexpr std::string_view kBadRotateInfo =
+    "[level] surface segments skipped, numbers do not read: row at {0} s ({1} segments, first '{2}')";
 inline constexpr std::size_t kMaxSurfaceSegments = 64;
 // The guide-arrow token names the arrow part object.
 inline constexpr std::string_view kGuideArrowToken = "part:Arrow";
 inline constexpr std::string_view kNoteTableMissing = "[level] note table not found: ";
 inline constexpr std::string_view kNoteTableEmpty = "[level] note table holds no playable rows: ";
+// Bounds of a note table from outside. No song runs near half an hour (own songs included), and
+// the longest shipped table has a few hundred rows: a row timed later is skipped, and a table of
+// more rows is refused before a single ring object is made for it.
+inline constexpr float kMaxNoteTimeMs = 30.0f * 60.0f * 1000.0f;
+inline constexpr std::size_t kMaxNoteRows = 5000;
+// {0} table, {1} line of the table, {2} why, {3} the time as read (ms).
+inline constexpr std::string_view kNoteRowSkipped = "[level] note row skipped: {0} line {1} ({2}: {3})";
+inline constexpr std::string_view kNoteRowBadTime = "time is not a number from 0 to the longest song";
+inline constexpr std::string_view kNoteRowOutOfOrder = "time is before the point before it";
+// {0} table, {1} how many more rows were skipped without a line of their own.
+inline constexpr std::string_view kNoteRowsMoreSkipped = "[level] note rows skipped: {0} ({1} more)";
+// {0} table, {1} its rows, {2} the most a table may hold.
+inline constexpr std::string_view kNoteTableTooLong = "[level] note table refused: {0} ({1} rows, at most {2})";
+inline constexpr std::size_t kMaxNoteRowWarnings = 8;
+// Rings of a level, supply copies included (a row may make up to 37).
+inline constexpr std::size_t kMaxLevelRings = 2 * kMaxNoteRows;
+// {0} table, {1} its rings, {2} the most a level may make.
+inline constexpr std::string_view kNoteTableTooManyRings = "[level] note table refused: {0} ({1} rings, at most {2})";
+// {0} table, {1} frames stepped.
+inline constexpr std::string_view kAutoplayNoEnd = "[autoplay] level did not end: {0} (stopped after {1} frames)";
 inline constexpr std::string_view kDefaultNoteTable = "Note_Default";
 
 // ---- [Level] --------------------------------------------------------------------------------

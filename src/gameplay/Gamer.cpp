@@ -5,6 +5,7 @@
 
 #include "engine/content/ObjectPool.h"
 #include "engine/content/Resources.h"
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "src/assets/NoteAssetLoader.h"
@@ -44,6 +45,36 @@ ENGINE_DEFINE_COMPONENT(Gamer, engine::Component)
 
 namespace {
 engine::Ref<Gamer> gInstance;
+
+void DropUnplayableRows(std::vector<RingData>& rows, const std::string& tableName) {
+    // The level ends after its last time and places each point by its time: a time that is not a
+    // number, that lies past any song, or that goes back before the point before it would lose
+    // the rings after it or keep the level running for ever. Such a row is skipped.
+    std::size_t skipped = 0;
+    float lastTime = 0.0f;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const float time = rows[i].Time;
+        std::string_view why;
+        if (!std::isfinite(time) || time < 0.0f || time > str::kMaxNoteTimeMs) why = str::kNoteRowBadTime;
+        else if (time != 0.0f && time < lastTime) why = str::kNoteRowOutOfOrder;
+        if (!why.empty()) {
+            // Records start on the table's third line.
+            if (skipped++ < str::kMaxNoteRowWarnings) {
+                const std::string read = engine::FormatRoundTrip(time);
+                core::GameLog::Warn(engine::Format(str::kNoteRowSkipped, tableName, i + 3, why, read));
+            }
+            continue;
+        }
+        if (time != 0.0f) lastTime = time;
+        if (kept != i) rows[kept] = std::move(rows[i]);
+        ++kept;
+    }
+    rows.resize(kept);
+    if (skipped > str::kMaxNoteRowWarnings) {
+        core::GameLog::Warn(engine::Format(str::kNoteRowsMoreSkipped, tableName, skipped - str::kMaxNoteRowWarnings));
+    }
+}
 
 }  // namespace
 
@@ -290,7 +321,15 @@ void Gamer::BuildPointGroups(const std::string& tableName, int gameMode, float s
         core::GameLog::Error(std::string(str::kNoteTableMissing) + tableName);
         return;
     }
+    // Every row becomes ring objects up front: a table longer than any song holds is refused
+    // before it is parsed at all.
+    const std::size_t lines = data::TableParser::SplitLines(text->Text()).size();
+    if (lines > str::kMaxNoteRows + 2) {
+        core::GameLog::Error(engine::Format(str::kNoteTableTooLong, tableName, lines - 2, str::kMaxNoteRows));
+        return;
+    }
     auto parsed = data::TableParser::ParseValue<RingData>(text->Text(), tableName);
+    if (parsed) DropUnplayableRows(*parsed, tableName);
     // An unreadable table, an empty one, one of a single row (its last point needs the row before
     // it) or one without a single timed row (no Time column: not a note table) builds nothing.
     const auto timed = [](const RingData& r) { return r.Time > 0.0f; };
@@ -351,6 +390,13 @@ void Gamer::BuildPointGroups(const std::string& tableName, int gameMode, float s
     if (data::GameState::PlaySong) data::GameState::PlaySong->MaxScore = score.ScoreByCompute();
     CompletePointGroup(group, 0.0f, previousPointTime, gameMode, speedOrDistance, colour);
     pointGroups.push_back(std::move(group));
+    // Supply copies multiply a row's rings: the cap holds for the rings the level would make.
+    std::size_t rings = 0;
+    for (const auto& g : pointGroups) rings += g.size();
+    if (rings > str::kMaxLevelRings) {
+        core::GameLog::Error(engine::Format(str::kNoteTableTooManyRings, tableName, rings, str::kMaxLevelRings));
+        pointGroups.clear();
+    }
 }
 
 void Gamer::CompletePointGroup(std::vector<std::shared_ptr<RingData>>& rows, float timeNext, float timeLast,
@@ -532,7 +578,8 @@ void Gamer::ResetSpeed(bool needRespawn) {
     CreatePoints(pointGroups);
     // Scenery follows the rebuilt times too.
     SceneObjectSpawner::Instance()->InitSceneObjTime(pointGroups);
-    // Pinned: the mover takes the plain speed, whatever the placement.
+    // The mover takes the plain speed whatever the placement: the points above are laid out with
+    // it, so a placement-scaled speed would carry the character off its rings.
     if (playerMover) playerMover->speed = speedOrDis;
 }
 

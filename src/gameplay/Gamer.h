@@ -10,17 +10,19 @@
 //
 // Sections:
 //   [Set-up]      state, scene set-up, player binding (Gamer.cpp)
-//   [Build]       level build from the note tables (GamerBuild.cpp)
+//   [Build]       level build from the note tables (Gamer.cpp)
 //   [Frame]       frame loop, attack timing and judging (GamerPlay.cpp)
-//   [Flow]        start, pause, continue, revive, fail and game over (GamerFlow.cpp)
+//   [Flow]        start, pause, continue, revive, fail and game over (GamerPlay.cpp)
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/content/Template.h"
 #include "engine/content/TextAsset.h"
 #include "engine/core/Component.h"
@@ -87,7 +89,29 @@ public:
     std::vector<float> starValues;
     bool isPlaying = false;
     std::map<int, engine::Ref<rings::RingObstacle>> ringTemplateDic;
-    float PassedTime = 0.0f;
+    // The level clock, in seconds of the song. Double: summed frame by frame, a float drifts by more
+    // than half a frame within a song (129.2126 s where 129.2 s is due), judging late rows early.
+    //
+    // While the level's song plays, the clock follows the song's play position as the audio device
+    // plays it (SongPosition), not the sum of frame times: the engine caps a frame at 0.1 s, so
+    // one stall would otherwise leave every later ring behind the music for the rest of the song.
+    // Each frame the clock first advances by the frame time, then:
+    //  - behind the song by more than kRejoinError (a stall, a slow start): it jumps to the song;
+    //  - ahead of it by more than kRejoinError (the song stalled or came late): it stands still
+    //    until the song catches up, so rings never run ahead of their music;
+    //  - otherwise it takes the fraction 1 - exp(-dt / kFollowSeconds) of the difference, but at
+    //    most kMaxSlew of the frame time, so small differences (device blocks, frame jitter) are
+    //    drawn in smoothly and the rings never visibly speed up or stop;
+    //  - it never goes backwards.
+    // The song position counts from the clock's own start rule: at a level's start the saved audio
+    // delay separates clock and music (musicDelay, kept as songLead), on a continue or revive
+    // they run together. When no song plays (before it starts, after it ends, an own song without
+    // a clip) the clock runs on the frame time alone. Headless the mixer advances with the frame
+    // clock, so there the clock and the song stay together and results do not change.
+    static constexpr double kRejoinError = 0.03;
+    static constexpr double kFollowSeconds = 0.1;
+    static constexpr double kMaxSlew = 0.25;
+    double PassedTime = 0.0;
     float EndTime = 0.0f;
     float LastNoteTime = 0.0f;
     float musicDelay = 0.0f;
@@ -164,7 +188,12 @@ public:
     void ClearGameData();
     void ClearGameDataAndCloseInGameWnd();
     void SetPlayerMoving(bool moving);
-    bool HasStartRoutine() const { return static_cast<bool>(startRoutine); }
+    bool HasStartRoutine() const { return startRoutine.IsRunning(); }
+    // Where the level's song is, in seconds of the song as the listener hears it, while the song
+    // that the current start began plays; none otherwise.
+    std::optional<double> SongPosition() const;
+    // The level clock minus the song position that it follows (the start's audio delay, or 0).
+    double SongLead() const { return songLead; }
 
     void Awake() override;
     void Start() override;
@@ -178,7 +207,7 @@ protected:
 
 private:
     engine::Task GamerEnterSceneRoutine();
-    engine::Task GamerStartRoutine(float startTime);
+    engine::Task GamerStartRoutine(double startTime);
     engine::Task GamerFailRoutine();
     engine::Task GamerFailFollowUpRoutine();
     engine::Task GamerRunOffRoutine();
@@ -186,8 +215,10 @@ private:
     engine::Task GamerAttackRoutine();
     engine::Task GamerHitUpRoutine();
     engine::Task GamerRotateRoutine(float time, float turn);
-    void StartSong(float startTime);
+    void StartSong(double startTime, double lead);
     void StartClock();
+    // Moves the level clock on by `dt` by the rule written at PassedTime.
+    void AdvanceClock(double dt);
     void StartHitRoll(RingData& ring);
     void StartAttack(float gap, RingData& ring);
     void PlayHitSound();
@@ -214,8 +245,12 @@ private:
     engine::Ref<engine::ParticleSystem> failEffect;
     engine::TaskHandle startRoutine;
     engine::TaskHandle rotateRoutine;
-    // Each start task's ticket: a task whose ticket is no longer current does nothing more.
+    // Each start's ticket: pause, game over and every new start advance it, so a start that
+    // they overtook (a song clip that arrives late, a waiting task) does nothing more.
     std::uint64_t startTicket = 0;
+    // The song the current start began, and the clock's lead over it (see PassedTime).
+    std::shared_ptr<engine::AudioClip> levelClip;
+    double songLead = 0.0;
     bool listenersRegistered = false;
     bool songEndSent = false;
     // The level's own random stream, seeded from the engine's when the controller is made, so

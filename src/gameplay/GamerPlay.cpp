@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "src/assets/AudioAssetLoader.h"
@@ -44,7 +45,7 @@ namespace gameplay {
 
 void Gamer::Update() {
     if (!isPlaying) return;
-    PassedTime += engine::Time::DeltaTime();
+    AdvanceClock(engine::Time::DeltaTime());
     // Point step.
     if (PassedTime > EndTime && !songEndSent) {
         songEndSent = true;
@@ -82,11 +83,38 @@ void Gamer::Update() {
     RingPerformance();
 }
 
+std::optional<double> Gamer::SongPosition() const {
+    if (!levelClip) return std::nullopt;
+    const MusicPlayer* music = MusicPlayer::Instance();
+    const engine::AudioSource* source = music != nullptr ? music->SongSource() : nullptr;
+    if (source == nullptr || source->Clip() != levelClip || !source->IsPlaying()) return std::nullopt;
+    // The source's position is where the mixer has rendered to; the device plays that a buffer later.
+    const double heard = source->Time() - engine::AudioMixer::Instance().OutputLatency() * source->Pitch();
+    return std::max(heard, 0.0);
+}
+
+void Gamer::AdvanceClock(double dt) {
+    double next = PassedTime + dt;
+    if (const std::optional<double> song = SongPosition()) {
+        const double error = *song + songLead - next;
+        if (error > kRejoinError) {
+            next = *song + songLead;
+        } else if (error < -kRejoinError) {
+            next = PassedTime;
+        } else {
+            const double share = 1.0 - std::exp(-dt / kFollowSeconds);
+            next += std::clamp(error * share, -kMaxSlew * dt, kMaxSlew * dt);
+        }
+    }
+    PassedTime = std::max(PassedTime, next);
+}
+
 float Gamer::GetProgressRate() const {
     // No note time yet (an empty level): no progress instead of a division by zero.
     if (!(LastNoteTime > 0.0f)) return 0.0f;
-    // Pinned: passes 1 after the last note, the clock runs on to EndTime.
-    return PassedTime / LastNoteTime;
+    // Passes 1 after the last note while the clock runs on to EndTime: the stars are lit by this
+    // fraction, so every star is reached at the last note, however long the song runs on.
+    return static_cast<float>(PassedTime / LastNoteTime);
 }
 
 void Gamer::UpdateProgressBar() {
@@ -112,7 +140,8 @@ void Gamer::JudgePoint(int i) {
 }
 
 void Gamer::StartHitRoll(RingData& ring) {
-    // Pinned: actor 3033 attacks full rings with the plain strike, never the roll.
+    // The default actor (3033) attacks full rings with its plain strike, never the roll: the roll
+    // is the other actors' move, and the default actor's strike lands at its own time.
     if (ring.PlayAnimTime >= 1 || data::GameState::SelectedPlayerId() == 3033 || ring.AngleArea < 360.0f ||
         ring.Type == 3 || ring.Type == 4) {
         return;
@@ -238,6 +267,8 @@ void Gamer::StartGame() {
     songEndSent = false;
     bannerShownAfterLastNote = false;
     judgements.clear();
+    // A point is judged once at most: the level's judgements never grow the list mid-play.
+    judgements.reserve(points.size());
     levelStartFrame = engine::Time::FrameCount();
     // One start task at a time: a new start replaces a waiting one.
     StopTask(startRoutine);
@@ -265,43 +296,57 @@ void Gamer::SetPlayerMoving(bool moving) {
 void Gamer::StartClock() {
     isPlaying = true;
     SetPlayerMoving(true);
+    // A clock that starts after its song (the music leads) starts where the song has got to.
+    if (const std::optional<double> song = SongPosition()) PassedTime = std::max(PassedTime, *song + songLead);
 }
 
-void Gamer::StartSong(float startTime) {
+void Gamer::StartSong(double startTime, double lead) {
     if (!currentSong) return;
-    if (currentSong->SongId < 1) MusicPlayer::Instance()->PlayMusicDIY(false, startTime);
-    else MusicPlayer::Instance()->PlayMusic(currentSong->File, startTime, false);
+    // A song that comes after the clock has started (a late download, the end of a frame-long
+    // wait) starts where the clock says it should be, so clock and music keep their lead.
+    const double at = isPlaying ? std::max(startTime, PassedTime - lead) : startTime;
+    MusicPlayer* music = MusicPlayer::Instance();
+    if (currentSong->SongId < 1) music->PlayMusicDIY(false, static_cast<float>(at));
+    else music->PlayMusic(currentSong->File, static_cast<float>(at), false);
+    engine::AudioSource* source = music->SongSource();
+    levelClip = source != nullptr && source->IsPlaying() ? source->Clip() : nullptr;
+    songLead = lead;
 }
 
-engine::Task Gamer::GamerStartRoutine(float startTime) {
+engine::Task Gamer::GamerStartRoutine(double startTime) {
     const std::uint64_t ticket = ++startTicket;
+    levelClip.reset();
+    // At a level's start the saved delay separates clock and music; a continue or revive runs
+    // them together.
+    const double lead = startTime == 0.0 ? static_cast<double>(musicDelay) : 0.0;
+    songLead = lead;
     if (musicDelay <= 0.0f) {
         if (currentSong && currentSong->SongId >= 1) {
             engine::Ref<Gamer> self(this);
-            assets::AudioAssetLoader::Instance().Preload({currentSong->File}, [self, ticket, startTime](auto&&...) {
-                // Only the current start plays: a paused or replaced start stays silent.
-                if (self && self->startTicket == ticket && self->HasStartRoutine()) self->StartSong(startTime);
+            // The clip may be ready at once (inside this call) or frames later: what counts is
+            // that this start is still the current one, not whether its task is still running.
+            assets::AudioAssetLoader::Instance().Preload({currentSong->File}, [self, ticket, startTime, lead](auto&&...) {
+                if (self && self->startTicket == ticket) self->StartSong(startTime, lead);
             });
         } else {
-            StartSong(startTime);
+            StartSong(startTime, lead);
         }
-        if (startTime != 0.0f) {
-            StartClock();
-        } else {
-            co_await engine::WaitForSeconds(-musicDelay);
-            StartClock();
-        }
+        if (startTime == 0.0) co_await engine::WaitForSeconds(-musicDelay);
+        if (startTicket != ticket) co_return;
+        StartClock();
     } else {
         StartClock();
-        if (startTime == 0.0f) co_await engine::WaitForSeconds(musicDelay);
-        StartSong(startTime);
+        if (startTime == 0.0) co_await engine::WaitForSeconds(musicDelay);
+        if (startTicket != ticket) co_return;
+        StartSong(startTime, lead);
     }
-    startRoutine = {};
 }
 
 void Gamer::GamePause() {
     StopTask(startRoutine);
     startRoutine = {};
+    ++startTicket;
+    levelClip.reset();
     isPlaying = false;
     SetPlayerMoving(false);
     MusicPlayer::Instance()->StopMusic();
@@ -320,6 +365,8 @@ void Gamer::OnApplicationPause(bool paused) {
 void Gamer::GameOver(core::Message& message) {
     StopTask(startRoutine);
     startRoutine = {};
+    ++startTicket;
+    levelClip.reset();
     if (auto* manager = skins::PlayerManager::Instance()) manager->isPlayGame = false;
     data::ShopItemManager::Instance().NewUnlockItemInGameList.clear();
     engine::Time::SetTimeScale(1.0f);

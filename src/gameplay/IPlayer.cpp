@@ -142,7 +142,7 @@ void IPlayer::ChangeOriColor() {
 int IPlayer::GetHp() {
     const auto& song = data::GameState::PlaySong;
     int hp = song && song->SongId == core::GameConst::firstSongId() ? 4 : 1;
-    // Pinned: no clamp, a buff may leave any value.
+    // No clamp: a buff decides the health it grants, more than the usual maximum included.
     if (ChangeHpEvent) ChangeHpEvent.Invoke(hp);
     return hp;
 }
@@ -248,7 +248,7 @@ void IPlayer::PlayExplodeBackEffect() {
 }
 
 void IPlayer::PlayExplodeBigEffect() {
-    // Pinned: actor 3033 strikes without the diagonal turn.
+    // The default actor (3033) strikes straight: its blast is drawn level, the others' diagonally.
     if (explodeBigTs) {
         explodeBigTs->SetLocalEulerAngles({0.0f, 0.0f, data::GameState::SelectedPlayerId() == 3033 ? 0.0f : 45.0f});
     }
@@ -337,7 +337,8 @@ void IPlayer::EndGame() {
     if (auto* surface = PlayerSurfaceEffect()) surface->EndGame();
 }
 
-// Pinned: the layer changer is a stub, so this changes nothing.
+// The explosion's layer reset goes through the layer changer, a no-op here: the explosion's
+// effects already draw on the layer they need, so the call is kept only as the sequence's step.
 void IPlayer::ExplodeResetLayer() { ui::LayerUtil::ChangeChildrenLayer(explodeObj.Get(), 0); }
 
 void IPlayer::ShowPlayerInGame() { GetTransform().SetPosition({0.0f, 1.653f, -4.5f}); }

@@ -30,7 +30,8 @@ public:
     int fastPoolSize = 3;
     std::vector<LineShape*> circleLines;
     std::vector<LineShape*> fastLines;
-    // Pinned: 3.14, not the exact half turn, so each circle closes with a slightly wider gap.
+    // 3.14, not the exact half turn: the circles' pieces are spaced for it, and the slightly wider
+    // closing gap between the last piece and the first is part of the look.
     float halfTurn = 3.14f;
     int circleCursor = 0;
     int fastCursor = 0;

@@ -29,11 +29,16 @@ void MusicPlayer::EnsureSources() {
 
 int MusicPlayer::GetSoundIndex(std::string_view name) {
     if (name.empty()) return -1;
-    const std::string key(name);
+    // Asked on every judged hit: the key lives on between calls, so that a known name costs no
+    // allocation, and a missing sound is remembered (-1), so that it is looked for and warned
+    // about once, not on every hit.
+    static std::string key;
+    key.assign(name);
     if (const auto it = soundIndex.find(key); it != soundIndex.end()) return it->second;
     std::shared_ptr<engine::AudioClip> clip = assets::AudioAssetLoader::Instance().Load(key);
     if (!clip) {
         core::GameLog::Warn(std::string(str::kSoundMissing) + key);
+        soundIndex.emplace(key, -1);
         return -1;
     }
     const int index = kSoundIndexBase + static_cast<int>(sounds.size());

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Format.h"
+#include "engine/core/Text.h"
 #include "engine/physics/MeshCollider.h"
 #include "src/core/EventNames.h"
 #include "src/core/GameConst.h"
@@ -102,9 +103,14 @@ bool RingPoint::BuildSurfacePath(const std::shared_ptr<RingData>& row, const std
     std::vector<float> sums;
     std::vector<std::pair<float, float>> segments;
     std::string_view info = row->RotateInfo;
-    // Downloaded tables are checked: a segment whose numbers do not read is skipped, and a path
-    // holds at most kMaxSurfaceSegments segments.
-    while (!info.empty() && segments.size() < str::kMaxSurfaceSegments) {
+    // Downloaded tables are checked: a segment whose numbers do not read is skipped, with one
+    // warning for the row however many are bad, and only the first kMaxSurfaceSegments segments
+    // are read at all, so a huge cell costs neither time nor log.
+    std::size_t read = 0;
+    std::size_t bad = 0;
+    std::string_view firstBad;
+    while (!info.empty() && read < str::kMaxSurfaceSegments) {
+        ++read;
         const std::size_t cut = info.find(str::kRotateInfoSegmentSeparator);
         const std::string_view seg = info.substr(0, cut);
         info = cut == std::string_view::npos ? std::string_view{} : info.substr(cut + 1);
@@ -113,10 +119,14 @@ bool RingPoint::BuildSurfacePath(const std::shared_ptr<RingData>& row, const std
         float b = 0.0f;
         if (bar == std::string_view::npos || !engine::TryParseFloat(seg.substr(0, bar), a) ||
             !engine::TryParseFloat(seg.substr(bar + 1), b) || !std::isfinite(a) || !std::isfinite(b)) {
-            core::GameLog::Warn(std::string(str::kBadRotateInfo) + row->RotateInfo);
+            if (bad++ == 0) firstBad = seg;
             continue;
         }
         segments.emplace_back(a, b);
+    }
+    if (bad > 0) {
+        const std::string head = engine::Excerpt(firstBad);
+        core::GameLog::Warn(engine::Format(str::kBadRotateInfo, row->Time, bad, head));
     }
     const auto it = gamer->ringTemplateDic.find(10);
     rings::RingObstacle* templ = it != gamer->ringTemplateDic.end() ? it->second.Get() : nullptr;
@@ -249,7 +259,8 @@ CollisionResult RingPoint::GetCollisionResult(float angle) {
             if (row == correctRingData || !ring) continue;
             const CollisionResult other = ring->GetCollisionResult(angle, 0.0f);
             if (other == CollisionResult::Normal || other == CollisionResult::Perfect) {
-                // Pinned: a diamond beside the ring rescues the strike at any angle it covers.
+                // A diamond beside the ring rescues the strike at any angle it covers: the diamond is
+                // the reward for reaching that side, so it never turns into a wrong colour.
                 r = IsDiamondRing(ring.Get()) ? CollisionResult::Perfect : CollisionResult::WrongColor;
                 break;
             }

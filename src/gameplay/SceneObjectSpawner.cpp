@@ -147,7 +147,8 @@ engine::Task SceneObjectSpawner::LoadUniverseFollow() {
 
 void SceneObjectSpawner::TryGenerate(float songTime) {
     for (auto& spawn : spawnList) {
-        // Pinned: a record whose time has passed is never generated.
+        // A record whose time has passed is never generated: scenery that appeared behind the
+        // camera would only pop up out of sight and cost a spawn.
         if (spawn.isGenerated || !(spawn.time + advance > songTime)) continue;
         engine::GameObject* templ = FindTemplate(spawn.typeName);
         if (templ == nullptr) continue;

@@ -17,7 +17,16 @@ namespace gameplay {
 
 namespace {
 
-int PerfectBase(int run) { return run <= 25 ? 16 : run <= 50 ? 32 : 64; }
+// The one rule of a perfect hit, for the played score and the level's maximum alike: the base of
+// the perfect run so far (16, 32 past 25, 64 past 50) and the combine bonus, capped at 20 hits.
+struct PerfectPoints {
+    int base;
+    int bonus;
+};
+PerfectPoints PerfectHitPoints(int successivePerfect, int combineNum) {
+    const int base = successivePerfect <= 25 ? 16 : successivePerfect <= 50 ? 32 : 64;
+    return {base, 2 * std::min(combineNum, 20) - 2};
+}
 
 engine::Task ShowScoreNextFrame(int score) {
     co_await engine::NextFrame();
@@ -86,17 +95,19 @@ void ScoreManager::ResetCombo() {
 void ScoreManager::PerfectHandle(float diamond) {
     if (diamond != 0.0f) return;
     ++SuccessivePerfect;
-    AddScore(PerfectBase(SuccessivePerfect));
     ++combo_;
     UpdateCardThreshold();
     ++combineNum_;
-    AddScore(2 * std::min(combineNum_, 20) - 2);
+    // Two additions, as fever and skin buffs see each part on its own.
+    const PerfectPoints points = PerfectHitPoints(SuccessivePerfect, combineNum_);
+    AddScore(points.base);
+    AddScore(points.bonus);
     ++Perfect;
 }
 
 void ScoreManager::NormalHandle(float diamond) {
     if (diamond != 0.0f) return;
-    // Pinned: a normal hit breaks the combo.
+    // A normal (not perfect) hit breaks the combo: the combo counts perfect hits in a row.
     MaxCombo = std::max(MaxCombo, combo_);
     BreakCombo();
     SuccessivePerfect = 0;
@@ -118,9 +129,10 @@ void ScoreManager::AddScoreNoBuff(int points) {
 
 void ScoreManager::ComputePerfectScore() {
     ++computedPerfectCount;
-    AddComputedScore(PerfectBase(computedPerfectCount));
     ++computedCombineNum;
-    AddComputedScore(2 * std::min(computedCombineNum, 20) - 2);
+    const PerfectPoints points = PerfectHitPoints(computedPerfectCount, computedCombineNum);
+    AddComputedScore(points.base);
+    AddComputedScore(points.bonus);
 }
 
 void ScoreManager::ComputeMaxCombo() { MaxCombo = std::max(MaxCombo, combo_); }
@@ -161,7 +173,8 @@ void ScoreManager::OnPlayerMiss(core::Message&) {
 
 void ScoreManager::OnPlayerWrongColor(core::Message&) {
     CountMiss(HpLossReason::Wrong);
-    // Pinned: a wrong colour takes all remaining health.
+    // A wrong colour takes all remaining health: striking the wrong colour ends the run at once,
+    // whatever health a buff gave.
     ReduceHp(HP);
 }
 

@@ -1,23 +1,38 @@
 #pragma once
-// src/services/AdPlacement.h — where in the game an advert is asked for; the rewarded advert's
-// reward goes to the placement that asked.
+// src/services/AdPlacement.h — what a rewarded or interstitial advert is for. The value's name is
+// the placement text handed to the provider and written to the log; ShowInts marks every
+// interstitial request, which tells it from a rewarded one.
+
+#include <array>
+#include <cstddef>
+#include <string_view>
 
 namespace services {
 
 enum class AdPlacement : int {
-    UnlockSong = 1,  // a song unlocked by watching an advert
-    UnlockEquip = 2, // adverts watched towards a skin's unlock
-    ShowInts = 5,    // every interstitial
+    NONE = 0,
+    UnlockSong = 1,
+    UnlockEquip = 2,
+    Continue = 3,
+    DoubleReward = 4,
+    ShowInts = 5,
+    DailyTaskVideo = 6,
+    DailyTaskOverVideo = 7,
+    FreeDiamonds = 8,
+    FreeReviveCoin = 9,
+    TryPlayGame = 10,
+    RewardGetAll = 11,
 };
 
-// The name a placement is logged and reported under.
+inline constexpr std::array<std::string_view, 12> kAdPlacementNames = {
+    "NONE",         "UnlockSong",     "UnlockEquip", "Continue",       "DoubleReward", "ShowInts",
+    "DailyTaskVideo", "DailyTaskOverVideo", "FreeDiamonds", "FreeReviveCoin", "TryPlayGame", "RewardGetAll",
+};
+
+// The name a placement is logged and reported under; "Unknown" outside the enumeration.
 constexpr const char* AdPlacementName(AdPlacement placement) {
-    switch (placement) {
-        case AdPlacement::UnlockSong: return "UnlockSong";
-        case AdPlacement::UnlockEquip: return "UnlockEquip";
-        case AdPlacement::ShowInts: return "ShowInts";
-    }
-    return "Unknown";
+    const auto index = static_cast<std::size_t>(placement);
+    return index < kAdPlacementNames.size() ? kAdPlacementNames[index].data() : "Unknown";
 }
 
 }  // namespace services

@@ -13,6 +13,7 @@
 #include "engine/store/Prefs.h"
 #include "src/app/GameHelper.h"
 #include "src/app/IAdRewardReceiver.h"
+#include "src/core/GameUtils.h"
 #include "src/core/Strings.h"
 #include "src/core/UpdateDispatcher.h"
 #include "src/data/AdConfigTable.h"
@@ -21,6 +22,7 @@
 #include "src/data/SavedValues.h"
 #include "src/services/AnalyticDataHelper.h"
 #include "src/services/NativeAdManager.h"
+#include "src/services/AdSlotIds.h"
 #include "src/services/ServiceStrings.h"
 #include "src/ui/ToastWnd.h"
 
@@ -28,14 +30,9 @@ namespace services {
 
 namespace {
 
-const std::string& InterUnit() {
-    static const std::string unit(core::str::kInterstitialAdUnitId);
-    return unit;
-}
-const std::string& RewardUnit() {
-    static const std::string unit(core::str::kRewardedAdUnitId);
-    return unit;
-}
+// The units are account configuration, read from the settings at each use.
+std::string InterUnit() { return AdSlotIds::Interstitial_android(); }
+std::string RewardUnit() { return AdSlotIds::Reward_Android(); }
 
 }  // namespace
 
@@ -77,13 +74,16 @@ void AdsManager::Hook() {
     engine::AdEvents& reward = ads.Events(engine::AdFormat::Rewarded);
     reward.RewardReceived.Add([this](const std::string&, const engine::AdReward&, const engine::AdInfo&) {
         OnUserEarnedReward(rewardPlacement_, rewardSource_);
+        // Some networks report the reward after the close: it is paid then.
+        if (rewardShowing_) rewardGiven_ = true;
+        else RewardAdDidClose(true);
     }, this);
     reward.Hidden.Add([this](const std::string& unit, const engine::AdInfo&) {
         rewardShowing_ = false;
         lastRewardClose_ = data::Now();
         units_[unit] = UnitState::Idle;
         Load(static_cast<int>(engine::AdFormat::Rewarded), unit);
-        RewardAdDidClose();
+        RewardAdDidClose(std::exchange(rewardGiven_, false));
     }, this);
     reward.DisplayFailed.Add([this](const std::string& unit, const engine::AdError& error, const engine::AdInfo&) {
         rewardShowing_ = false;
@@ -99,6 +99,10 @@ void AdsManager::Load(int format, const std::string& unit) {
     if (state == UnitState::Loading || state == UnitState::Ready) return;
     state = UnitState::Loading;
     engine::Platform::Ads().Load(static_cast<engine::AdFormat>(format), unit);
+}
+
+void AdsManager::ShowBannerNotFirst() {
+    if (data::GameState::PlayGameTimes() > 0) ShowBanner();
 }
 
 void AdsManager::ShowBanner() {
@@ -121,13 +125,13 @@ void AdsManager::CheckAdLoad() {
     Hook();
     Load(static_cast<int>(engine::AdFormat::Interstitial), InterUnit());
     Load(static_cast<int>(engine::AdFormat::Rewarded), RewardUnit());
-    Load(static_cast<int>(engine::AdFormat::AppOpen), std::string(core::str::kAppOpenAdUnitId));
+    Load(static_cast<int>(engine::AdFormat::AppOpen), AdSlotIds::OpenID());
 }
 
 void AdsManager::ShowOpenAd() {
     if (removeAds || OpenAdColdStartShowed) return;
     engine::IAdMediation& ads = engine::Platform::Ads();
-    const std::string unit(core::str::kAppOpenAdUnitId);
+    const std::string unit = AdSlotIds::OpenID();
     if (!ads.IsInitialized() || !ads.IsReady(engine::AdFormat::AppOpen, unit)) return;
     OpenAdColdStartShowed = true;
     mAdNetwork.SetOpenAdIsFirstInGame(false);
@@ -147,7 +151,9 @@ void AdsManager::ResetRunState() {
     units_.clear();
     prices_.clear();
     pendingInter_.clear();
-    interRequested_ = bannerCreated_ = rewardShowing_ = false;
+    interRequested_ = bannerCreated_ = rewardShowing_ = rewardGiven_ = false;
+    RewardedDidCloseAndNotGiven = {};
+    FailLoadRewardAds = {};
     lastRewardClose_ = engine::DateTime();
     rewardPlacement_ = AdPlacement::UnlockSong;
     rewardSource_ = nullptr;
@@ -159,6 +165,12 @@ void AdsManager::SetMaxReportKeywords(const std::string& info) { reportKeywords 
 void AdsManager::SetAdPosition(std::string_view position, std::string_view type) {
     currentAdPosition = std::string(position);
     currentAdPositionType = std::string(type);
+}
+
+void AdsManager::AddRewardedViewCallback(std::function<void()> callback, std::string_view adPos, std::string_view adType) {
+    SetAdPosition(adPos, adType);
+    m_onRewardAdDidClose.Clear();
+    if (callback) m_onRewardAdDidClose.Add(std::move(callback));
 }
 
 float AdsManager::GetShowAdvPastTime() const {
@@ -212,11 +224,16 @@ void AdsManager::EndInterstitial(bool shown) {
     const bool insteadOfReward = std::exchange(UseAdiInsteadAdv, false);
     if (insteadOfReward && shown) OnUserEarnedReward(rewardPlacement_, rewardSource_);
     app::GameHelper::EndIntersAdRequest(shown);
-    if (insteadOfReward) RewardAdDidClose();
+    if (insteadOfReward) RewardAdDidClose(shown);
 }
 
-void AdsManager::RewardAdDidClose() {
-    // Taken out first: a listener may ask for the next advert at once.
+void AdsManager::RewardAdDidClose(bool given) {
+    // Taken out first: an action may ask for the next advert at once.
+    std::function<void()> notGiven = std::exchange(RewardedDidCloseAndNotGiven, {});
+    if (!given) {
+        if (notGiven) notGiven();
+        return;
+    }
     engine::Event<> listeners = std::move(m_onRewardAdDidClose);
     m_onRewardAdDidClose = engine::Event<>();
     listeners.Invoke();
@@ -245,6 +262,7 @@ engine::Task AdsManager::RewardWait(FailCallback failCallback) {
     if (!engine::Platform::Ads().IsReady(engine::AdFormat::Rewarded, RewardUnit())) {
         engine::Log::Warning(engine::Format(str::kLogRewardFail, RewardUnit(), str::kAdNotAvailable));
         if (failCallback) failCallback(std::string(str::kAdNotAvailable));
+        if (std::function<void()> failed = std::exchange(FailLoadRewardAds, {})) failed();
         co_return;
     }
     engine::Log::Info(engine::Format(str::kLogRewardShow, RewardUnit(), AdPlacementName(rewardPlacement_)));
@@ -301,6 +319,32 @@ std::optional<AdPriceEntry> NativeAdManager::Source(const std::string& adUnitId)
         return AdPriceEntry{adUnitId, false, it != prices.end() ? it->second : 0.0};
     }
     return std::nullopt;
+}
+
+void NativeAdManager::ShowNativeIfExistWidthTimeExpand(const std::string& type) {
+    if (core::GameUtils::CheckUS()) {
+        engine::Log::Info(engine::Format(str::kLogNativeRegion, type));
+        return;
+    }
+    const double since = lastNativeCloseTime == engine::DateTime::MinValue()
+                             ? std::numeric_limits<double>::max()
+                             : data::Now().SecondsSince(lastNativeCloseTime);
+    if (since < kNativeGapSeconds) {
+        engine::Log::Info(engine::Format(str::kLogNativeTooSoon, type, static_cast<int>(since)));
+        return;
+    }
+    engine::Log::Info(engine::Format(str::kLogNativeAsked, type));
+    ShowBestNative(type);
+}
+
+void NativeAdManager::CacheNativeVideo() {
+    if (engine::Platform::Ads().IsInitialized()) ++cacheRequests;
+}
+
+void NativeAdManager::ShowBestNative(const std::string& type) {
+    nativeType = type;
+    const std::optional<AdPriceEntry> best = NativeSDKPriceHigh(false, false, false);
+    if (best && best->Native) ShowNativeAd(best->adUnitId);
 }
 
 void NativeAdManager::ShowNativeAd(const std::string& adUnitId) {

@@ -9,8 +9,11 @@
 // to show (its failure handlers run); either way both shared handler sets are cleared, so a
 // handler runs for the request it was added for only.
 // Rewarded: TryShowRewardAds waits up to kRewardWaitSeconds of frames for the video, then shows
-// it; the reward reaches its receiver when the platform reports it earned (also after the close),
-// and the close runs and clears m_onRewardAdDidClose.
+// it; the reward reaches its receiver when the platform reports it earned (also after the close).
+// The callers' reward (m_onRewardAdDidClose, one action set by AddRewardedViewCallback) runs once
+// and is cleared when an advert that paid closes, or when its reward is reported after the close;
+// a close without reward runs RewardedDidCloseAndNotGiven instead and leaves the reward in place;
+// a video that never loads runs FailLoadRewardAds once.
 // Main thread only; the platform's answers arrive in its Poll, within a frame.
 
 #include <functional>
@@ -58,6 +61,8 @@ public:
     // Shows the bottom banner unless adverts are removed; HideBanner hides it.
     void ShowBanner();
     void HideBanner();
+    // The banner once the player has played a level: the first session keeps the screen clear.
+    void ShowBannerNotFirst();
     // Starts the first loads of the full-screen adverts (once a run).
     void CheckAdLoad();
     // Shows the cold-start app-open advert once, when it has loaded and no level has started.
@@ -66,6 +71,9 @@ public:
     void SetMaxReportKeywords(const std::string& info);
     // The position and its kind that advert reports carry.
     void SetAdPosition(std::string_view position, std::string_view type);
+    // Makes `callback` the only reward action of the next rewarded advert (asked for right after
+    // through the facade) and sets the position and kind its reports carry.
+    void AddRewardedViewCallback(std::function<void()> callback, std::string_view adPos, std::string_view adType);
 
     // Seconds since the last rewarded advert closed (very large before the first).
     float GetShowAdvPastTime() const;
@@ -84,8 +92,10 @@ public:
     void TryShowRewardAds(AdPlacement type, FailCallback failCallback, app::IAdRewardReceiver* source, bool wait);
     // The placement and receiver the next reward goes to (also when an interstitial stands in).
     void RecordRewardRequest(AdPlacement type, app::IAdRewardReceiver* source);
-    // A rewarded advert (or what stood in for it) closed: runs m_onRewardAdDidClose, then clears it.
-    void RewardAdDidClose();
+    // A rewarded advert (or what stood in for it) closed, `given` when it paid its reward: runs
+    // and clears m_onRewardAdDidClose, or else runs RewardedDidCloseAndNotGiven; either way that
+    // action is cleared.
+    void RewardAdDidClose(bool given);
     // The player earned a rewarded advert's reward.
     void OnUserEarnedReward(AdPlacement type, app::IAdRewardReceiver* source);
 
@@ -100,8 +110,12 @@ public:
     std::string currentAdPositionType;
     bool UsePriceNativeAdv = false;
     bool UseAdiInsteadAdv = false;
-    // Runs when a rewarded advert closes; cleared then.
+    // The callers' reward: runs when a rewarded advert that paid closes; cleared then.
     engine::Event<> m_onRewardAdDidClose;
+    // Runs when a rewarded advert closes without its reward.
+    std::function<void()> RewardedDidCloseAndNotGiven;
+    // Runs once, and is cleared, when the rewarded video has not loaded within the wait.
+    std::function<void()> FailLoadRewardAds;
     engine::DateTime LastIntersInPrepareWndTime;
 
     bool removeAds = false;
@@ -138,6 +152,8 @@ private:
     app::IAdRewardReceiver* rewardSource_ = nullptr;
     FailCallback rewardFail_;
     bool rewardShowing_ = false;
+    // The rewarded advert on screen has reported its reward.
+    bool rewardGiven_ = false;
     engine::Ref<engine::GameObject> host_;
 
     friend class NativeAdManager;

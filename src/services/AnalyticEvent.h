@@ -1,27 +1,142 @@
 #pragma once
 // src/services/AnalyticEvent.h — the catalogue of fixed analytics event names; each value is
-// sent under its own name.
+// sent under its own name, and the numbers are part of the catalogue.
 
+#include <array>
 #include <string_view>
 
 namespace services {
 
 enum class AnalyticEvent : int {
-    vk_open = 20,         // the game opens (with the first-play flag)
-    vk_button_play = 21,  // a chosen song starts
-    vk_start_play = 26,   // a level starts
-    get_open_2nd = 41,    // the game opens on the day after the first
+    vk_ad_request = 0,
+    vk_ad_send = 1,
+    vk_ad_button_show = 2,
+    vk_ad_button_click = 3,
+    vk_ad_show = 4,
+    vk_ad_show_end = 5,
+    adv_button_click = 6,
+    adv_request = 7,
+    adv_request_success = 8,
+    adv_should_show = 9,
+    adv_show = 10,
+    adv_show_success = 11,
+    adv_reward_success = 12,
+    adi_show_success = 13,
+    adi_request = 14,
+    adi_request_success = 15,
+    adi_should_show = 16,
+    adi_show = 17,
+    adi_adclick = 18,
+    adv_adclick = 19,
+    vk_open = 20,
+    vk_button_play = 21,
+    vk_button_adunlock = 22,
+    vk_button_diamondunlock = 23,
+    btn_main_shop = 24,
+    btn_gameready_taptoplay = 25,
+    vk_start_play = 26,
+    vk_revive = 27,
+    btn_revive_adrevive = 28,
+    btn_revive_adrevive_success = 29,
+    btn_revive_coinrevive = 30,
+    btn_revive_coinrevive_success = 31,
+    btn_rate = 32,
+    btn_loginreward_receive = 33,
+    star50 = 34,
+    btn_main_playmysong = 35,
+    vk_guide = 36,
+    btn_gameready_taptoplay_guide = 37,
+    show_revive_guide = 38,
+    vk_revive_guide = 39,
+    show_settlement_guide = 40,
+    get_open_2nd = 41,
+    btn_xmas_quest = 42,
+    btn_xmas_get = 43,
+    btn_xmas_quit = 44,
+    btn_xmas_next = 45,
+    btn_xmas_quit2 = 46,
+    btn_adunlock = 47,
+    btn_adunlock_showsuccess = 48,
+    btn_diamondunlock = 49,
+    btn_diamondunlock_success = 50,
+    btn_tryon = 51,
+    btn_equip = 52,
+    btn_gameready_mianicon = 53,
+    btn_gameready_clothe = 54,
+    btn_gameready_weapon = 55,
+    btn_gameready_board = 56,
+    show_bonusweapon = 57,
+    btn_bonusweapon_unlock = 58,
+    btn_bonusweapon_close = 59,
+};
+
+inline constexpr std::array<std::string_view, 60> kAnalyticEventNames = {
+    "vk_ad_request",
+    "vk_ad_send",
+    "vk_ad_button_show",
+    "vk_ad_button_click",
+    "vk_ad_show",
+    "vk_ad_show_end",
+    "adv_button_click",
+    "adv_request",
+    "adv_request_success",
+    "adv_should_show",
+    "adv_show",
+    "adv_show_success",
+    "adv_reward_success",
+    "adi_show_success",
+    "adi_request",
+    "adi_request_success",
+    "adi_should_show",
+    "adi_show",
+    "adi_adclick",
+    "adv_adclick",
+    "vk_open",
+    "vk_button_play",
+    "vk_button_adunlock",
+    "vk_button_diamondunlock",
+    "btn_main_shop",
+    "btn_gameready_taptoplay",
+    "vk_start_play",
+    "vk_revive",
+    "btn_revive_adrevive",
+    "btn_revive_adrevive_success",
+    "btn_revive_coinrevive",
+    "btn_revive_coinrevive_success",
+    "btn_rate",
+    "btn_loginreward_receive",
+    "star50",
+    "btn_main_playmysong",
+    "vk_guide",
+    "btn_gameready_taptoplay_guide",
+    "show_revive_guide",
+    "vk_revive_guide",
+    "show_settlement_guide",
+    "get_open_2nd",
+    "btn_xmas_quest",
+    "btn_xmas_get",
+    "btn_xmas_quit",
+    "btn_xmas_next",
+    "btn_xmas_quit2",
+    "btn_adunlock",
+    "btn_adunlock_showsuccess",
+    "btn_diamondunlock",
+    "btn_diamondunlock_success",
+    "btn_tryon",
+    "btn_equip",
+    "btn_gameready_mianicon",
+    "btn_gameready_clothe",
+    "btn_gameready_weapon",
+    "btn_gameready_board",
+    "show_bonusweapon",
+    "btn_bonusweapon_unlock",
+    "btn_bonusweapon_close",
 };
 
 // The name an event value is sent under; empty for a value outside the catalogue.
 constexpr std::string_view AnalyticEventName(AnalyticEvent event) {
-    switch (event) {
-        case AnalyticEvent::vk_open: return "vk_open";
-        case AnalyticEvent::get_open_2nd: return "get_open_2nd";
-        case AnalyticEvent::vk_button_play: return "vk_button_play";
-        case AnalyticEvent::vk_start_play: return "vk_start_play";
-    }
-    return {};
+    const auto index = static_cast<std::size_t>(event);
+    return index < kAnalyticEventNames.size() ? kAnalyticEventNames[index] : std::string_view{};
 }
 
 }  // namespace services

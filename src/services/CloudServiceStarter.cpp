@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/ThreadPool.h"
 #include "engine/platform/Platform.h"
 #include "src/services/AnalyticHelper.h"
 #include "src/services/ServiceStrings.h"
@@ -29,34 +30,64 @@ CloudServiceStarter& CloudServiceStarter::Obtain() {
     return *instance_;
 }
 
+namespace {
+
+using StatusResult = engine::AsyncResult<engine::DependencyStatus>;
+
+engine::DependencyStatus StatusOf(const engine::AsyncOperation& op) {
+    const auto& done = static_cast<const StatusResult&>(op);
+    return done.Succeeded() ? done.Value() : engine::DependencyStatus::UnavailableOther;
+}
+
+// The platform may complete its answers on a worker thread: nothing but the status is read
+// there, and the step runs on the main thread at its next frame.
+void OnMainThread(engine::Ref<CloudServiceStarter> self, engine::DependencyStatus status,
+                  void (*step)(CloudServiceStarter&, engine::DependencyStatus)) {
+    engine::MainThread::Post([self, status, step] {
+        if (self) step(*self, status);
+    });
+}
+
+void CheckAgain(CloudServiceStarter& starter, engine::DependencyStatus) {
+    engine::Ref<CloudServiceStarter> self = &starter;
+    auto again = engine::Platform::Cloud().CheckDependencies();
+    again->OnCompleted([self](engine::AsyncOperation& op) {
+        OnMainThread(self, StatusOf(op), [](CloudServiceStarter& s, engine::DependencyStatus status) {
+            s.OnDependencyStatus(status);
+        });
+    });
+}
+
+void AfterFirstCheck(CloudServiceStarter& starter, engine::DependencyStatus status) {
+    if (status == engine::DependencyStatus::Available) {
+        starter.OnDependencyStatus(status);
+        return;
+    }
+    engine::Ref<CloudServiceStarter> self = &starter;
+    auto fix = engine::Platform::Cloud().FixDependencies();
+    fix->OnCompleted([self, status](engine::AsyncOperation&) { OnMainThread(self, status, CheckAgain); });
+}
+
+}  // namespace
+
 engine::Task CloudServiceStarter::InitStart() {
     engine::Ref<CloudServiceStarter> self = &Obtain();
     auto check = engine::Platform::Cloud().CheckDependencies();
     engine::Log::Info(std::string(str::kLogCloudCheck));
     // The callbacks read their operation from the argument: an operation that held itself through
     // its own callback would never be freed.
-    using StatusResult = engine::AsyncResult<engine::DependencyStatus>;
-    check->OnCompleted([self](engine::AsyncOperation& op) {
-        if (!self) return;
-        const auto& done = static_cast<const StatusResult&>(op);
-        const engine::DependencyStatus status =
-            done.Succeeded() ? done.Value() : engine::DependencyStatus::UnavailableOther;
-        if (status == engine::DependencyStatus::Available) {
-            self->OnDependencyStatus(status);
-            return;
-        }
-        auto fix = engine::Platform::Cloud().FixDependencies();
-        fix->OnCompleted([self](engine::AsyncOperation&) {
-            if (!self) return;
-            auto again = engine::Platform::Cloud().CheckDependencies();
-            again->OnCompleted([self](engine::AsyncOperation& op) {
-                if (!self) return;
-                const auto& done = static_cast<const StatusResult&>(op);
-                self->OnDependencyStatus(done.Succeeded() ? done.Value() : engine::DependencyStatus::UnavailableOther);
-            });
-        });
-    });
+    check->OnCompleted([self](engine::AsyncOperation& op) { OnMainThread(self, StatusOf(op), AfterFirstCheck); });
     co_return;
+}
+
+std::shared_ptr<engine::AsyncResult<std::string>> CloudServiceStarter::GetDownloadUrl(const std::string& path) {
+    CloudServiceStarter* starter = Instance();
+    if (starter == nullptr || starter->storage == nullptr) {
+        auto none = std::make_shared<engine::AsyncResult<std::string>>();
+        none->Succeed(std::string());
+        return none;
+    }
+    return starter->storage->GetDownloadUrl(path);
 }
 
 void CloudServiceStarter::OnDependencyStatus(engine::DependencyStatus status) {
@@ -72,10 +103,11 @@ void CloudServiceStarter::OnDependencyStatus(engine::DependencyStatus status) {
 
 void CloudServiceStarter::StartServices() {
     try {
-        engine::Platform::Device().RequestAdvertisingIdentifier(
-            [](const std::string& id, bool, const std::string&) {
-                AnalyticHelper::SetUserProperty(id.empty() ? engine::Platform::Device().DeviceUniqueIdentifier() : id);
-            });
+        // An empty advertising id means the player has limited tracking: the device id must not
+        // stand in for it.
+        engine::Platform::Device().RequestAdvertisingIdentifier([](const std::string& id, bool, const std::string&) {
+            if (!id.empty()) AnalyticHelper::SetUserProperty(id);
+        });
         storage = &engine::Platform::Cloud();
         cloudStatus = CloudServiceStatus::READY;
         engine::Log::Info(std::string(str::kLogCloudReady));
@@ -90,7 +122,7 @@ void CloudServiceStarter::FetchAnalyticsInstanceId() {
     id->OnCompleted([](engine::AsyncOperation& op) {
         const auto& done = static_cast<const engine::AsyncResult<std::string>&>(op);
         if (!done.Succeeded()) return;
-        engine::Log::Info(engine::Format(str::kLogAnalyticsInstanceId, done.Value()));
+        engine::Log::Info(std::string(str::kLogAnalyticsInstanceId));
         engine::Platform::Ads().SetUserId(done.Value());
     });
 }

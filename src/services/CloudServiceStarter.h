@@ -4,13 +4,17 @@
 //
 //     root->StartTask(services::CloudServiceStarter::InitStart());   // on a persistent host
 //
-// The task asks for the dependency check and ends; the rest runs in the platform's answers (its
-// poll, on the main thread): an unavailable status is fixed once and checked again; available:
-// the advertising id (the device id when there is none) goes to the analytics front end, the
-// remote file store is taken and cloudStatus turns READY; not available: FAILED, no retry.
-// Either way the analytics instance id then becomes the advert mediation's user id.
+// The task asks for the dependency check and ends; the rest runs in the platform's answers. The
+// platform may complete them on any thread, so each answer is handed to the main thread first:
+// cloudStatus, storage and StartServices are only ever touched there. An unavailable status is
+// fixed once and checked again; available: the advertising id (when there is one) goes to the
+// analytics front end, the remote file store is taken and cloudStatus turns READY, and the
+// analytics instance id then becomes the advert mediation's user id; not available: FAILED, no
+// retry.
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -32,6 +36,9 @@ public:
 
     // Starts the services on Obtain(); the caller hosts the task.
     static engine::Task InitStart();
+    // The download address of a file of the remote store; a completed result with no address
+    // while there is no instance or no store yet.
+    static std::shared_ptr<engine::AsyncResult<std::string>> GetDownloadUrl(const std::string& path);
 
     CloudServiceStatus cloudStatus = CloudServiceStatus::INIT;
     // The remote file store; null until the services are ready.

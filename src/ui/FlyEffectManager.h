@@ -34,7 +34,7 @@
 
 namespace ui {
 
-// Names of scene effect objects that other subsystems spawn and find.
+// Names of scene effect objects that other folders of the game spawn and find.
 struct EffectNames {
     static constexpr std::string_view SceneObj_Tunnel = "Tunnel";
     static constexpr std::string_view SceneObj_Star = "RingStar";

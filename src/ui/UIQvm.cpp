@@ -29,6 +29,8 @@ bool UIQvm::Initialize() {
     label_ = Find<engine::ui::Text>(*this, str::kQvmLabel);
     if (prev_) prev_->onClick.AddListener([this] { OnPrev(); }, this);
     if (next_) next_->onClick.AddListener([this] { OnNext(); }, this);
+    // A switcher that names no language reads as two stray buttons: it shows the current one.
+    if (label_) label_->SetText(data::GameState::Language());
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // src/ui/UIQvm.h — the language switcher on the guide layer: two buttons step the game's language
-// backwards and forwards through the supported list, the label shows the code chosen.
+// backwards and forwards through the supported list, the label shows the current code. It is a
+// developer's widget: its template starts it hidden, and the developer console shows it.
 
 #include <string_view>
 
@@ -14,8 +15,7 @@ namespace ui {
 class UIQvm : public UIElementBase {
 public:
     UIQvm() = default;
-    // Makes the switcher under `parent` and wires its buttons; the label stays as made until the
-    // first step.
+    // Makes the switcher under `parent`, wires its buttons and shows the current code.
     explicit UIQvm(engine::GameObject* parent) { Construct(parent, {}); }
     std::string_view PrefabName() const override { return str::kPrefabQvm; }
     bool Initialize() override;

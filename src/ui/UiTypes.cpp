@@ -41,7 +41,7 @@ namespace ui {
 void RegisterComponentTypes() {
     game::RegisterTypes<FlyEffectManager, UIGradient, UIRoot, SceneColorChanger, TextPro, TextProQuad, LinkImageText, UVMoverOnce,
                         ScrollViewMultiplePrefabs, PullRefreshList>();
-    game::RegisterTypes<EventTriggerListener, StaticBluredScreen, UIDragByVesper, SongDataItem, screens::RewardItem, ChestItem,
+    game::RegisterTypes<EventTriggerListener, StaticBluredScreen, UIDragByVesper, SongDataItem, ChestItem,
                         ClickAnimBtn, ComToggle, ComMarquee, DragAreaHandle, ImageFilledGradation,
                         GraphicMeshRefresher, ButtonItem>();
     game::RegisterTypes<PointerDownNotifier, UIResourceBarMono, TrackMover, PopTxt,

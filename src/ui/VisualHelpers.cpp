@@ -207,12 +207,8 @@ void Kelo::OnEnable() {
 void Kelo::Update() { GetTransform().Rotate({0.0f, 0.0f, 0.5f}); }
 
 void KeloEffect::Start() {
-    handler_ = core::MessageHandler(this, &KeloEffect::OnTrigger);
-    core::MessageDispatcher::AddListener(lists::str::kKeloTriggerMessage, handler_, true);
-}
-
-void KeloEffect::OnDestroy() {
-    if (handler_) core::MessageDispatcher::RemoveListener(lists::str::kKeloTriggerMessage, handler_, true);
+    core::MessageDispatcher::AddListener(lists::str::kKeloTriggerMessage, core::MessageHandler(this, &KeloEffect::OnTrigger),
+                                         true);
 }
 
 void KeloEffect::OnTrigger(core::Message&) {

@@ -112,20 +112,19 @@ private:
     bool playing_ = false;
 };
 
-// Spawns a ring on its trigger message, each turned 60 degrees further than the last.
+// Spawns a ring on its trigger message, each turned 60 degrees further than the last. Its listener
+// is tied to it on the bus: it ends when the effect is destroyed.
 class KeloEffect : public engine::Component {
     ENGINE_COMPONENT(KeloEffect)
 public:
     engine::Ref<engine::GameObject> Kelo;
     static void DeclareFields(engine::FieldList<KeloEffect>& f) { f.Add("Kelo", &KeloEffect::Kelo); }
     void Start() override;
-    void OnDestroy() override;
     int SpawnCount() const { return spawnCount_; }
 
 private:
     void OnTrigger(core::Message& message);
     int spawnCount_ = 0;
-    core::MessageHandler handler_;
 };
 
 }  // namespace ui

@@ -884,7 +884,7 @@ std::vector<Output> MakeAll(const fs::path& source, std::string& error) {
         put(0, strip + ".png", Gradient(16, 64, Hex(env.bottom), Hex(env.top), Hex(env.line), 8));
         const std::string folder = std::string("Materials/Environments/") + env.name + "/";
         put(0, folder + "Tunnel.mat.json",
-            MatJson({{"shader", "Game/UvMover"}, {"colors", {{"_Color", Rgba(Vec4(1.0f))}}},
+            MatJson({{"shader", "Game/UvMover"}, {"renderQueue", kTunnelWallQueue}, {"colors", {{"_Color", Rgba(Vec4(1.0f))}}},
                      {"vectors", {{"_Speed", json::array({0, -0.25, 0, 0})}}}, {"textures", {{"_MainTex", strip}}}}));
         put(0, folder + "Scenery.mat.json",
             MatJson({{"shader", "Game/Scenery"}, {"colors", {{"_BottomColor", Rgba(Hex(env.bottom))}, {"_TopColor", Rgba(Hex(env.line))}}},

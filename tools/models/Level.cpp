@@ -239,6 +239,7 @@ std::vector<Output> Looks() {
     put("Models/Scenery/Textures/StarField.png", StarField());
     put("Materials/Level/Universe.mat.json",
         MatText({{"shader", "Game/UvMover"},
+                 {"renderQueue", kBackgroundQueue},
                  {"colors", {{"_Color", J::array({1.0, 1.0, 1.0, 1.0})}}},
                  {"vectors", {{"_Speed", J::array({0.01, -0.02, 0, 0})}}},
                  {"textures", {{"_MainTex", {{"texture", "Models/Scenery/Textures/StarField"}, {"scale", {4, 4}}}}}}}));
@@ -253,6 +254,7 @@ std::vector<Output> Looks() {
         const std::string strip = std::string("Models/Scenery/Textures/Strip") + env.look;
         put(folder + "TunnelLong.mat.json",
             MatText({{"shader", "Game/UvMover"},
+                     {"renderQueue", kTunnelWallQueue},
                      {"colors", {{"_Color", J::array({1.0, 1.0, 1.0, 1.0})}}},
                      {"vectors", {{"_Speed", J::array({0, -0.5, 0, 0})}}},
                      {"textures", {{"_MainTex", {{"texture", strip}, {"scale", {1, kTunnelStretch}}}}}}}));
@@ -260,6 +262,7 @@ std::vector<Output> Looks() {
         put(bands + ".png", Bands(env));
         put(folder + "Shell.mat.json",
             MatText({{"shader", "Game/UvMover"},
+                     {"renderQueue", kTunnelShellQueue},
                      {"colors", {{"_Color", J::array({1.0, 1.0, 1.0, 1.0})}}},
                      {"vectors", {{"_Speed", J::array({0, -1.5, 0, 0})}}},
                      {"textures", {{"_MainTex", bands}}}}));

@@ -20,6 +20,17 @@
 //                                  tunnel's bands (Models/Scenery/Textures/Bands<Look>) and the rails
 //   Materials/Level/Universe, Parts, Scenery          shared looks of the templates
 // Environments and looks pair up as kLevelEnvironments lists.
+//
+// Draw order of the level's looks. Their see-through pieces are huge and far apart (the long
+// tunnel's centre lies hundreds of units ahead, the star dome rides on the camera), so sorting
+// them by distance puts them in an arbitrary order and the dome ends up covering the tunnel.
+// Each look therefore names its render queue and the queues alone decide:
+//   1000  background: the star dome (Universe), drawn first, writing no depth
+//   2000  opaque scenery: rails, arches, parts, floor (their shaders' own queue)
+//   2900  the tunnel's walls (TunnelLong, Tunnel), over the background
+//   2910  the rotating tunnel's shell, which lies inside the walls
+//   3000  transparent effects: rings, glows, particles (their shaders' own queue)
+//   4000+ the interface
 
 #include <cstdint>
 #include <vector>
@@ -42,6 +53,10 @@ inline constexpr LevelEnvironment kLevelEnvironments[] = {
 };
 // The seven scenery templates, in the level scene's order.
 inline constexpr const char* kSceneryTemplates[] = {"Scenery", "Universe", "Star", "Arrow", "ColorSwitch", "Arch", "LightBar"};
+
+inline constexpr int kBackgroundQueue = 1000;
+inline constexpr int kTunnelWallQueue = 2900;
+inline constexpr int kTunnelShellQueue = 2910;
 
 // Every file above; paths relative to the checkout.
 std::vector<Output> LevelContent();

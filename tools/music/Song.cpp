@@ -5,6 +5,8 @@
 #include <cmath>
 #include <map>
 
+#include "engine/core/Json.h"
+
 namespace music {
 namespace {
 
@@ -151,8 +153,8 @@ std::vector<std::string> ArrangementNames() {
 }
 
 bool ParseSongFile(const std::string& text, const std::string& where, SongFile& out, std::string& error) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    const nlohmann::json j = engine::ParseJson(text).value_or(nlohmann::json());
+    if (!j.is_object()) {
         error = "not a JSON object: " + where;
         return false;
     }

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Json.h"
+
 #include "src/gameplay/GameplayStrings.h"
 #include "tools/music/Manifest.h"
 
@@ -98,8 +100,8 @@ struct Point {
 }  // namespace
 
 bool ParseGrid(const std::string& text, const std::string& where, BeatGrid& grid, std::string& error) {
-    auto j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    const nlohmann::json j = engine::ParseJson(text).value_or(nlohmann::json());
+    if (!j.is_object()) {
         error = where + ": not a JSON object";
         return false;
     }
@@ -107,9 +109,23 @@ bool ParseGrid(const std::string& text, const std::string& where, BeatGrid& grid
         grid.bpm = j.at("bpm").get<double>();
         grid.firstBeat = j.at("firstBeat").get<double>();
         grid.length = j.at("length").get<double>();
-        grid.beatsPerBar = j.value("beatsPerBar", 4);
+        if (j.contains("beatsPerBar")) {
+            const auto beats = engine::JsonInteger<int>(j.at("beatsPerBar"));
+            if (!beats) {
+                error = where + ": beatsPerBar is not a whole number in range";
+                return false;
+            }
+            grid.beatsPerBar = *beats;
+        }
         grid.bars = j.at("bars").get<std::vector<double>>();
-        for (const auto& s : j.at("sections")) grid.sections.push_back({s.at("start").get<double>(), s.at("bar").get<int>(), s.at("kind").get<std::string>()});
+        for (const auto& s : j.at("sections")) {
+            const auto bar = engine::JsonInteger<int>(s.at("bar"));
+            if (!bar) {
+                error = where + ": a section's bar is not a whole number in range";
+                return false;
+            }
+            grid.sections.push_back({s.at("start").get<double>(), *bar, s.at("kind").get<std::string>()});
+        }
         for (const auto& o : j.at("onsets")) grid.onsets.push_back({o.at("t").get<double>(), o.at("inst").get<std::string>()});
     } catch (const std::exception& e) {
         error = where + ": " + e.what();

@@ -455,6 +455,69 @@ std::vector<SpriteDef> Common(const Inputs& in) {
             Stroke(cr, kWhite, 3);
         }, 30));
     }
+    // The song list: the current tab's art (plain and the Halloween look, whose bat is the mark's
+    // place), the daily free card's panel, the controls over the list and the preview's wave.
+    s.push_back(Def("tab_art", 128, 24, [&in](cairo_t* cr) {
+        RoundRect(cr, 4, 6, 120, 12, 6);
+        Fill(cr, Lighter(P(in, "BlueBtn"), 0.2));
+    }, 10));
+    s.push_back(Def("tab_art_halloween", 128, 24, [&in](cairo_t* cr) {
+        RoundRect(cr, 4, 6, 120, 12, 6);
+        Fill(cr, P(in, "Orange"));
+        for (double x : {24.0, 64.0, 104.0}) {
+            cairo_arc(cr, x, 12, 4, 0, 6.2832);
+            Fill(cr, P(in, "Ink"));
+        }
+    }, 10));
+    s.push_back(Def("tab_mark", 32, 32, [&in](cairo_t* cr) {
+        cairo_move_to(cr, 16, 30);
+        cairo_line_to(cr, 2, 6);
+        cairo_line_to(cr, 30, 6);
+        cairo_close_path(cr);
+        Fill(cr, P(in, "YellowBtn"));
+    }));
+    s.push_back(Def("song_daily_bg", 128, 128, [&in](cairo_t* cr) {
+        RoundRect(cr, 4, 4, 120, 120, 40);
+        VerticalGradient(cr, 4, 124, Mix(P(in, "Orange"), P(in, "PanelMid"), 0.35), Mix(P(in, "YellowBtn"), P(in, "PanelDeep"), 0.55));
+        RoundRect(cr, 4, 4, 120, 120, 40);
+        Stroke(cr, P(in, "YellowBtn"), 4);
+    }, 48));
+    s.push_back(Def("icon_settings", 96, 96, [](cairo_t* cr) {
+        for (int i = 0; i < 8; ++i) {
+            const double a = i * 0.7854;
+            cairo_save(cr);
+            cairo_translate(cr, 48, 48);
+            cairo_rotate(cr, a);
+            cairo_rectangle(cr, -8, -42, 16, 20);
+            cairo_restore(cr);
+        }
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 48, 48, 28, 0, 6.2832);
+        Fill(cr, kWhite);
+        cairo_arc(cr, 48, 48, 12, 0, 6.2832);
+        Fill(cr, {0.24, 0.1, 0.47, 1});
+    }));
+    s.push_back(Def("icon_search", 96, 96, [](cairo_t* cr) {
+        cairo_arc(cr, 40, 40, 24, 0, 6.2832);
+        Stroke(cr, kWhite, 10);
+        cairo_move_to(cr, 58, 58);
+        cairo_line_to(cr, 84, 84);
+        Stroke(cr, kWhite, 14);
+    }));
+    s.push_back(Def("music_wave", 96, 64, [&in](cairo_t* cr) {
+        const double heights[] = {24, 48, 32, 56, 20};
+        for (int i = 0; i < 5; ++i) {
+            RoundRect(cr, 8 + i * 17, 32 - heights[i] / 2, 12, heights[i], 6);
+            Fill(cr, P(in, "YellowBtn"));
+        }
+    }));
+    s.push_back(Def("icon_play", 96, 96, [](cairo_t* cr) {
+        cairo_move_to(cr, 30, 18);
+        cairo_line_to(cr, 80, 48);
+        cairo_line_to(cr, 30, 78);
+        cairo_close_path(cr);
+        Fill(cr, kWhite);
+    }));
     s.push_back(Def("Fallback", 64, 64, [](cairo_t* cr) {
         RoundRect(cr, 2, 2, 60, 60, 10);
         Fill(cr, {0.55, 0.5, 0.65, 1});

@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "engine/core/Json.h"
 #include <sstream>
 
 #include "tools/sprites/Tool.h"
@@ -257,21 +259,38 @@ std::string ReadAll(const fs::path& file) {
 }
 
 bool ReadStyle(const fs::path& file, Style& style) {
-    style.doc = Json::parse(ReadAll(file), nullptr, false);
-    if (style.doc.is_discarded() || !style.doc.contains("classes") || !style.doc.contains("palette")) return false;
+    style.doc = engine::ParseOrderedJson(ReadAll(file)).value_or(Json());
+    if (!style.doc.is_object() || !style.doc.contains("classes") || !style.doc.contains("palette")) return false;
     for (const auto& [key, value] : style.doc["palette"].items()) {
         Rgba8 c;
         if (ParseColor(value, c)) style.palette.push_back(c);
     }
-    style.textSizes = style.doc.value("textSizes", std::vector<int>{64, 48, 40, 32, 24});
-    style.grid = style.doc.value("grid", 8);
+    // The style file is ours but hand-edited: a number that is no whole int refuses the file.
+    const auto whole = [](const Json& in, const char* key, int fallback) -> std::optional<int> {
+        return in.contains(key) ? engine::JsonInteger<int>(in.at(key)) : std::optional<int>(fallback);
+    };
+    style.textSizes = {64, 48, 40, 32, 24};
+    if (const auto sizes = style.doc.find("textSizes"); sizes != style.doc.end()) {
+        if (!sizes->is_array()) return false;
+        style.textSizes.clear();
+        for (const Json& size : *sizes) {
+            const auto number = engine::JsonInteger<int>(size);
+            if (!number) return false;
+            style.textSizes.push_back(*number);
+        }
+    }
+    const auto grid = whole(style.doc, "grid", 8);
+    if (!grid) return false;
+    style.grid = *grid;
     style.minButtonHeight = style.doc.value("minButtonHeight", 120.0);
     const Json fonts = style.doc.value("fonts", Json::object());
     style.bold = fonts.value("Bold", "");
     style.regular = fonts.value("Regular", "");
     for (const auto& [key, value] : fonts.items()) style.fonts.push_back(value.get<std::string>());
     const Json dress = style.doc.value("dress", Json::object());
-    style.boldFrom = dress.value("boldFrom", 40);
+    const auto boldFrom = whole(dress, "boldFrom", 40);
+    if (!boldFrom) return false;
+    style.boldFrom = *boldFrom;
     style.buttonTypes = dress.value("buttons", std::vector<std::string>{"Button", "Toggle"});
     style.colouredTypes = dress.value("coloured", std::vector<std::string>{"Image", "RawImage", "Text"});
     return true;
@@ -298,8 +317,8 @@ std::vector<std::string> ApplyStyle(const fs::path& styleFile, const fs::path& r
     for (const fs::path& file : files) {
         const std::string before = ReadAll(file);
         const std::string relative = fs::relative(file, resources).generic_string();
-        Json doc = Json::parse(before, nullptr, false);
-        if (doc.is_discarded() || !doc.is_object()) {
+        Json doc = engine::ParseOrderedJson(before).value_or(Json());
+        if (!doc.is_object()) {
             std::fprintf(stderr, "sprite_tool: %s is not a JSON object\n", relative.c_str());
             changed.push_back(relative);
             continue;

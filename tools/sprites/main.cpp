@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "engine/core/Json.h"
 #include <sstream>
 #include <string>
 
@@ -47,8 +49,8 @@ int main(int argc, char** argv) {
         std::ifstream file(in.source / "tools" / "sprites" / "style.json");
         std::stringstream ss;
         ss << file.rdbuf();
-        const auto style = nlohmann::json::parse(ss.str(), nullptr, false);
-        if (style.is_discarded() || !style.contains("palette")) {
+        const auto style = engine::ParseJson(ss.str()).value_or(nlohmann::json());
+        if (!style.is_object() || !style.contains("palette")) {
             std::fprintf(stderr, "sprite_tool: cannot read tools/sprites/style.json under %s\n", source.c_str());
             return 1;
         }

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -106,14 +107,33 @@ void BM_WindowFullRebuild(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowFullRebuild)->Unit(benchmark::kMicrosecond);
 
-void BM_WindowDrawListOnly(benchmark::State& state) {
+// A frame in which nothing drawn changed: the Layout slot's whole work, which keeps the draw
+// list as it stands ("rebuilt" counts draw lists built per frame: 0).
+void BM_WindowUnchangedFrame(benchmark::State& state) {
     Window w;
+    const std::uint64_t before = UI::DrawListBuilds();
     for (auto _ : state) {
         UI::UpdateCanvases();
         benchmark::DoNotOptimize(w.root->GetComponent<Canvas>()->GetDrawList().vertices.data());
     }
+    state.counters["rebuilt"] = benchmark::Counter(static_cast<double>(UI::DrawListBuilds() - before),
+                                                   benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_WindowDrawListOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowUnchangedFrame)->Unit(benchmark::kMicrosecond);
+
+// One image's colour changes each frame: its mesh and the window's draw list are rebuilt, the
+// layouts stay.
+void BM_WindowDrawListRebuild(benchmark::State& state) {
+    Window w;
+    bool red = false;
+    for (auto _ : state) {
+        red = !red;
+        w.graphics[0]->SetColor(red ? Color(1, 0, 0, 1) : Color::White());
+        UI::UpdateCanvases();
+        benchmark::DoNotOptimize(w.root->GetComponent<Canvas>()->GetDrawList().vertices.data());
+    }
+}
+BENCHMARK(BM_WindowDrawListRebuild)->Unit(benchmark::kMicrosecond);
 
 // The canvas's validation walk over the unchanged 200-element window: every rectangle, parents
 // before children, as the Layout slot does each frame.

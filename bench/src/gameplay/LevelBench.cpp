@@ -13,6 +13,8 @@
 #include <random>
 #include <string>
 
+#include <unistd.h>
+
 #include "engine/anim/Anim.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -34,20 +36,21 @@
 
 // Defined in AllocationCounter.cpp, which replaces the global operator new.
 long long AllocationCount();
+long long LiveHeapBytes();
 
 namespace gameplay {
 namespace {
 
 // 1,000 points over three minutes: arcs, spins, flexes, swings, supplies, colour switches,
 // full rings and diamonds beside arcs.
-std::string LongTable() {
+std::string LongTable(int points = 1000) {
     std::string t =
         "notes\nType\tTime\tColor\tMidAngle\tAngleArea\tPerfectAngleArea\tRotateSpeed\tMinAngleArea\tFlexSpeed\t"
         "SupplyNum\tSupplySpace\tRangeStart\tRotateInfo\tAction\tSoundEff\n";
     std::mt19937 rng(7);
     const int kinds[] = {1, 1, 2, 3, 6, 8, 1, 5, 1, 1};
     int time = 1000;
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < points; ++i) {
         const int type = kinds[i % 10];
         const int mid = static_cast<int>(rng() % 8) * 45;
         const int area = (i % 17 == 0) ? 360 : 60 + static_cast<int>(rng() % 4) * 20;
@@ -69,7 +72,8 @@ double ThreadCpuMs() {
 
 class LevelWorld {
 public:
-    LevelWorld() : root_(std::filesystem::temp_directory_path() / "game-level-bench") {
+    LevelWorld()
+        : root_(std::filesystem::temp_directory_path() / ("game-level-bench-" + std::to_string(::getpid()))) {
         engine::Log::SetDefaultSinkMuted(true);
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_);
@@ -89,7 +93,10 @@ public:
         song_->SongId = 1;
         data::GameState::PlaySong = song_;
         table_ = LongTable();
-        Gamer::noteSource = [this](const std::string&) { return std::make_shared<engine::TextAsset>(table_); };
+        doubleTable_ = LongTable(2000);
+        Gamer::noteSource = [this](const std::string& name) {
+            return std::make_shared<engine::TextAsset>(name == "Double" ? doubleTable_ : table_);
+        };
         engine::Random::InitState(1);
         gamer = engine::GameObject::Create("Gamer")->AddComponent<Gamer>();
         gamer->notes = {"Long"};
@@ -118,6 +125,7 @@ private:
     std::unique_ptr<engine::Engine> engine_;
     std::shared_ptr<data::SongData> song_;
     std::string table_;
+    std::string doubleTable_;
 };
 
 // One iteration is one frame of play, from 10 s into the song (pools and caches warm) to 176 s.
@@ -132,6 +140,7 @@ void BM_LevelFrame(benchmark::State& state) {
     double total = 0.0;
     long long frames = 0;
     long long allocs = 0;
+    long long allocatingFrames = 0;
     long long over = 0;
     double worstAt = 0.0;
     double worstCpu = 0.0;
@@ -142,7 +151,9 @@ void BM_LevelFrame(benchmark::State& state) {
         world.Step();
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         worstCpu = std::max(worstCpu, ThreadCpuMs() - c0);
-        allocs += AllocationCount() - before;
+        const long long made = AllocationCount() - before;
+        allocs += made;
+        if (made > 0) ++allocatingFrames;
         if (ms > worst) worstAt = world.gamer->PassedTime;
         worst = std::max(worst, ms);
         if (ms > 1.0) ++over;
@@ -155,7 +166,9 @@ void BM_LevelFrame(benchmark::State& state) {
     state.counters["worst_at_s"] = worstAt;
     // The thread's own time: a frame preempted on a busy machine counts only what it ran.
     state.counters["worst_cpu_ms"] = worstCpu;
+    // A warmed level allocates nothing a frame: both stay 0.
     state.counters["allocs"] = frames > 0 ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0;
+    state.counters["allocating_frames"] = static_cast<double>(allocatingFrames);
     state.counters["judged"] = static_cast<double>(world.gamer->judgements.size());
     state.counters["playing"] = world.gamer->isPlaying ? 1.0 : 0.0;
     ScoreManager::Instance().IsSetting = false;
@@ -176,6 +189,35 @@ void BM_LevelBuild(benchmark::State& state) {
     state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocs), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LevelBuild)->Unit(benchmark::kMillisecond);
+
+// What one ring costs in memory: the level is built again from a table of twice its rows, so the
+// pools must make a new ring object for each ring beyond the first build's; the heap bytes that
+// build leaves held, over the rings it added, are the figure (its rows and points included).
+// Every ring is made up front, which is why a table's rows are capped.
+void BM_LevelMemoryPerRing(benchmark::State& state) {
+    LevelWorld world;
+    const auto rings = [&world] {
+        std::size_t n = 0;
+        for (const auto& point : world.gamer->points) n += point->ringDic.size();
+        return n;
+    };
+    double perRing = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.gamer->ClearPoints();
+        world.gamer->BuildPointGroups("Long", 0, 25.0f, false);
+        world.gamer->CreatePoints(world.gamer->PointGroups());
+        const std::size_t before = rings();
+        world.gamer->ClearPoints();
+        state.ResumeTiming();
+        const long long held = LiveHeapBytes();
+        world.gamer->BuildPointGroups("Double", 0, 25.0f, false);
+        world.gamer->CreatePoints(world.gamer->PointGroups());
+        perRing = static_cast<double>(LiveHeapBytes() - held) / static_cast<double>(rings() - before);
+    }
+    state.counters["bytes_per_ring"] = perRing;
+}
+BENCHMARK(BM_LevelMemoryPerRing)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The difficulty buttons: each switch clears the level and builds the other table.
 void BM_DifficultyRebuild(benchmark::State& state) {

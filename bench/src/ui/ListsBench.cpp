@@ -56,7 +56,7 @@ void BM_SongListScrollOneScreenPerFrame(benchmark::State& state) {
     card.GetGameObject().AddComponent<engine::ui::Image>();
     auto* item = card.GetGameObject().AddComponent<screens::SongItem>();
     RectTransform& name = Child(card, "Name", {600, 60});
-    if (state.range(0) != 0) item->nameText = name.GetGameObject().AddComponent<engine::ui::Text>();
+    if (state.range(0) != 0) item->songNameTxt = name.GetGameObject().AddComponent<engine::ui::Text>();
     Child(card, std::string(lists::str::kSongCardInner), {10, 10});
     Child(card, std::string(lists::str::kSongCardSeparator), {10, 2});
     RectTransform& view = Child(Rect(root), "SongList", {1080, 1600}, false);

@@ -270,6 +270,7 @@ void Rig::Apply() {
                     NumberReader reader;
                     std::string error;
                     ch.field->read(*c, nlohmann::json(v), reader, error);
+                    c->OnFieldAnimated();
                 }
                 break;
             default:

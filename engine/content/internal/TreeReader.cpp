@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Json.h"
 #include "engine/core/TypeImpl.h"
 
 namespace engine::content_detail {
@@ -75,8 +76,8 @@ public:
             }
         }
         if (const json* layer = Find(description, "layer")) {
-            if (layer->is_number_integer() && layer->get<int>() >= 0 && layer->get<int>() <= 31) {
-                go->SetLayer(layer->get<int>());
+            if (const auto number = JsonInteger<int>(*layer); number && *number >= 0 && *number <= 31) {
+                go->SetLayer(*number);
             } else {
                 Report("bad key", path, "layer", "expected a whole number 0..31");
             }

@@ -1,6 +1,7 @@
 #pragma once
 // Template field types of the UI module that the core does not know.
 
+#include "engine/core/Json.h"
 #include "engine/core/TypeImpl.h"
 #include "engine/ui/Layout.h"
 
@@ -29,13 +30,16 @@ struct FieldTraits<ui::RectOffset> {
             error = "expected padding as [left, right, top, bottom]";
             return false;
         }
-        for (const auto& v : j) {
-            if (!v.is_number_integer()) {
+        int sides[4] = {};
+        for (std::size_t i = 0; i < 4; ++i) {
+            const auto number = JsonInteger<int>(j[i]);
+            if (!number || !j[i].is_number_integer()) {
                 error = "expected padding as whole numbers";
                 return false;
             }
+            sides[i] = *number;
         }
-        dst = {j[0].get<int>(), j[1].get<int>(), j[2].get<int>(), j[3].get<int>()};
+        dst = {sides[0], sides[1], sides[2], sides[3]};
         return true;
     }
 };

@@ -37,6 +37,8 @@ struct UIState {
     bool performingLayout = false;
     // Set by anything that changes what is drawn; cleared after the Layout slot's rebuild.
     bool changed = true;
+    // Root canvas draw lists built so far (UI::DrawListBuilds).
+    std::uint64_t drawListBuilds = 0;
     // Moves on with every change a rectangle can depend on (a driving value, a placement, a
     // parent): a rectangle validated in the current epoch is up to date without looking up.
     std::uint64_t layoutEpoch = 1;

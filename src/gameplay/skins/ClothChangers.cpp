@@ -32,12 +32,11 @@ void PlayClothEffect(bool playSound) {
 
 template <typename T>
 void ClothRendererChanger<T>::ChangeSkin(engine::Renderer* skinnedMeshRenderer, int changeId, bool playEffect) {
-    this->StartSkinUtil();
+    const SkinUtilScope bracket(*this);
     ApplyClothMaterial(skinnedMeshRenderer, changeId);
     data::ActorTable::Instance().SetClothId(changeId);
     ApplyClothBuff(this->Utils(), changeId);
     if (playEffect) PlayClothEffect(true);
-    this->EndSkinUtil();
 }
 
 template <typename T>
@@ -56,9 +55,10 @@ void ClothRendererChanger<T>::RresetSkin(int playerId, bool playSound) {
     const auto actor = data::ActorTable::Instance().GetItem(playerId);
     if (!actor) return;
     const int clothId = actor->ClothId();
-    this->StartSkinUtil();
-    ApplyClothBuff(this->Utils(), clothId);
-    this->EndSkinUtil();
+    {
+        const SkinUtilScope bracket(*this);
+        ApplyClothBuff(this->Utils(), clothId);
+    }
     auto* human = CurrentHuman();
     m_bodyRenderer = human != nullptr ? human->BodyRenderer.Get() : nullptr;
     this->m_isPreview = true;
@@ -132,9 +132,8 @@ engine::GameObject* ClothModelChanger::RresetSkin(int changeId, const std::strin
                                                   engine::Transform* parent) {
     engine::GameObject* go = Utils().LoadSkinModel(changeId, folderName, model, parent);
     ApplyClothModel(go);
-    StartSkinUtil();
+    const SkinUtilScope bracket(*this);
     ApplyClothBuff(Utils(), data::ActorTable::Instance().CurrentClothId());
-    EndSkinUtil();
     return go;
 }
 

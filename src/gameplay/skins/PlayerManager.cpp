@@ -213,6 +213,8 @@ void PlayerManager::LoadPlayer(const std::string& name, const data::ActorData& a
     CharacterCombine = model->GetComponentInChildren<rings::CharacterCombine>(true);
     if ((SkinWindows::ShopExists() && SkinWindows::ShopVisible()) || !SkinWindows::PrepareVisible()) {
         ResetSkin(playChangeEffect);
+    } else {
+        SkinWindows::PrepareChangeSkinInCache();
     }
     playerHandle = std::make_shared<PlayerAnimCommands>(human);
 }
@@ -292,11 +294,12 @@ void PlayerManager::ResetSkin(bool playChangeEffect) {
     const int skateId = skateTable.SkateId();
     const auto skate = skateTable.GetItem(skateId);
     SkateSkinChanger& skates = SkateSkinChanger::Instance();
-    skates.StartSkinUtil();
-    skates.ChangeSkin(skateId, std::string(core::GameConst::SkateFolderName), skate ? skate->Model : std::string(),
-                      human->SkateParent.Get(), [](int id) { data::SkateTable::Instance().ChangeId(id); },
-                      playChangeEffect);
-    skates.EndSkinUtil();
+    {
+        const SkinUtilScope bracket(skates);
+        skates.ChangeSkin(skateId, std::string(core::GameConst::SkateFolderName), skate ? skate->Model : std::string(),
+                          human->SkateParent.Get(), [](int id) { data::SkateTable::Instance().ChangeId(id); },
+                          playChangeEffect);
+    }
 
     const int swordId = data::SwordTable::Instance().SwordId();
     const auto sword = data::SwordTable::Instance().GetItem(swordId);

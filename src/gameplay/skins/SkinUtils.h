@@ -111,4 +111,18 @@ protected:
     std::unique_ptr<SkinUtils> skinUtils_;
 };
 
+// One change of a skin changer, bracketed for the scope: StartSkinUtil now, EndSkinUtil (the
+// antler decision, the preview flag) when the scope ends, whichever way it ends.
+template <typename Changer>
+class SkinUtilScope {
+public:
+    explicit SkinUtilScope(Changer& changer) : changer_(changer) { changer_.StartSkinUtil(); }
+    ~SkinUtilScope() { changer_.EndSkinUtil(); }
+    SkinUtilScope(const SkinUtilScope&) = delete;
+    SkinUtilScope& operator=(const SkinUtilScope&) = delete;
+
+private:
+    Changer& changer_;
+};
+
 }  // namespace gameplay::skins

@@ -17,6 +17,9 @@ bool SkinWindows::SongListExists() { return screens::SongListWnd::Exist(); }
 bool SkinWindows::SongListVisible() { return screens::SongListWnd::IsVisible(); }
 bool SkinWindows::PrepareExists() { return screens::PrepareWnd::Exist(); }
 bool SkinWindows::PrepareVisible() { return screens::PrepareWnd::IsVisible(); }
+void SkinWindows::PrepareChangeSkinInCache() {
+    if (screens::PrepareWnd::Exist()) screens::PrepareWnd::Instance().ChangeSkinInCache();
+}
 bool SkinWindows::IngameExistsAndVisible() {
     return screens::IngameWnd::IsVisible();
 }

@@ -15,6 +15,8 @@ struct SkinWindows {
     static bool SongListVisible();
     static bool PrepareExists();
     static bool PrepareVisible();
+    // The preparation window puts the skate and sword in use on a newly loaded actor.
+    static void PrepareChangeSkinInCache();
     static bool IngameExistsAndVisible();
     static bool LevelUpSongsExists();
 };

@@ -1,5 +1,5 @@
 #pragma once
-// src/screens/ingame/IngameWnd.h — the in-game heads-up display (first version): score, hit
+// src/screens/ingame/IngameWnd.h — the in-game heads-up display: score, hit
 // feedback, progress and stars, health, fever, the revive count-down, the shield timer, the card
 // count and the pause button. The view component IngameWndMono sits on the window's template.
 

@@ -1,5 +1,5 @@
 #pragma once
-// src/screens/ingame/ReviveWnd.h — the revive offers after a failure (first versions): health 0
+// src/screens/ingame/ReviveWnd.h — the revive offers after a failure: health 0
 // while open, a revive sends the revive message with health 1, a count-down that runs out ends
 // the level; the diamond price comes from the level's maximum score.
 

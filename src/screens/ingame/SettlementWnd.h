@@ -1,5 +1,5 @@
 #pragma once
-// src/screens/ingame/SettlementWnd.h — the result window shown after a song (first version): it
+// src/screens/ingame/SettlementWnd.h — the result window shown after a song: it
 // reads the level's numbers once it opens and sends the restart message to replay.
 
 #include <string_view>

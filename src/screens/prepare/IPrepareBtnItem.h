@@ -1,6 +1,6 @@
 #pragma once
-// src/screens/prepare/IPrepareBtnItem.h — the skin buttons of the preparation window's strip
-// (first version: the record a button shows and its level text).
+// src/screens/prepare/IPrepareBtnItem.h — the skin buttons of the preparation window's strip:
+// the record a button shows and its level text.
 //
 // The strip finds the component on a button's root and hands it the record it shows; buttons of
 // one kind derive and redraw in their own way. Main thread only.

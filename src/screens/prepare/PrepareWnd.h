@@ -1,11 +1,21 @@
 #pragma once
-// src/screens/prepare/PrepareWnd.h — the song preparation window over the built level (first
-// version): the start step and the difficulty buttons.
+// src/screens/prepare/PrepareWnd.h — the preparation window over the built level: shows the song
+// and its best score and starts play on a touch of the play area.
+//
+// Its tasks run on the interface root, so they go on after the window object is gone: they reach
+// the window through the singleton and its object through weak handles, and do nothing once
+// either is gone. A start is taken once: a second tap, either pop-up's start or a start during
+// the close does nothing. Main thread only.
 
 #include <string_view>
 
+#include "engine/anim/Animator.h"
+#include "engine/core/Object.h"
 #include "engine/core/Task.h"
+#include "engine/ui/Text.h"
+#include "src/screens/prepare/PrepareWndMono.h"
 #include "src/ui/WindowBase.h"
+#include "src/ui/lists/LoopSpinnerView.h"
 
 namespace screens {
 
@@ -15,25 +25,55 @@ class PrepareWnd : public ui::WindowBase<PrepareWnd> {
 public:
     static constexpr std::string_view PrefabeName = kPrefabPrepareWnd;
 
-    // The start button: waits for the rings to be shown, then starts the level.
-    void OnStartClick();
+    engine::Ref<PrepareWndMono> m_prepareWndMono;
+    engine::Ref<ui::LoopSpinnerView> skinSpinner;
+    engine::Ref<engine::GameObject> tapToPlayArea;
+    engine::Ref<engine::GameObject> backBtn;
+    engine::Ref<engine::GameObject> settingBtn;
+    engine::Ref<engine::GameObject> toggleParent;
+    engine::Ref<engine::ui::Text> songNameTxt;
+    engine::Ref<engine::GameObject> closeListArea;
+    bool startRequested = false;
+    // The skin tab the goods button reopens: 1 cloth, 2 skate, 3 sword, 4 actor.
+    int lastSkinTab = 3;
+    engine::Ref<engine::Animator> bannerAnimator;
+    bool IsShowList = false;
+
+    // Closes the window through its closing task; the window object goes at the task's end.
+    void Close() override;
+    // Starts the level once: later calls do nothing.
+    void StartGame();
+    // Leaves the preparation: the level scene goes and the song list comes back.
+    void Back();
+    // A new actor model arrived while the window shows: the skate and sword in use go on it.
+    void ChangeSkinInCache();
+    void OnTapToPlay();
+    void CloseSkinList();
+
+    // Whether the closing task has begun.
+    bool Closing() const { return closing_; }
+
     // The difficulty buttons.
     void SetNormalNoteDataList();
     void SetExpertNoteDataList();
-    // The main panel opens over the level: the camera looks down at the rings.
-    void OnMainPanelOpen();
 
 protected:
-    void OnCreate() override {
-        OnMainPanelOpen();
-        CloseTransitionSoon();
-    }
+    void OnCreate() override;
+    void OnClose() override;
 
 private:
-    static engine::Task StartRoutine();
-    // The transition window that covered the way here goes 0.3 s after this window's view starts.
-    static void CloseTransitionSoon();
-    static engine::Task CloseTransitionRoutine();
+    void BindView();
+    void OpeningChecks();
+    void ShowSelectedActor();
+    void CloseWindowObject();
+
+    static engine::Task CloseAndStartRoutine(engine::Ref<engine::GameObject> window, bool start);
+    static engine::Task ShowBannerNotFirstRoutine();
+    static engine::Task HideBannerRoutine();
+    static engine::Task ResetSkinModelsRoutine(bool useDefault);
+    static engine::Task ShowSkinModelsRoutine();
+
+    bool closing_ = false;
 };
 
 }  // namespace screens

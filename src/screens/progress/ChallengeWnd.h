@@ -1,6 +1,6 @@
 #pragma once
-// src/screens/progress/ChallengeWnd.h — the challenge window (first version: it opens from the
-// main menu's challenge tab and when a challenge level ends).
+// src/screens/progress/ChallengeWnd.h — the challenge window: it opens from the
+// main menu's challenge tab and when a challenge level ends.
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #pragma once
 // src/screens/progress/ChestContinueWnd.h — the pop-up with a text, a continue button and a close
-// button (first version). The continue button runs continueEvent; the close button runs
+// button. The continue button runs continueEvent; the close button runs
 // closeEvent, clears continueEvent and closes. Both actions are cleared when the window is made.
 
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
-// src/screens/progress/ChestRewardWnd.h — the gift reward pop-up (first version: what its openers
-// use): one won item's icon, a claim button and, when allowed, a close and a no-thanks control.
+// src/screens/progress/ChestRewardWnd.h — the gift reward pop-up: one won item's
+// icon, a claim button and, when allowed, a close and a no-thanks control.
 // The bottom banner shows while it is open. Its openers decide what claiming and closing do
 // through continueEvent, closeEvent and clickBtnEvent; every way out empties them.
 

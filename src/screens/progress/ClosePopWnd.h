@@ -1,6 +1,6 @@
 #pragma once
-// src/screens/progress/ClosePopWnd.h — the small close pop-up (first version: it opens and closes;
-// while it exists the loading window leaves the bottom banner up when it hides).
+// src/screens/progress/ClosePopWnd.h — the small close pop-up: it opens and closes;
+// while it exists the loading window leaves the bottom banner up when it hides.
 
 #include <string_view>
 

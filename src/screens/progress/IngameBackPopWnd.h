@@ -1,5 +1,5 @@
 #pragma once
-// src/screens/progress/IngameBackPopWnd.h — the pause pop-up (first version): resume sends the
+// src/screens/progress/IngameBackPopWnd.h — the pause pop-up: resume sends the
 // continue message, back ends the level with the quit kind (2).
 
 #include <string_view>

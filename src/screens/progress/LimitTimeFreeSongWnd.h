@@ -1,5 +1,5 @@
 #pragma once
-// src/screens/progress/LimitTimeFreeSongWnd.h — the limited-time free song window (first version: opens and closes).
+// src/screens/progress/LimitTimeFreeSongWnd.h — the limited-time free song window: opens and closes.
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #pragma once
 // src/screens/progress/ProgressItems.h — the entries of the level-up list and the cards of the
-// challenge list (first versions: the record each shows and its texts). Main thread only.
+// challenge list: the record each shows and its texts. Main thread only.
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"

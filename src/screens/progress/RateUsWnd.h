@@ -1,6 +1,6 @@
 #pragma once
-// src/screens/progress/RateUsWnd.h — the rate-us window (first version: queued into the song
-// list's pop-up queue when it is due).
+// src/screens/progress/RateUsWnd.h — the rate-us window: queued into the song
+// list's pop-up queue when it is due.
 
 #include <string_view>
 

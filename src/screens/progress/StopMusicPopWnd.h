@@ -1,5 +1,5 @@
 #pragma once
-// src/screens/progress/StopMusicPopWnd.h — the stop-music pop-up (first version: opens and closes).
+// src/screens/progress/StopMusicPopWnd.h — the stop-music pop-up: opens and closes.
 
 #include <string_view>
 

@@ -1,5 +1,5 @@
 #pragma once
-// src/screens/settings/DeveloperConsoleWnd.h — the developer command window (first version: an empty window).
+// src/screens/settings/DeveloperConsoleWnd.h — the developer command window: an empty window.
 
 #include <string_view>
 

@@ -1,5 +1,5 @@
 #pragma once
-// src/screens/settings/RotateRateWnd.h — the steering-rate pop-up (first version): shows and
+// src/screens/settings/RotateRateWnd.h — the steering-rate pop-up: shows and
 // changes the saved steering rate; closed during the trial run, it ends the trial.
 
 #include <string_view>

@@ -1,5 +1,5 @@
 #pragma once
-// src/screens/settings/SettingWnd.h — the settings window (first version): its sensitivity button
+// src/screens/settings/SettingWnd.h — the settings window: its sensitivity button
 // starts the steering trial on the first song; closing it over a level re-reads the game speed.
 
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 // src/screens/shop/AdiUnlockSongWndMono.h — the view of the window that unlocks a song for an
-// advert (first version): taking it over a level leaves the level without a result.
+// advert: taking it over a level leaves the level without a result.
 
 #include "engine/core/Component.h"
 #include "engine/core/TypeImpl.h"

@@ -1,5 +1,5 @@
 #pragma once
-// src/screens/shop/IAPWnd.h — the item shop window (first version: opens, closes and remembers a scroll to its flash section).
+// src/screens/shop/IAPWnd.h — the item shop window: opens, closes and remembers a scroll to its flash section.
 
 #include <string_view>
 

@@ -1,5 +1,5 @@
 #pragma once
-// src/screens/shop/NotEnoughWnd.h — the not-enough window (first version: opens and closes).
+// src/screens/shop/NotEnoughWnd.h — the not-enough window: opens and closes.
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #pragma once
-// src/screens/shop/RewardItem.h — one reward shown in a reward list (first version: what the chest
-// entry uses): an item image, an amount, a star effect, a day label, a background and a received
+// src/screens/shop/RewardItem.h — one reward shown in a reward list (the chest
+// entry's): an item image, an amount, a star effect, a day label, a background and a received
 // flag, and one display step per reward kind.
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 // src/screens/shop/ShopItems.h — the cells of the shop's skin grid, of the reward card window and
-// the shop's kind tabs (first versions: the record each shows and its icon name).
+// the shop's kind tabs: the record each shows and its icon name.
 // Main thread only.
 
 #include "engine/core/Component.h"

@@ -1,5 +1,5 @@
 #pragma once
-// src/screens/shop/ShopStrings.h — the fixed texts of the shop's skin panels.
+// src/screens/shop/ShopStrings.h — the fixed texts of the shop's panels and property rows.
 
 #include <string_view>
 
@@ -19,5 +19,40 @@ inline constexpr std::string_view kKeyUnlockOneAdvert = "unlock_one_ad";
 inline constexpr std::string_view kAdCountSeparator = "/";
 // The reward's line in the log.
 inline constexpr std::string_view kUnlockPanelName = "ShopUnlockPanel ";
+// The advert position and kind the unlock and upgrade adverts report.
+inline constexpr std::string_view kAdPosShopUnlock = "shop_unlock";
+inline constexpr std::string_view kAdTypeShopUnlock = "unlock_equip";
+inline constexpr std::string_view kAdPosShopUpgrade = "shop_upgrade";
+// A skin levelled up, and its level parameter (the skin id goes under kParamSkinId).
+inline constexpr std::string_view kEventSkinUpgrade = "skin_upgrade";
+inline constexpr std::string_view kParamSkinLevel = "skin_level";
+// The separator of the HP display ("now/total").
+inline constexpr std::string_view kHpSeparator = "/";
+// The upgrade panel's equip of an actor, a frame after the run command.
+inline constexpr std::string_view kLogUpgradeEquipActor = "ShopUpgradePanel: equipping actor after the run command";
+// Prices a table must never hold: a negative price would pay the player.
+inline constexpr std::string_view kLogNegativePrice = "Shop: skin {0} has a negative {1} price {2}; the way is refused";
+inline constexpr std::string_view kLogNoLevelPrice = "Shop: skin {0} has no level-up price for level {1} (top {2})";
+
+// The property rows: the label beside each value, the per-cent suffix of score and diamonds, the
+// prefix of the card bonus and the suffix of the combo that earns cards.
+inline constexpr std::string_view kPropertyLabel = "+";
+inline constexpr std::string_view kBonusSuffix = "%";
+inline constexpr std::string_view kCardPrefix = "x";
+inline constexpr std::string_view kComboSuffix = " combo";
+inline constexpr std::string_view kLogPropertyNoAddition =
+    "Shop property: skin {0} of bonus kind {1} has no level-1 bonus of its kind; the row keeps its text";
+
+// The reward pop-up: the count before an amount, a skin bonus's sign and its percent (swords and
+// skates; a cloth's health bonus is a plain number), the grade marks' texts, and the panel that
+// scales in.
+inline constexpr std::string_view kRewardCountPrefix = "x";
+inline constexpr std::string_view kRewardAddPrefix = "+";
+inline constexpr std::string_view kRewardAddSuffix = "%";
+inline constexpr std::string_view kGradeA = "A";
+inline constexpr std::string_view kGradeB = "B";
+inline constexpr std::string_view kGradeC = "C";
+inline constexpr std::string_view kGradeS = "S";
+inline constexpr std::string_view kRewardPopPanel = "Panel";
 
 }  // namespace screens::str

@@ -1,6 +1,6 @@
 #pragma once
-// src/screens/shop/ShopWnd.h — the shop window (first version: opens, hides, answers the common
-// return button and shows the skins of one kind in its grid).
+// src/screens/shop/ShopWnd.h — the shop window: opens, hides, answers the common
+// return button and shows the skins of one kind in its grid.
 //
 // The view's grid (a GridViewPrefab on the child named kShopSkinGrid) lists the open kind's skins
 // three to a row. Every tab switch refills it a frame later, on the interface root, by the grid's

@@ -1,6 +1,6 @@
 #pragma once
-// src/screens/shop/SingleItemPopWnd.h — the single-skin pop-up (first version: it opens and closes;
-// while it exists the loading window leaves the bottom banner up when it hides).
+// src/screens/shop/SingleItemPopWnd.h — the single-skin pop-up: it opens and closes;
+// while it exists the loading window leaves the bottom banner up when it hides.
 
 #include <string_view>
 

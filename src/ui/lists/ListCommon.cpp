@@ -69,7 +69,8 @@ void TopBand::Move(float value) const {
     Shift(value);
     if (dragAction != nullptr && *dragAction) (*dragAction)();
     const float free = FreeSpace();
-    if (free < moveOffsetTop) {
+    // A step that meets the limit hits it as much as one that passes it.
+    if (free <= moveOffsetTop) {
         value -= moveOffsetTop - free;
         rts->SetSizeDelta({0.0f, value});
         if (changePosAction != nullptr && *changePosAction) (*changePosAction)(false);

@@ -84,6 +84,13 @@ void SizeContent(RectTransform& content, bool vertical, float length, Vector2 vi
     }
 }
 
+engine::ui::RectTransform* ScrollContent(engine::Component& list, engine::ui::ScrollRect*& area) {
+    area = list.GetComponent<engine::ui::ScrollRect>();
+    engine::ui::RectTransform* content = area != nullptr ? area->Content() : nullptr;
+    if (content == nullptr) core::GameLog::Error(std::string(lists::str::kPagedNoScroll) + list.GetGameObject().Name());
+    return content;
+}
+
 void ListenToScroll(engine::ui::ScrollRect& area, const void* owner, std::function<void(Vector2)> changed,
                     std::function<void()> arrows) {
     area.onValueChanged.RemoveAllListeners();
@@ -135,23 +142,15 @@ void PagedScrollList::Init(CellCallback fill, CellCallback click, ButtonCallback
 }
 
 void PagedScrollList::Init(CellCallback fill, CellCallback click) {
-    m_FillCallback = nullptr;
-    m_ClickCallback = nullptr;
-    m_FillCallback = std::move(fill);
-    if (click) m_ClickCallback = std::move(click);
-    if (m_IsSetUp) return;
-    SetUp();
-    m_IsSetUp = true;
+    lists::InitCallbacks(m_FillCallback, m_ClickCallback, std::move(fill), std::move(click), m_IsSetUp,
+                         [this] { SetUp(); });
 }
 
 void PagedScrollList::SetUp() {
-    m_ScrollRect = GetComponent<engine::ui::ScrollRect>();
-    engine::ui::ScrollRect* area = m_ScrollRect.Get();
-    RectTransform* content = area != nullptr ? area->Content() : nullptr;
-    if (content == nullptr) {
-        core::GameLog::Error(std::string(lists::str::kPagedNoScroll) + GetGameObject().Name());
-        return;
-    }
+    engine::ui::ScrollRect* area = nullptr;
+    RectTransform* content = lists::ScrollContent(*this, area);
+    m_ScrollRect = area;
+    if (content == nullptr) return;
     m_Content = &content->GetGameObject();
     if (!m_CellTemplate && content->ChildCount() > 0) m_CellTemplate = &content->GetChild(0)->GetGameObject();
     GameObject* prefab = m_CellTemplate.Get();

@@ -58,6 +58,20 @@ void SizeContent(engine::ui::RectTransform& content, bool vertical, float length
 // Replaces the scroll area's listeners with `changed`, plus `arrows` when given (run once now).
 void ListenToScroll(engine::ui::ScrollRect& area, const void* owner, std::function<void(engine::Vector2)> changed,
                     std::function<void()> arrows);
+// Init of a cell list: both callbacks are replaced (a list inited without a click callback has
+// none), and the list's set-up runs on the first call only.
+template <typename Callback>
+void InitCallbacks(Callback& fillSlot, Callback& clickSlot, Callback fill, Callback click, bool& isSetUp,
+                   const std::function<void()>& setUp) {
+    fillSlot = std::move(fill);
+    clickSlot = std::move(click);
+    if (isSetUp) return;
+    setUp();
+    isSetUp = true;
+}
+// The scroll rectangle on `list` (into `area`) and its content; null, logged with the list's
+// name, when either is missing: the list then stays empty.
+engine::ui::RectTransform* ScrollContent(engine::Component& list, engine::ui::ScrollRect*& area);
 
 // The pointer click of a list cell (the cell's click relay calls back into its list).
 class CellClickTarget : public engine::Component, public engine::ui::IPointerClickHandler {

@@ -47,22 +47,14 @@ void ScrollListBase::Init(CellCallback fill, CellCallback click, ButtonCallback 
 }
 
 void ScrollListBase::Init(CellCallback fill, CellCallback click) {
-    m_FillCallback = nullptr;
-    m_ClickCallback = nullptr;
-    m_FillCallback = std::move(fill);
-    if (click) m_ClickCallback = std::move(click);
-    if (m_IsSetUp) return;
-    SetUp();
-    m_IsSetUp = true;
+    lists::InitCallbacks(m_FillCallback, m_ClickCallback, std::move(fill), std::move(click), m_IsSetUp,
+                         [this] { SetUp(); });
 }
 
 void ScrollListBase::SetUp() {
-    engine::ui::ScrollRect* area = GetComponent<engine::ui::ScrollRect>();
-    RectTransform* content = area != nullptr ? area->Content() : nullptr;
-    if (content == nullptr) {
-        core::GameLog::Error(std::string(lists::str::kPagedNoScroll) + GetGameObject().Name());
-        return;
-    }
+    engine::ui::ScrollRect* area = nullptr;
+    RectTransform* content = lists::ScrollContent(*this, area);
+    if (content == nullptr) return;
     m_Content = &content->GetGameObject();
     if (m_CellTemplates.empty() && content->ChildCount() > 0) m_CellTemplates.emplace_back(&content->GetChild(0)->GetGameObject());
     m_TemplateSizes.clear();

@@ -27,11 +27,7 @@ void LevelUpItemViewsHolder::UpdateViews(const LevelItemModel& model) {
 
 void ScrollViewLevelPrefabs::DeclareFields(engine::FieldList<ScrollViewLevelPrefabs>& f) {
     DeclareListFields(f);
-    f.Add("m_canMove", &ScrollViewLevelPrefabs::m_canMove);
-    f.Add("m_rts", &ScrollViewLevelPrefabs::m_rts);
-    f.Add("m_moveRts", &ScrollViewLevelPrefabs::m_moveRts);
-    f.Add("m_otherScrollView", &ScrollViewLevelPrefabs::m_otherScrollView);
-    f.Add("AdditionMoveRtsList", &ScrollViewLevelPrefabs::AdditionMoveRtsList);
+    DeclareMovingTopFields(f);
 }
 
 void ScrollViewLevelPrefabs::Awake() {
@@ -39,50 +35,13 @@ void ScrollViewLevelPrefabs::Awake() {
     KindedListAdapter::Awake();
 }
 
-void ScrollViewLevelPrefabs::Start() {
-    MakeData();
-    Parameters.elasticMovement = true;
-    KindedListAdapter::Start();
-}
-
-void ScrollViewLevelPrefabs::Show() {
-    if (ScrollViewMultiplePrefabs* other = m_otherScrollView.Get()) other->Show();
-    ShowOwnFader(true);
-}
-
-void ScrollViewLevelPrefabs::Hide() {
-    if (ScrollViewMultiplePrefabs* other = m_otherScrollView.Get()) other->Hide();
-    ShowOwnFader(false);
-}
-
 void ScrollViewLevelPrefabs::SetOtherScrollSize(float x, float y) {
     if (RectTransform* r = m_rts.Get()) r->SetSizeDelta({x, y});
 }
 
-void ScrollViewLevelPrefabs::OnBeginDrag(engine::ui::PointerEventData& e) {
-    KindedListAdapter::OnBeginDrag(e);
-    if (!lists::ForwardsDown(e.delta.y, GetNormalizedPosition())) return;
-    if (ScrollViewMultiplePrefabs* other = m_otherScrollView.Get()) other->OnBeginDrag(e);
-}
-
-void ScrollViewLevelPrefabs::OnDrag(engine::ui::PointerEventData& e) {
-    KindedListAdapter::OnDrag(e);
-    if (!lists::ForwardsDown(e.delta.y, GetNormalizedPosition())) return;
-    if (ScrollViewMultiplePrefabs* other = m_otherScrollView.Get()) other->OnDrag(e);
-}
-
 void ScrollViewLevelPrefabs::OnEndDrag(engine::ui::PointerEventData& e) {
-    KindedListAdapter::OnEndDrag(e);
-    if (ScrollViewMultiplePrefabs* other = m_otherScrollView.Get()) other->OnEndDrag(e);
-    if (!m_canMove) return;
-    float unused = 0.0f;
-    lists::TopBand band;
-    band.rts = m_rts.Get();
-    band.moveRts = m_moveRts.Get();
-    band.additions = &AdditionMoveRtsList;
-    band.moveOffset = &unused;
-    band.dragAction = &DragAction;
-    band.TryResetMove(e.delta.y);
+    EndDragHere(e);
+    SettleBand(e.delta.y);
 }
 
 std::unique_ptr<LevelItemViewsHolder> ScrollViewLevelPrefabs::MakeHolder(const LevelItemModel& model, int itemIndex) {

@@ -19,6 +19,7 @@
 #include "src/screens/progress/ProgressItems.h"
 #include "src/ui/lists/KindedListAdapter.h"
 #include "src/ui/lists/ListCommon.h"
+#include "src/ui/lists/MovingTopListAdapter.h"
 
 namespace ui {
 
@@ -66,38 +67,23 @@ private:
     engine::Ref<screens::LevelUpScrollItem> item_;
 };
 
-class ScrollViewLevelPrefabs : public lists::KindedListAdapter<LevelParams, LevelItemViewsHolder, LevelItemModel> {
+class ScrollViewLevelPrefabs : public lists::MovingTopListAdapter<LevelParams, LevelItemViewsHolder, LevelItemModel> {
     ENGINE_COMPONENT(ScrollViewLevelPrefabs)
 public:
     static void DeclareFields(engine::FieldList<ScrollViewLevelPrefabs>& f);
 
-    engine::Ref<engine::ui::RectTransform> m_rts;
-    engine::Ref<engine::ui::RectTransform> m_moveRts;
-    engine::Ref<ScrollViewMultiplePrefabs> m_otherScrollView;
-    std::vector<engine::Ref<engine::ui::RectTransform>> AdditionMoveRtsList;
-    std::function<void()> DragAction;
-
-    void SetCanMove(bool on) { m_canMove = on; }
-    engine::ui::RectTransform* Rts() const { return m_rts.Get(); }
-
-    void Show();
-    void Hide();
     void SetOtherScrollSize(float x, float y);
     // The level list has no moving top of its own.
     void Move(float) {}
     void DragContent(float) {}
 
     void Awake() override;
-    void Start() override;
-    void OnBeginDrag(engine::ui::PointerEventData& e) override;
-    void OnDrag(engine::ui::PointerEventData& e) override;
+    void OnBeginDrag(engine::ui::PointerEventData& e) override { BeginDragHere(e); }
+    void OnDrag(engine::ui::PointerEventData& e) override { DragHere(e); }
     void OnEndDrag(engine::ui::PointerEventData& e) override;
 
 protected:
     std::unique_ptr<LevelItemViewsHolder> MakeHolder(const LevelItemModel& model, int itemIndex) override;
-
-private:
-    bool m_canMove = false;
 };
 
 }  // namespace ui

@@ -35,12 +35,8 @@ void ChallengeSongViewsHolder::UpdateViews(const ChallengeItemModel& model) {
 
 void ScrollViewMultipleChallengePrefabs::DeclareFields(engine::FieldList<ScrollViewMultipleChallengePrefabs>& f) {
     DeclareListFields(f);
-    f.Add("m_moveOffsetTop", &ScrollViewMultipleChallengePrefabs::m_moveOffsetTop);
-    f.Add("m_moveRts", &ScrollViewMultipleChallengePrefabs::m_moveRts);
-    f.Add("m_canMove", &ScrollViewMultipleChallengePrefabs::m_canMove);
-    f.Add("m_rts", &ScrollViewMultipleChallengePrefabs::m_rts);
-    f.Add("m_otherScrollView", &ScrollViewMultipleChallengePrefabs::m_otherScrollView);
-    f.Add("AdditionMoveRtsList", &ScrollViewMultipleChallengePrefabs::AdditionMoveRtsList);
+    DeclareMoveOffsetTop(f);
+    DeclareMovingTopFields(f);
 }
 
 void ScrollViewMultipleChallengePrefabs::Awake() {
@@ -51,64 +47,23 @@ void ScrollViewMultipleChallengePrefabs::Awake() {
     KindedListAdapter::Awake();
 }
 
-void ScrollViewMultipleChallengePrefabs::Start() {
-    MakeData();
-    Parameters.elasticMovement = true;
-    KindedListAdapter::Start();
-}
-
-void ScrollViewMultipleChallengePrefabs::Show() {
-    if (ScrollViewMultiplePrefabs* other = m_otherScrollView.Get()) other->Show();
-    ShowOwnFader(true);
-}
-
-void ScrollViewMultipleChallengePrefabs::Hide() {
-    if (ScrollViewMultiplePrefabs* other = m_otherScrollView.Get()) other->Hide();
-    ShowOwnFader(false);
-}
-
-lists::TopBand ScrollViewMultipleChallengePrefabs::Band() {
-    lists::TopBand b;
-    b.rts = m_rts.Get();
-    b.moveRts = m_moveRts.Get();
-    b.additions = &AdditionMoveRtsList;
-    b.moveOffsetTop = m_moveOffsetTop;
-    b.restTopSpace = m_restTopSpace;
-    b.moveOffset = &m_moveOffset;
-    b.lastDirection = &m_lastDirection;
-    b.dragAction = &DragAction;
-    b.normalized = GetNormalizedPosition();
-    return b;
-}
-
 void ScrollViewMultipleChallengePrefabs::Move(float value) { Band().Move(value); }
 
 void ScrollViewMultipleChallengePrefabs::DragContent(float delta) {
     if (m_canMove) Band().DragContent(delta);
 }
 
-void ScrollViewMultipleChallengePrefabs::OnBeginDrag(engine::ui::PointerEventData& e) {
-    KindedListAdapter::OnBeginDrag(e);
-    if (!lists::ForwardsDown(e.delta.y, GetNormalizedPosition())) return;
-    if (ScrollViewMultiplePrefabs* other = m_otherScrollView.Get()) other->OnBeginDrag(e);
-}
+void ScrollViewMultipleChallengePrefabs::OnBeginDrag(engine::ui::PointerEventData& e) { BeginDragHere(e); }
 
 void ScrollViewMultipleChallengePrefabs::OnDrag(engine::ui::PointerEventData& e) {
-    KindedListAdapter::OnDrag(e);
-    if (lists::ForwardsDown(e.delta.y, GetNormalizedPosition())) {
-        if (ScrollViewMultiplePrefabs* other = m_otherScrollView.Get()) other->OnDrag(e);
-    }
+    DragHere(e);
     DragContent(e.delta.y);
 }
 
 void ScrollViewMultipleChallengePrefabs::OnEndDrag(engine::ui::PointerEventData& e) {
-    KindedListAdapter::OnEndDrag(e);
-    if (ScrollViewMultiplePrefabs* other = m_otherScrollView.Get()) other->OnEndDrag(e);
+    EndDragHere(e);
     if (EndDragAction) EndDragAction();
-    if (!m_canMove) return;
-    const lists::TopBand band = Band();
-    band.TryResetMove(e.delta.y);
-    m_moveOffset = band.Height();
+    SettleBand(e.delta.y);
 }
 
 std::unique_ptr<ChallengeListViewsHolder> ScrollViewMultipleChallengePrefabs::MakeHolder(const ChallengeItemModel& model,

@@ -20,6 +20,7 @@
 #include "src/screens/progress/ProgressItems.h"
 #include "src/ui/lists/KindedListAdapter.h"
 #include "src/ui/lists/ListCommon.h"
+#include "src/ui/lists/MovingTopListAdapter.h"
 
 namespace ui {
 
@@ -95,42 +96,23 @@ public:
 };
 
 class ScrollViewMultipleChallengePrefabs
-    : public lists::KindedListAdapter<MyChallengeParams, ChallengeListViewsHolder, ChallengeItemModel> {
+    : public lists::MovingTopListAdapter<MyChallengeParams, ChallengeListViewsHolder, ChallengeItemModel> {
     ENGINE_COMPONENT(ScrollViewMultipleChallengePrefabs)
 public:
     static void DeclareFields(engine::FieldList<ScrollViewMultipleChallengePrefabs>& f);
 
-    float m_moveOffsetTop = 0.0f;
-    engine::Ref<engine::ui::RectTransform> m_moveRts;
-    bool m_canMove = false;
-    engine::Ref<engine::ui::RectTransform> m_rts;
-    engine::Ref<ScrollViewMultiplePrefabs> m_otherScrollView;
-    std::function<void()> DragAction;
     std::function<void()> EndDragAction;
-    std::vector<engine::Ref<engine::ui::RectTransform>> AdditionMoveRtsList;
 
-    void Show();
-    void Hide();
     void DragContent(float delta);
     void Move(float value);
 
-    float RestTopSpace() const { return m_restTopSpace; }
-    float MoveOffset() const { return m_moveOffset; }
-
     void Awake() override;
-    void Start() override;
     void OnBeginDrag(engine::ui::PointerEventData& e) override;
     void OnDrag(engine::ui::PointerEventData& e) override;
     void OnEndDrag(engine::ui::PointerEventData& e) override;
 
 protected:
     std::unique_ptr<ChallengeListViewsHolder> MakeHolder(const ChallengeItemModel& model, int itemIndex) override;
-
-private:
-    lists::TopBand Band();
-    float m_restTopSpace = 0.0f;
-    float m_moveOffset = 0.0f;
-    lists::MoveDirection m_lastDirection = lists::MoveDirection::Null;
 };
 
 }  // namespace ui

@@ -127,16 +127,33 @@ void LevelContainerViewsHolder::OnCntInOneDiffChanged() {
 
 // ---- the adapter ----------------------------------------------------------------------------
 
+// ---- what the moving-top lists share --------------------------------------------------------
+
+namespace lists {
+
+void ShowOuterList(ScrollViewMultiplePrefabs* outer, bool shown) {
+    if (outer == nullptr) return;
+    if (shown) outer->Show();
+    else outer->Hide();
+}
+void OuterBeginDrag(ScrollViewMultiplePrefabs* outer, engine::ui::PointerEventData& e) {
+    if (outer != nullptr) outer->OnBeginDrag(e);
+}
+void OuterDrag(ScrollViewMultiplePrefabs* outer, engine::ui::PointerEventData& e) {
+    if (outer != nullptr) outer->OnDrag(e);
+}
+void OuterEndDrag(ScrollViewMultiplePrefabs* outer, engine::ui::PointerEventData& e) {
+    if (outer != nullptr) outer->OnEndDrag(e);
+}
+
+}  // namespace lists
+
 void ScrollViewMultiplePrefabs::DeclareFields(engine::FieldList<ScrollViewMultiplePrefabs>& f) {
     DeclareListFields(f);
-    f.Add("m_moveOffsetTop", &ScrollViewMultiplePrefabs::m_moveOffsetTop);
-    f.Add("m_moveRts", &ScrollViewMultiplePrefabs::m_moveRts);
+    DeclareMoveOffsetTop(f);
+    DeclareMovingTopFields(f);
     f.Add("m_moveRtsRect", &ScrollViewMultiplePrefabs::m_moveRtsRect);
-    f.Add("m_canMove", &ScrollViewMultiplePrefabs::m_canMove);
-    f.Add("m_rts", &ScrollViewMultiplePrefabs::m_rts);
-    f.Add("m_otherScrollView", &ScrollViewMultiplePrefabs::m_otherScrollView);
     f.Add("ScrollerSwitcher", &ScrollViewMultiplePrefabs::ScrollerSwitcher);
-    f.Add("AdditionMoveRtsList", &ScrollViewMultiplePrefabs::AdditionMoveRtsList);
 }
 
 void ScrollViewMultiplePrefabs::Awake() {
@@ -146,39 +163,8 @@ void ScrollViewMultiplePrefabs::Awake() {
     KindedListAdapter::Awake();
 }
 
-void ScrollViewMultiplePrefabs::Start() {
-    MakeData();
-    Parameters.elasticMovement = true;
-    KindedListAdapter::Start();
-}
-
-void ScrollViewMultiplePrefabs::Show() {
-    if (ScrollViewMultiplePrefabs* other = m_otherScrollView.Get()) other->Show();
-    ShowOwnFader(true);
-}
-
-void ScrollViewMultiplePrefabs::Hide() {
-    if (ScrollViewMultiplePrefabs* other = m_otherScrollView.Get()) other->Hide();
-    ShowOwnFader(false);
-}
-
 void ScrollViewMultiplePrefabs::SetOtherScrollSize(engine::Vector2 sizeDelta) {
     if (RectTransform* r = m_rts.Get()) r->SetSizeDelta(sizeDelta);
-}
-
-lists::TopBand ScrollViewMultiplePrefabs::Band() {
-    lists::TopBand b;
-    b.rts = m_rts.Get();
-    b.moveRts = m_moveRts.Get();
-    b.additions = &AdditionMoveRtsList;
-    b.moveOffsetTop = m_moveOffsetTop;
-    b.restTopSpace = m_restTopSpace;
-    b.moveOffset = &m_moveOffset;
-    b.lastDirection = &m_lastDirection;
-    b.dragAction = &DragAction;
-    b.changePosAction = &DragChangePosAction;
-    b.normalized = GetNormalizedPosition();
-    return b;
 }
 
 void ScrollViewMultiplePrefabs::Move(float value) { Band().Move(value); }
@@ -198,29 +184,19 @@ bool ScrollViewMultiplePrefabs::DragGated() const {
 
 void ScrollViewMultiplePrefabs::OnBeginDrag(engine::ui::PointerEventData& e) {
     if (DragGated()) return;
-    KindedListAdapter::OnBeginDrag(e);
-    if (!lists::ForwardsDown(e.delta.y, GetNormalizedPosition())) return;
-    if (ScrollViewMultiplePrefabs* other = m_otherScrollView.Get()) other->OnBeginDrag(e);
-    core::MessageDispatcher::SendMessage(lists::str::kListPulledAtTopMessage);
+    if (BeginDragHere(e)) core::MessageDispatcher::SendMessage(lists::str::kListPulledAtTopMessage);
 }
 
 void ScrollViewMultiplePrefabs::OnDrag(engine::ui::PointerEventData& e) {
     if (DragGated()) return;
-    KindedListAdapter::OnDrag(e);
-    if (lists::ForwardsDown(e.delta.y, GetNormalizedPosition())) {
-        if (ScrollViewMultiplePrefabs* other = m_otherScrollView.Get()) other->OnDrag(e);
-    }
+    DragHere(e);
     DragContent(e.delta.y);
 }
 
 void ScrollViewMultiplePrefabs::OnEndDrag(engine::ui::PointerEventData& e) {
     if (DragGated()) return;
-    KindedListAdapter::OnEndDrag(e);
-    if (ScrollViewMultiplePrefabs* other = m_otherScrollView.Get()) other->OnEndDrag(e);
-    if (!m_canMove) return;
-    const lists::TopBand band = Band();
-    band.TryResetMove(e.delta.y);
-    m_moveOffset = band.Height();
+    EndDragHere(e);
+    SettleBand(e.delta.y);
 }
 
 std::unique_ptr<SongListViewsHolder> ScrollViewMultiplePrefabs::MakeHolder(const SongListItemModel& model, int itemIndex) {

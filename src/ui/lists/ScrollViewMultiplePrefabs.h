@@ -28,6 +28,7 @@
 #include "src/screens/songs/SongItem.h"
 #include "src/ui/lists/KindedListAdapter.h"
 #include "src/ui/lists/ListCommon.h"
+#include "src/ui/lists/MovingTopListAdapter.h"
 
 namespace gameplay { class ScrollerSwitcher; }
 
@@ -189,26 +190,15 @@ private:
 // ---- the adapter ----------------------------------------------------------------------------
 
 class ScrollViewMultiplePrefabs
-    : public lists::KindedListAdapter<MyParams, SongListViewsHolder, SongListItemModel> {
+    : public lists::MovingTopListAdapter<MyParams, SongListViewsHolder, SongListItemModel> {
     ENGINE_COMPONENT(ScrollViewMultiplePrefabs)
 public:
     static void DeclareFields(engine::FieldList<ScrollViewMultiplePrefabs>& f);
 
-    float m_moveOffsetTop = 0.0f;
-    engine::Ref<engine::ui::RectTransform> m_moveRts;
     engine::Ref<engine::ui::RectTransform> m_moveRtsRect;
-    engine::Ref<engine::ui::RectTransform> m_rts;
-    engine::Ref<ScrollViewMultiplePrefabs> m_otherScrollView;
     engine::Ref<gameplay::ScrollerSwitcher> ScrollerSwitcher;
-    std::vector<engine::Ref<engine::ui::RectTransform>> AdditionMoveRtsList;
-    std::function<void()> DragAction;
     std::function<void(bool)> DragChangePosAction;
 
-    void SetCanMove(bool on) { m_canMove = on; }
-    engine::ui::RectTransform* Rts() const { return m_rts.Get(); }
-
-    void Show();
-    void Hide();
     void SetOtherScrollSize(engine::Vector2 sizeDelta);
     void Move(float value);
     void DragContent(float delta);
@@ -216,27 +206,19 @@ public:
     // The package's position, 1 at the top (the page switcher reads it).
     double NormalizedPosition() const { return GetNormalizedPosition(); }
 
-    float RestTopSpace() const { return m_restTopSpace; }
-    float MoveOffset() const { return m_moveOffset; }
     lists::MoveDirection LastDirection() const { return m_lastDirection; }
 
     void Awake() override;
-    void Start() override;
     void OnBeginDrag(engine::ui::PointerEventData& e) override;
     void OnDrag(engine::ui::PointerEventData& e) override;
     void OnEndDrag(engine::ui::PointerEventData& e) override;
 
 protected:
     std::unique_ptr<SongListViewsHolder> MakeHolder(const SongListItemModel& model, int itemIndex) override;
+    const std::function<void(bool)>* ChangePosAction() const override { return &DragChangePosAction; }
 
 private:
-    bool m_canMove = false;
-    float m_restTopSpace = 0.0f;
-    float m_moveOffset = 0.0f;
-    lists::MoveDirection m_lastDirection = lists::MoveDirection::Null;
-
     bool DragGated() const;
-    lists::TopBand Band();
 };
 
 }  // namespace ui

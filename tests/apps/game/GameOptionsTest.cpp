@@ -19,11 +19,13 @@ struct GameRun {
     std::string output;
 };
 
-// Runs the game with `args` (stdout and stderr together), no display and the environment
-// variables `env` ("NAME=value ...").
+// Runs the game with `args` (stdout and stderr together), no display, local-only, its country
+// lookups on a closed local port, and the environment variables `env` ("NAME=value ...").
 GameRun RunGame(const std::string& args, const std::string& env = {}) {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u GAME_RESOURCE_URL " + env + " " GAME_BINARY_DIR
-                                "/apps/game/game " + args + " 2>&1";
+    const std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u GAME_RESOURCE_URL GAME_NET_LOCAL_ONLY=1 "
+        "GAME_COUNTRY_URL=http://127.0.0.1:1/country " +
+        env + " " GAME_BINARY_DIR "/apps/game/game " + args + " 2>&1";
     GameRun run;
     std::FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
@@ -35,7 +37,8 @@ GameRun RunGame(const std::string& args, const std::string& env = {}) {
 }
 
 const std::vector<std::string> kEveryOption = {"--help",       "--headless", "--unpaced",    "--frames N",
-                                               "--screenshot FILE", "--size WxH", "--resource-url URL"};
+                                               "--screenshot FILE", "--size WxH", "--resource-url URL",
+                                               "--country-url URL"};
 
 TEST(GameOptionsTest, HelpPrintsEveryOptionAndSucceeds) {
     const GameRun run = RunGame("--help");
@@ -54,6 +57,7 @@ TEST(GameOptionsTest, BadOptionsPrintTheUsageAndExitTwo) {
                           Case{"--frames ten", "bad frame count: ten"}, Case{"--size 10", "bad window size"},
                           Case{"--resource-url ftp://host/{0}", "bad resource URL"},
                           Case{"--resource-url http://h/{0}/{1}", "bad resource URL"},
+                          Case{"--country-url ftp://host/json", "bad country URL"},
                           Case{"--headless --screenshot x.png", "cannot run with --headless"}}) {
         SCOPED_TRACE(c.args);
         const GameRun run = RunGame(c.args);

@@ -47,7 +47,10 @@ protected:
     void SetUp() override {
         mixer_.SetOutputMode(AudioOutputMode::Headless);
         mixer_.SetMasterVolume(1.0f);
+        // The ramps' samples count frames, far beyond full scale: read them unbent.
+        mixer_.SetLimiterEnabled(false);
     }
+    void TearDown() override { mixer_.SetLimiterEnabled(true); }
 
     AudioMixer& mixer_ = AudioMixer::Instance();
 };

@@ -20,6 +20,7 @@
 #include "engine/core/Math.h"
 #include "engine/store/Paths.h"
 #include "tests/support/ExpectedErrors.h"
+#include "tests/support/Wav.h"
 
 namespace engine::testing {
 
@@ -62,29 +63,7 @@ protected:
 
     // A mono 16-bit PCM WAV of silence.
     void WriteWav(const std::string& file, int frames, int rate = 8000) {
-        std::string wav;
-        auto u32 = [&](std::uint32_t v) {
-            for (int i = 0; i < 4; ++i) wav.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-        };
-        auto u16 = [&](std::uint16_t v) {
-            wav.push_back(static_cast<char>(v & 0xFF));
-            wav.push_back(static_cast<char>(v >> 8));
-        };
-        const std::uint32_t dataSize = static_cast<std::uint32_t>(frames) * 2;
-        wav += "RIFF";
-        u32(36 + dataSize);
-        wav += "WAVEfmt ";
-        u32(16);
-        u16(1);
-        u16(1);
-        u32(static_cast<std::uint32_t>(rate));
-        u32(static_cast<std::uint32_t>(rate) * 2);
-        u16(2);
-        u16(16);
-        wav += "data";
-        u32(dataSize);
-        wav.append(dataSize, '\0');
-        Write(file, wav);
+        Write(file, test_support::MonoWav16(frames, rate, [](int) { return std::int16_t{0}; }));
     }
 
     void Step(int frames = 1) {

@@ -138,6 +138,34 @@ TEST_F(ObjectPoolTest, RecyclingAnObjectNotFromAPoolDestroysIt) {
     EXPECT_FALSE(ObjectPool::IsSpawned(stray.Get()));
 }
 
+// A scene that pools its own objects makes a new pool each time it is loaded; the old pool's
+// waiting copies must go with its original, or every load leaves them in the hidden scene.
+TEST_F(ObjectPoolTest, APoolWhoseOriginalIsGoneIsDroppedWithItsWaitingCopies) {
+    GameObject* original = GameObject::Create("Coin", &track->GetTransform());
+    ObjectPool::CreatePool(*original, 3);
+    GameObject* out = ObjectPool::Spawn(*original, &track->GetTransform());
+    ASSERT_NE(out, nullptr);
+    Ref<GameObject> waiting(ObjectPool::Spawn(*original, nullptr));
+    ASSERT_TRUE(waiting);
+    ObjectPool::Recycle(waiting.Get());
+    ASSERT_EQ(ObjectPool::CountPooled(*original), 2);
+    DestroyImmediate(original);
+
+    // The next pool made sweeps the orphan: its waiting copies are destroyed; the one still out
+    // lost its record, so recycling it destroys it too.
+    GameObject* next = GameObject::Create("Coin", &track->GetTransform());
+    ObjectPool::CreatePool(*next, 1);
+    EXPECT_FALSE(waiting) << "a waiting copy of the gone original";
+    Ref<GameObject> outRef(out);
+    ObjectPool::Recycle(out);
+    EXPECT_FALSE(ObjectPool::IsSpawned(outRef.Get()));
+    EXPECT_EQ(ObjectPool::CountPooled(*next), 1);
+    // A template's pool keeps its copies while the template lives.
+    ObjectPool::CreatePool(ring, 2);
+    ObjectPool::CreatePool(*GameObject::Create("Other"), 1);
+    EXPECT_EQ(ObjectPool::CountPooled(ring), 2);
+}
+
 TEST_F(ObjectPoolTest, LiveObjectsAndComponentsServeAsTemplatesToo) {
     GameObject* original = GameObject::Create("Coin", &track->GetTransform());
     auto* marker = original->AddComponent<Marker>();

@@ -211,6 +211,46 @@ TEST_F(ResourcesTest, BadSpriteSettingsFallBackToTheWholeTexture) {
         << errors.All();
 }
 
+// A 4x4 PNG in memory, for the tests to patch.
+std::vector<std::uint8_t> SmallPng() {
+    std::vector<Color32> pixels(16, Color32{1, 2, 3, 255});
+    std::vector<std::uint8_t> png;
+    stbi_write_png_to_func(
+        [](void* context, void* data, int size) {
+            auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+            out->insert(out->end(), static_cast<std::uint8_t*>(data), static_cast<std::uint8_t*>(data) + size);
+        },
+        &png, 4, 4, 4, pixels.data(), 16);
+    return png;
+}
+
+void PutBigEndian(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(value >> (24 - 8 * i));
+}
+
+TEST_F(ResourcesTest, AnImageThatClaimsMoreThanItHoldsIsRefusedBeforeDecoding) {
+    ASSERT_NE(Texture::LoadFromMemory(SmallPng().data(), SmallPng().size(), "small.png"), nullptr);
+    // IHDR's width and height sit at bytes 16 and 20.
+    std::vector<std::uint8_t> huge = SmallPng();
+    PutBigEndian(huge, 16, 10000);
+    PutBigEndian(huge, 20, 10000);
+    // A second data chunk after the first claims 1.48 GB; the file ends after its head.
+    std::vector<std::uint8_t> claim = SmallPng();
+    const std::size_t afterHeader = 8 + 12 + 13;
+    const std::uint8_t chunk[] = {0x58, 0x40, 0x00, 0x00, 'I', 'D', 'A', 'T', 0x78, 0x9C, 0, 0};
+    claim.insert(claim.begin() + static_cast<std::ptrdiff_t>(afterHeader), std::begin(chunk), std::end(chunk));
+    const std::vector<std::pair<std::vector<std::uint8_t>, std::string>> cases = {
+        {huge, "10000x10000 is larger than"},
+        {claim, "a chunk claims 1480589312 bytes"},
+    };
+    for (const auto& [bytes, why] : cases) {
+        SCOPED_TRACE(why);
+        ExpectedErrors errors;
+        EXPECT_EQ(Texture::LoadFromMemory(bytes.data(), bytes.size(), "hostile.png"), nullptr);
+        EXPECT_TRUE(errors.Contains("[content] cannot decode image: hostile.png (" + why)) << errors.All();
+    }
+}
+
 TEST_F(ResourcesTest, AtlasSkipsBadEntriesAndNamesMissingSprites) {
     WritePng("Sprites/Shared.png", 8, 8);
     Write("Sprites/Icons.atlas.json", R"({"texture": "Sprites/Shared",

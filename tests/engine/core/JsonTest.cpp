@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -52,6 +54,43 @@ TEST(JsonTest, MalformedTextGivesTheParsersReason) {
     EXPECT_FALSE(ParseJson("{\"a\": ", &error).has_value());
     EXPECT_NE(error.find("parse error"), std::string::npos) << error;
     EXPECT_FALSE(ParseJson("").has_value()) << "the error text is optional";
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(JsonTest, IntegersFromOutsideAreCheckedBeforeTheCast) {
+    struct Case {
+        const char* text;
+        std::optional<int> asInt;
+        std::optional<std::uint32_t> asIndex;
+    };
+    const Case cases[] = {
+        {"7", 7, 7u},
+        {"-7", -7, std::nullopt},
+        {"3.0", 3, 3u},
+        {"3.5", std::nullopt, std::nullopt},
+        {"2147483647", 2147483647, 2147483647u},
+        {"2147483648", std::nullopt, 2147483648u},
+        {"4294967296", std::nullopt, std::nullopt},
+        {"1e22", std::nullopt, std::nullopt},
+        {"-1e300", std::nullopt, std::nullopt},
+        {"18446744073709551615", std::nullopt, std::nullopt},
+        {"\"7\"", std::nullopt, std::nullopt},
+        {"true", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const nlohmann::json value = nlohmann::json::parse(c.text);
+        EXPECT_EQ(JsonInteger<int>(value), c.asInt);
+        EXPECT_EQ(JsonInteger<std::uint32_t>(value), c.asIndex);
+    }
+    EXPECT_EQ(JsonInteger<std::int64_t>(nlohmann::json::parse("1e30")), std::nullopt);
+    EXPECT_EQ(JsonInteger<std::int64_t>(nlohmann::json::parse("9.2233720368547758e18")), std::nullopt);
+    EXPECT_EQ(JsonInteger<std::int64_t>(nlohmann::json::parse("-9.2233720368547758e18")), INT64_MIN);
 }
 
 }  // namespace

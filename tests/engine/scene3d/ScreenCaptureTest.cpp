@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/content/Texture.h"
 #include "engine/scene3d/RenderPipeline.h"
@@ -11,7 +14,9 @@ namespace {
 
 TEST(ScreenCaptureTest, HeadlessCaptureWritesAScreenSizedPicture) {
     Screen::SetResolution(48, 32);
-    const auto path = std::filesystem::temp_directory_path() / "screen-capture-test.png";
+    // Named for this process: two builds testing at once must not share the file.
+    const auto path =
+        std::filesystem::temp_directory_path() / ("screen-capture-test-" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(ScreenCapture::CaptureScreenshot(path.string()));
     auto picture = Texture::LoadFromFile(path.string());
     ASSERT_TRUE(picture);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Ads.h"
 #include "engine/platform/Platform.h"
@@ -18,7 +19,9 @@
 #include "src/data/AdConfigTable.h"
 #include "src/data/GameState.h"
 #include "src/data/SavedValues.h"
+#include "src/services/AdSlotIds.h"
 #include "src/services/AdsManager.h"
+#include "src/services/AnalyticDataHelper.h"
 #include "src/services/ServiceStrings.h"
 #include "tests/src/core/TestWorld.h"
 
@@ -54,8 +57,11 @@ protected:
         Mediation().SetLoadDelay(0.1f);
         Mediation().SetShowDuration(1.0f);
         SetPacing({});
+        // The tracker is not started here: tracking is switched on as it would be.
+        services::AnalyticDataHelper::OpenTrack = true;
     }
     void TearDown() override {
+        services::AnalyticDataHelper::ResetRunState();
         engine::Paths::SetResourcesPath({});
         data::AdConfigTable::Instance().Reload();
     }
@@ -63,8 +69,8 @@ protected:
     static engine::DesktopAdMediation& Mediation() {
         return static_cast<engine::DesktopAdMediation&>(engine::Platform::Ads());
     }
-    static std::string Inter() { return std::string(core::str::kInterstitialAdUnitId); }
-    static std::string Reward() { return std::string(core::str::kRewardedAdUnitId); }
+    static std::string Inter() { return services::AdSlotIds::Interstitial_android(); }
+    static std::string Reward() { return services::AdSlotIds::Reward_Android(); }
 
     void SetPacing(const Pacing& p) {
         world.WriteResource("Tables/AdConfigPacing.txt",
@@ -294,6 +300,31 @@ TEST_F(GameHelperAdsTest, RewardedAdvertGoesToItsReceiver) {
     EXPECT_EQ(closes, 1) << "the close listeners were cleared by the first close";
 }
 
+TEST_F(GameHelperAdsTest, TheAfterAdvertActionRunsOnlyOnTheReward) {
+    StartAdverts();
+    int early = 0, late = 0, second = 0;
+    // Closed early: no reward, the action never runs, and the next registration replaces it.
+    Mediation().CloseNextShowEarly(Reward(), 0.2f);
+    AdsManager::Instance().AddRewardedViewCallback([&] { ++early; }, "pos", "kind");
+    EXPECT_EQ(AdsManager::Instance().currentAdPosition, "pos");
+    GameHelper::ShowRewardAd(services::AdPlacement::UnlockEquip, {}, nullptr, true);
+    world.Step(120);
+    EXPECT_EQ(early, 0);
+    // A reward reported after the close still runs the action, once.
+    Mediation().RewardNextShowLate(Reward(), 0.5f);
+    AdsManager::Instance().AddRewardedViewCallback([&] { ++late; }, "pos", "kind");
+    GameHelper::ShowRewardAd(services::AdPlacement::UnlockEquip, {}, nullptr, true);
+    world.Step(60);
+    EXPECT_EQ(late, 0);
+    world.Step(60);
+    EXPECT_EQ(late, 1);
+    AdsManager::Instance().AddRewardedViewCallback([&] { ++second; }, "pos", "kind");
+    GameHelper::ShowRewardAd(services::AdPlacement::UnlockEquip, {}, nullptr, true);
+    world.Step(120);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(early + late, 1);
+}
+
 TEST_F(GameHelperAdsTest, RewardedAdvertThatNeverComes) {
     Mediation().Initialize("");
     world.Step(20);
@@ -340,14 +371,31 @@ TEST_F(GameHelperAdsTest, ABetterPaidInterstitialStandsInAndPaysTheReward) {
     EXPECT_EQ(closes, 1);
 }
 
+// A reward earned after its receiver is gone reaches the facade with no receiver: the advert ends,
+// the reward is logged for nobody, and neither the gone receiver nor another one is called.
 TEST_F(GameHelperAdsTest, ADestroyedReceiverGetsNoReward) {
+    struct Counted : IAdRewardReceiver {
+        explicit Counted(int& tally) : rewards(tally) {}
+        void OnAdRewarded() override { ++rewards; }
+        std::string ToString() const override { return "gone window"; }
+        int& rewards;
+    };
     StartAdverts();
-    auto receiver = std::make_unique<Receiver>();
+    int goneRewards = 0;
+    Receiver bystander;
+    auto receiver = std::make_unique<Counted>(goneRewards);
     GameHelper::ShowRewardAd(services::AdPlacement::UnlockSong, {}, receiver.get(), true);
     ASSERT_EQ(Mediation().Showing(), Reward());
     receiver.reset();  // its window closed while the advert played
+    engine::LogCapture log;
     world.Step(70);
     EXPECT_EQ(Mediation().Showing(), "");
+    EXPECT_EQ(goneRewards, 0);
+    EXPECT_EQ(bystander.rewards, 0);
+    const std::string nobody =
+        engine::Format(str::kLogAdReward, services::AdPlacementName(services::AdPlacement::UnlockSong), "");
+    EXPECT_TRUE(log.Contains(nobody)) << "the reward was never earned";
+    EXPECT_FALSE(log.Contains("gone window"));
 }
 
 TEST_F(GameHelperAdsTest, RewardsWithoutAdvertsInDeveloperMode) {

@@ -267,12 +267,11 @@ TEST_F(GameHelperServicesTest, BackToMainWndRunsTheMenuTabAgain) {
 
 TEST_F(GameHelperServicesTest, SongListShowsItsListAndHeaders) {
     world.WriteResource("Prefabs/UI/SongListWnd.json", R"({"name": "SongListWnd", "children": [
-        {"name": "SongScroll", "active": false}, {"name": "HeaderTop", "active": false},
-        {"name": "HeaderTabs", "active": false}, {"name": "HeaderEvent", "active": false},
-        {"name": "Other", "active": false}]})");
+        {"name": "HeaderTop", "active": false}, {"name": "HeaderTabs", "active": false},
+        {"name": "SearchBtn", "active": false}, {"name": "Other", "active": false}]})");
     GameHelper::OpenWnd<screens::SongListWnd>([] { screens::SongListWnd::Instance().ShowSongDatas(); });
     screens::SongListWnd& list = screens::SongListWnd::Instance();
-    for (const char* name : {"SongScroll", "HeaderTop", "HeaderTabs", "HeaderEvent"}) {
+    for (const char* name : {"HeaderTop", "HeaderTabs", "SearchBtn"}) {
         ASSERT_NE(list.Control(name), nullptr) << name;
         EXPECT_TRUE(list.Control(name)->ActiveSelf()) << name;
     }
@@ -353,8 +352,8 @@ TEST_F(GameHelperServicesTest, ScanPermissionOpensTheSearchWindow) {
     EXPECT_TRUE(diy::SearchWnd::Exist());
     diy::SearchWnd::Instance().Close();
     // Own songs are read only with the storage permission.
-    std::filesystem::create_directories(world.Root() / "persistent/DIYSongs");
-    std::ofstream(world.Root() / "persistent/DIYSongs/mine.txt") << "x";
+    std::filesystem::create_directories(world.Root() / "persistent/DIYNotes");
+    std::ofstream(world.Root() / "persistent/DIYNotes/mine.txt") << "x";
     EXPECT_TRUE(GameHelper::GetDIYSongsPermission().empty());
 }
 
@@ -397,6 +396,16 @@ TEST_F(GameHelperServicesTest, ExchangeRatesOnceADayWithTheStoredOnesAsFallback)
     EXPECT_TRUE(log.Contains(engine::LogChannel::Error, "no rates object"));
     EXPECT_TRUE(data::GameState::DayCanLoadRatesJson());
     EXPECT_EQ(data::GameState::RatesJsonStr(), R"({"EUR":0.9,"USD":1})");
+    EXPECT_EQ(data::GameState::RatesJson["EUR"], 0.9);
+
+    // An answer nested past the depth limit is refused the same way, the stored rates kept.
+    server.AddFile("/deep.json", std::string(100000, '[') + std::string(100000, ']'), "application/json");
+    engine::Platform::SetSetting(std::string(str::kSettingRatesUrl), server.Url("/deep.json"));
+    data::GameState::SetDayCanLoadRatesJson(true);
+    data::GameState::RatesJson = nullptr;
+    log.Clear();
+    fetch();
+    EXPECT_TRUE(log.Contains(engine::LogChannel::Error, "nested deeper than"));
     EXPECT_EQ(data::GameState::RatesJson["EUR"], 0.9);
 
     // Done for the day: nothing is asked.

@@ -83,7 +83,7 @@ TEST_F(GameHelperSkinsTest, ChangeSkinStoresByKindAndAnnouncesTheRecord) {
     EXPECT_NE(bo->WeaponParent->GetChild(0)->GetGameObject().GetComponent<gameplay::skins::ISword>(), nullptr);
 }
 
-TEST_F(GameHelperSkinsTest, ChangeActorUnlocksAndSelectsUnlessOnlyChosen) {
+TEST_F(GameHelperSkinsTest, ChangeActorSelectsUnlessOnlyChosenAndNeverUnlocks) {
     WriteTable("Actors", {{{"Id", "3001"}, {"Model", "actor_rin"}, {"DefaultClothId", "3101"}},
                           {{"Id", "3031"}, {"Model", "actor_bo"}, {"DefaultClothId", "3301"}, {"LockType", "D"}},
                           {{"Id", "3033"}, {"Model", "actor_tala"}, {"DefaultClothId", "3401"}}});
@@ -99,9 +99,10 @@ TEST_F(GameHelperSkinsTest, ChangeActorUnlocksAndSelectsUnlessOnlyChosen) {
     EXPECT_FALSE(bo->IsUnlock());
     EXPECT_EQ(data::GameState::SelectedPlayerId(), selected);
 
+    // The saving change selects; unlocking is the shop's, paid for there.
     GameHelper::ChangeActor(3031, false);
     EXPECT_EQ(manager->player->Id, 3031);
-    EXPECT_TRUE(bo->IsUnlock());
+    EXPECT_FALSE(bo->IsUnlock());
     EXPECT_EQ(data::GameState::SelectedPlayerId(), 3031);
 }
 

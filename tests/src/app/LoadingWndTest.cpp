@@ -28,6 +28,7 @@
 #include "src/core/GameTuning.h"
 #include "src/data/GameState.h"
 #include "src/services/AdsManager.h"
+#include "src/services/CloudServiceStarter.h"
 #include "src/ui/WindowRegistry.h"
 #include "tests/src/core/TestWorld.h"
 
@@ -52,6 +53,7 @@ int Count(const core::testing::TestWorld& world, const std::string& name) {
 
 TEST(LoadingWndTest, ReturnEventsFireOnceOnTheFirstThirdAndSeventhDayAfterTheFirstOpen) {
     core::testing::TestWorld world;
+    services::CloudServiceStarter::Obtain().cloudStatus = services::CloudServiceStatus::READY;
     // A device's first creation saves the date and sends nothing.
     LoadingWnd::RecordOpen(DateTime(2023, 12, 31, 9, 0, 0), true);
     EXPECT_TRUE(GameState::IsFirstPlayTime);
@@ -75,6 +77,7 @@ TEST(LoadingWndTest, ReturnEventsFireOnceOnTheFirstThirdAndSeventhDayAfterTheFir
 
 TEST(LoadingWndTest, ADateNeverSavedReadsAsTheYear2000AndSendsNothing) {
     core::testing::TestWorld world;
+    services::CloudServiceStarter::Obtain().cloudStatus = services::CloudServiceStatus::READY;
     LoadingWnd::RecordOpen(DateTime(2000, 1, 2), false);
     EXPECT_FALSE(GameState::IsFirstPlayTime);
     EXPECT_EQ(Count(world, "get_open_2nd"), 1) << "2 January 2000 is the day after the default";
@@ -178,13 +181,14 @@ TEST_F(LoadingHideTest, AnAdvertProviderThatNeverStartsHoldsTheWindowFiveSeconds
 
 TEST_F(LoadingHideTest, ThePreparationWindowClosesTheTransitionWindowAfterAMoment) {
     world.WriteResource("Prefabs/UI/TransitionWnd.json", R"({"name": "Transition"})");
-    world.WriteResource("Prefabs/UI/PrepareWnd.json", R"({"name": "Prepare"})");
+    // The preparation window's view hands over from the transition window.
+    world.WriteResource("Prefabs/UI/PrepareWnd.json", R"({"name": "Prepare", "components": [{"type": "PrepareWndMono"}]})");
     TransitionWnd::Instance().Open();
     ASSERT_TRUE(TransitionWnd::Exist());
     screens::PrepareWnd::Instance().Open();
     int frames = 0;
     while (TransitionWnd::Exist() && frames < 120) world.Step(), ++frames;
-    EXPECT_EQ(frames, 18);  // 0.3 s
+    EXPECT_EQ(frames, 19);  // the view starts on the next frame, then 0.3 s
 }
 
 TEST_F(LoadingHideTest, HidingLeavesTheBannerUpWhileAWindowThatKeepsItExists) {

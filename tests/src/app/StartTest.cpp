@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/content/Resources.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -42,6 +44,7 @@
 #include "src/data/SongManager.h"
 #include "src/gameplay/Gamer.h"
 #include "src/screens/prepare/PrepareWnd.h"
+#include "src/screens/songs/SongItem.h"
 #include "src/screens/songs/SongListWnd.h"
 #include "src/services/AdsManager.h"
 #include "src/ui/UIRoot.h"
@@ -129,7 +132,7 @@ TEST_F(StartTest, TheFirstDayEntersTheFirstLevelFromHomeUnderTheStartUpWindow) {
     EXPECT_FALSE(LoadingWnd::Exist());
     EXPECT_EQ(GameState::LastPlaySongId(), core::GameConst::firstSongId());
     EXPECT_EQ(GameState::ReplayTime(), 1);
-    EXPECT_TRUE(GameState::EnterGameByHomeScene);
+    EXPECT_FALSE(GameState::EnterGameByHomeScene) << "the preparation window's opening spends the home entry";
     EXPECT_FALSE(screens::SongListWnd::Exist()) << "the first day never opens the song list";
     // The preparation window over the level ends the cold start: the start-up scene folds into it.
     if (screens::PrepareWnd::Exist()) {
@@ -173,6 +176,43 @@ TEST_F(StartTest, ALaterDayOpensTheSongListAndALevelEntryFromItShowsTheLoadingWi
     // Asked to hide 0.1 s after the report, gone 1 s later: this run's loading window is the
     // cold-open one (no extra second) and the app-open advert was shown at the start.
     EXPECT_EQ(hidden - entered, 66);
+}
+
+TEST_F(StartTest, ALaterDayFindsTheShippedSongListFilledAndACardEntersItsLevel) {
+    // The shipped window template in place of the fixture's bare one.
+    world.RemoveResource("Prefabs/UI/SongListWnd.json");
+    std::filesystem::create_symlink(std::filesystem::path(GAME_SOURCE_DIR) / "resources/Prefabs/UI/SongListWnd.json",
+                                    world.Root() / "resources/Prefabs/UI/SongListWnd.json");
+    MakeLaterDay();
+    Boot();
+    const auto filled = [] {
+        if (!screens::SongListWnd::Exist()) return false;
+        ui::ScrollViewMultiplePrefabs* list = screens::SongListWnd::Instance().SongList();
+        return list != nullptr && list->Data() != nullptr && list->Data()->Count() > 0;
+    };
+    ASSERT_GT(StepUntil(filled), 0);
+    ui::ScrollViewMultiplePrefabs* list = screens::SongListWnd::Instance().SongList();
+    EXPECT_EQ(list->Data()->Count(), data::SongManager::Instance().GetAllCount()) << "tab 0 lists every song";
+    // The first song's card: unlocked on a later day, it offers its play button.
+    auto song = data::SongManager::Instance().GetItem(core::GameConst::firstSongId());
+    ASSERT_TRUE(song);
+    song->SetIsUnLock(1);
+    screens::SongItem* card = nullptr;
+    StepUntil([&] {
+        for (int i = 0; i < list->VisibleItemsCount() && card == nullptr; ++i) {
+            auto* holder = dynamic_cast<ui::NormalSongCardViewsHolder*>(list->GetItemViewsHolder(i));
+            if (holder != nullptr && holder->Item() != nullptr && holder->Item()->Song() == song.get()) card = holder->Item();
+        }
+        return card != nullptr;
+    }, 60);
+    ASSERT_NE(card, nullptr);
+    card->SetData(song);
+    ASSERT_TRUE(card->m_playBtn && card->m_playBtn->GetGameObject().ActiveSelf());
+    card->m_playBtn->onClick.Invoke();
+    EXPECT_TRUE(screens::SongItem::EntryPending());
+    ASSERT_GT(StepUntil(LevelEntered), 0);
+    EXPECT_EQ(GameState::PlaySong, song);
+    EXPECT_FALSE(screens::SongItem::EntryPending()) << "the level's scene ends the pending entry";
 }
 
 TEST_F(StartTest, ASlowLevelSetUpIsNotCutShortByTheHomeEntry) {
@@ -269,6 +309,42 @@ TEST_F(StartTest, ALevelSceneWithoutASongGoesHome) {
     ASSERT_GT(StepUntil([] { return Loaded(core::str::kGameSceneName); }), 0);
     EXPECT_GT(StepUntil([] { return Loaded(core::str::kHomeSceneName); }, 60), 0);
     EXPECT_TRUE(log.Contains(engine::LogChannel::Error, "no song to play"));
+}
+
+// A long session goes to a level and back home again and again: whatever one round makes must
+// be gone when the next begins, or the game grows until the device ends it.
+TEST_F(StartTest, RoundsOfHomeAndLevelLeaveNoObjectOrResourceBehind) {
+    MakeLaterDay();
+    Boot();
+    ASSERT_GT(StepUntil([] { return StartUpWndMono::Instance() == nullptr; }), 0);
+    StepUntil([] { return false; }, 30);
+    auto song = data::SongManager::Instance().GetItem(core::GameConst::firstSongId());
+    ASSERT_TRUE(song);
+    const auto round = [&] {
+        core::GameUtils::EnterGame("list", song);
+        if (StepUntil(LevelEntered) < 0) return false;
+        const int entries = MainScript::HomeEntries();
+        GameHelper::LoadScene(core::str::kHomeSceneName);
+        if (StepUntil([&] { return MainScript::HomeEntries() > entries && gameplay::Gamer::Instance() == nullptr; }) < 0)
+            return false;
+        // The loading window's hide and the list's fade run out.
+        StepUntil([] { return false; }, 90);
+        log.Clear();
+        return true;
+    };
+    const auto liveObjects = [] {
+        const auto& slots = engine::detail::ObjectSlots();
+        return std::count_if(slots.begin(), slots.end(), [](const auto& s) { return s.object != nullptr; });
+    };
+    // The first rounds fill the pools and caches that are meant to last.
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(round()) << "round " << i;
+    const auto objects = liveObjects();
+    const std::size_t slots = engine::detail::ObjectSlots().size();
+    const int cached = engine::Resources::CachedCount();
+    for (int i = 0; i < 300; ++i) ASSERT_TRUE(round()) << "round " << i;
+    EXPECT_EQ(liveObjects(), objects);
+    EXPECT_EQ(engine::detail::ObjectSlots().size(), slots) << "slots are reused";
+    EXPECT_EQ(engine::Resources::CachedCount(), cached);
 }
 
 TEST(CountryLookup, OnlyTwoAsciiLettersAreTakenAndTheBodyIsNeverLogged) {

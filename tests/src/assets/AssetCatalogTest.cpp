@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/content/Template.h"
 #include "engine/content/TextAsset.h"
@@ -91,6 +93,30 @@ TEST_F(AssetCatalogTest, AKeyDownloadsItsPackagesWithTheirDependencies) {
     ASSERT_TRUE(load->Succeeded()) << load->Error();
     EXPECT_EQ(std::dynamic_pointer_cast<engine::Template>(load->Value())->Root()->Name(), "Spark");
     EXPECT_FALSE(AssetCatalog::Instance().GetDownloadSizeAsync({"NoSuchKey"})->Succeeded());
+}
+
+TEST(AssetCatalogParse, NumbersThatAreNoWholeNumberInRangeAreRefusedByField) {
+    const auto catalog = [](const std::string& version, const std::string& size) {
+        return R"({"version": )" + version + R"(, "bundles": {"fx": {"file": "fx.bundle", "hash": "h", "size": )" +
+               size + "}}}";
+    };
+    std::string error;
+    const auto good = AssetCatalog::Parse(catalog("3", "1200"), error);
+    ASSERT_TRUE(good) << error;
+    EXPECT_EQ(good->version, 3);
+    EXPECT_EQ(good->bundles.at("fx").size, 1200);
+    const std::vector<std::tuple<std::string, std::string, std::string>> bad = {
+        {"1e22", "1200", "version"},
+        {"-1e300", "1200", "version"},
+        {"2.5", "1200", "version"},
+        {"3", "1e30", "bundles.fx.size"},
+        {"3", "-1e300", "bundles.fx.size"},
+    };
+    for (const auto& [version, size, field] : bad) {
+        SCOPED_TRACE(version + " " + size);
+        EXPECT_FALSE(AssetCatalog::Parse(catalog(version, size), error));
+        EXPECT_NE(error.find(field), std::string::npos) << error;
+    }
 }
 
 TEST_F(AssetCatalogTest, APackageThatDoesNotMatchItsCatalogueIsNotStored) {

@@ -192,7 +192,7 @@ TEST_F(AssetLoadersTest, PreloadingCountsEachEntryOnceAndFinishesOnce) {
     EXPECT_EQ(utility->TotalCount(), 0);
 }
 
-TEST_F(AssetLoadersTest, AnOwnSongsAudioIsDecodedOnceAndAFailureDropsItsNotes) {
+TEST_F(AssetLoadersTest, AnOwnSongsAudioIsDecodedOnceAndAFailureKeepsItsNotes) {
     auto& audio = AudioAssetLoader::Instance();
     const fs::path song = root / "songs/My Song.wav";
     WriteFile(song, MakeWav(400));
@@ -212,7 +212,8 @@ TEST_F(AssetLoadersTest, AnOwnSongsAudioIsDecodedOnceAndAFailureDropsItsNotes) {
     ASSERT_TRUE(StepUntil([&] { return failed > 0; }));
     EXPECT_EQ(audio.LoadDIY(), nullptr);
     EXPECT_EQ(audio.DIYAudioPath(), "");
-    EXPECT_FALSE(fs::exists(NoteAssetLoader::DIYNoteFolder() / "Broken.txt"));
+    // A file that cannot be read now may come back: its level stays.
+    EXPECT_TRUE(fs::exists(NoteAssetLoader::DIYNoteFolder() / "Broken.txt"));
     // The player's folders stay out of the log; the files are named by their own names.
     EXPECT_TRUE(log.Contains("Broken.mp3"));
     EXPECT_FALSE(log.Contains((root / "songs").string()));

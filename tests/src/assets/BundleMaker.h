@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/Wav.h"
+
 namespace assets_test {
 
 struct BundleEntry {
@@ -48,28 +50,6 @@ inline std::string MakeBundle(const std::vector<BundleEntry>& entries, const std
 }
 
 // A mono 16-bit WAV of `frames` samples of a quiet square wave at 8 kHz.
-inline std::string MakeWav(int frames) {
-    auto u32 = [](std::string& s, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    auto u16 = [](std::string& s, std::uint16_t v) {
-        s += static_cast<char>(v & 0xFF);
-        s += static_cast<char>(v >> 8);
-    };
-    std::string wav = "RIFF";
-    u32(wav, 36 + static_cast<std::uint32_t>(frames) * 2);
-    wav += "WAVEfmt ";
-    u32(wav, 16);
-    u16(wav, 1);
-    u16(wav, 1);
-    u32(wav, 8000);
-    u32(wav, 16000);
-    u16(wav, 2);
-    u16(wav, 16);
-    wav += "data";
-    u32(wav, static_cast<std::uint32_t>(frames) * 2);
-    for (int i = 0; i < frames; ++i) u16(wav, static_cast<std::uint16_t>((i / 20) % 2 ? 2000 : -2000));
-    return wav;
-}
+inline std::string MakeWav(int frames) { return test_support::SquareWav(frames, 2000); }
 
 }  // namespace assets_test

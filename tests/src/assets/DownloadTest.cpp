@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "src/assets/AssetStrings.h"
 #include "src/assets/DownloadResult.h"
 #include "tests/src/assets/AssetsFixture.h"
 
@@ -194,6 +196,34 @@ TEST_F(DownloadTest, ATrickleThatKeepsComingIsNeverCutOff) {
     ASSERT_TRUE(result->Succeeded()) << result->Error();
     EXPECT_GT(frameTime, 5.0f);
     EXPECT_EQ(server.RequestCount("/main/a.bin"), 1);
+}
+
+TEST_F(DownloadTest, ATrickleTooSlowForTheListedSizeFailsAtItsDeadlineAndResumesLater) {
+    // 1,000 bytes at a floor of 100 a second: 10 s, plus the start-up allowance.
+    engine::Platform::SetSetting(std::string(assets::str::kSettingDownloadFloorRate), "100");
+    server.AddTrickle("/main/a.bin", bytes, 1, 0.01);
+    Download(bytes);
+    engine::LogCapture log;
+    float frameTime = 0.0f;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            frameTime += 0.5f;
+            return result.has_value();
+        },
+        0.5f, 400, 20.0, 5));
+    EXPECT_FALSE(result->Succeeded());
+    EXPECT_NE(result->Error().find("download too slow"), std::string::npos) << result->Error();
+    EXPECT_TRUE(log.Contains(engine::LogChannel::Error, "main/a.bin (not done within 40 s for 1000 bytes)"));
+    EXPECT_NEAR(frameTime, 40.0f, 1.5f);
+    ASSERT_TRUE(fs::exists(Temp())) << "kept for the next try";
+
+    server.AddFile("/main/a.bin", bytes);
+    Download(bytes);
+    ASSERT_TRUE(Finish());
+    ASSERT_TRUE(result->Succeeded()) << result->Error();
+    EXPECT_EQ(ReadFile(Final()), bytes);
+    EXPECT_NE(server.LastRange("/main/a.bin"), "") << "the second try went on from the kept bytes";
+    engine::Platform::SetSetting(std::string(assets::str::kSettingDownloadFloorRate), "");
 }
 
 // A process killed mid-download (no chance to close its file) leaves what it flushed; the next

@@ -38,7 +38,9 @@ public:
         engine::Platform::Reset();
         engine::Screen::Reset();
         engine::EngineConfig config;
-        config.clock = std::make_unique<engine::SteppedClock>(engine::DateTime(2024, 5, 1, 12, 0, 0).ToTimePoint());
+        auto clock = std::make_unique<engine::SteppedClock>(engine::DateTime(2024, 5, 1, 12, 0, 0).ToTimePoint());
+        clock_ = clock.get();
+        config.clock = std::move(clock);
         engine_ = std::make_unique<engine::Engine>(std::move(config));
         engine::Anim::Install(*engine_);
         engine::Platform::Install(*engine_);
@@ -55,6 +57,8 @@ public:
     }
 
     engine::Engine& Engine() { return *engine_; }
+    // The engine's clock: it starts at 1 May 2024 12:00 local time and moves with Step.
+    engine::SteppedClock& Clock() { return *clock_; }
     void Step(int frames = 1, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < frames; ++i) engine_->Step(dt);
     }
@@ -71,6 +75,7 @@ public:
 
 private:
     std::filesystem::path root_;
+    engine::SteppedClock* clock_ = nullptr;
     std::unique_ptr<engine::Engine> engine_;
 };
 

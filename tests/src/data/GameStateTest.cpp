@@ -145,6 +145,19 @@ TEST_F(GameStateTest, StorageRules) {
         EXPECT_EQ(log.Count(LogChannel::Error), 1) << "the first refused write is logged, not each";
         EXPECT_TRUE(log.Contains(LogChannel::Error, "negative balance refused"));
     }
+    {
+        // Found stored (an old build, a damaged file): read as 0, as a write would have made it.
+        LogCapture log;
+        engine::Prefs::SetInt(str::kKeyGem, -500);
+        engine::Prefs::SetInt(str::kKeyShield, -1);
+        engine::Prefs::SetInt(str::kKeyChestKeys, -2);
+        EXPECT_EQ(account.Gem(), 0);
+        EXPECT_EQ(account.Shield(), 0);
+        EXPECT_EQ(account.ChestKeyNum(), 0);
+        EXPECT_EQ(account.Gem(), 0);
+        EXPECT_EQ(log.Count(LogChannel::Error), 1) << "the first such read is logged, not each";
+        EXPECT_TRUE(log.Contains(LogChannel::Error, "negative balance read as 0: " + std::string(str::kKeyGem) + " (-500"));
+    }
 
     engine::Prefs::SetInt(str::kGsLastPlaySongId, -5);
     EXPECT_EQ(GameState::LastPlaySongId(), SongManager::Instance().GetSongByIndex(0)->SongId);

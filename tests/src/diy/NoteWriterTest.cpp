@@ -1,32 +1,88 @@
+// The own-song note table: what the level reads back, and a write that replaces the old table
+// only once the new one is whole.
+
 #include "src/diy/NoteWriter.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
+#include "src/core/FileUtil.h"
 #include "src/data/TableParser.h"
-#include "src/diy/BasicController.h"
+#include "tests/src/core/TestWorld.h"
 
 namespace diy {
 namespace {
 
-TEST(NoteWriterTest, ConvertedBeatsReadBackAsArcs) {
-    const auto rows = BasicController::MakeRows({0.5004f, 1.25f, 0.0f, std::numeric_limits<float>::quiet_NaN(), 2.0f});
-    ASSERT_EQ(rows.size(), 3u);
-    const auto parsed = data::TableParser::ParseValue<gameplay::RingData>(NoteWriter::ToText(rows), "own");
+namespace fs = std::filesystem;
+
+std::shared_ptr<gameplay::RingData> Ring(float time, std::string action) {
+    auto r = std::make_shared<gameplay::RingData>();
+    r->Type = 2;
+    r->Time = time;
+    r->MidAngle = 270.0f;
+    r->AngleArea = 1440.0f;
+    r->PerfectAngleArea = 60.0f;
+    r->RotateSpeed = -30.0f;
+    r->SupplyNum = 2.0f;
+    r->SupplySpace = 45.0f;
+    r->Action = std::move(action);
+    r->SoundEff = 0;
+    return r;
+}
+
+std::string Read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(NoteWriterTest, ATableReadsBackAsTheRingsWritten) {
+    core::testing::TestWorld world;
+    const fs::path folder = world.Root() / "notes";
+    const std::vector rows = {Ring(1533.0f, "star"), Ring(12345678.0f, "")};
+    NoteWriter::isWriting = true;
+    ASSERT_TRUE(NoteWriter::write("song.txt", rows, folder.string()));
+    EXPECT_FALSE(NoteWriter::isWriting);
+    EXPECT_EQ(NoteWriter::noteNum, 2);
+
+    const std::string text = Read(folder / "song.txt");
+    // Whole values print without a decimal point; seven significant digits at most.
+    EXPECT_NE(text.find("2\t1533\t0\t270\t1440\t60\t-30\t0\t0\t2\t45\t0\tstar\t0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\t1.234568E+07\t"), std::string::npos) << text;
+    const auto parsed = data::TableParser::ParseValue<gameplay::RingData>(text, "own");
     ASSERT_TRUE(parsed);
-    ASSERT_EQ(parsed->size(), 3u);
-    const float times[] = {500.0f, 1250.0f, 2000.0f};
-    for (std::size_t i = 0; i < 3; ++i) {
-        const gameplay::RingData& r = (*parsed)[i];
-        EXPECT_EQ(r.Type, 1);
-        EXPECT_FLOAT_EQ(r.Time, times[i]);
-        EXPECT_FLOAT_EQ(r.MidAngle, 270.0f);
-        EXPECT_FLOAT_EQ(r.AngleArea, 90.0f);
-        EXPECT_FLOAT_EQ(r.PerfectAngleArea, 60.0f);
-        EXPECT_EQ(r.SoundEff, 0);
-    }
+    ASSERT_EQ(parsed->size(), 2u);
+    const gameplay::RingData& r = (*parsed)[0];
+    EXPECT_EQ(r.Type, 2);
+    EXPECT_EQ(r.Time, 1533.0f);
+    EXPECT_EQ(r.AngleArea, 1440.0f);
+    EXPECT_EQ(r.RotateSpeed, -30.0f);
+    EXPECT_EQ(r.SupplyNum, 2.0f);
+    EXPECT_EQ(r.SupplySpace, 45.0f);
+    EXPECT_EQ(r.Action, "star");
+    EXPECT_EQ((*parsed)[1].Action, "");
+
+    ASSERT_TRUE(NoteWriter::write("song.txt", {}, folder.string()));
+    EXPECT_EQ(NoteWriter::noteNum, 0);
+    const std::string empty = Read(folder / "song.txt");
+    EXPECT_EQ(std::count(empty.begin(), empty.end(), '\n'), 2);
+}
+
+TEST(NoteWriterTest, AFailedWriteKeepsTheOldTableAndTheFlag) {
+    core::testing::TestWorld world;
+    const fs::path folder = world.Root() / "notes";
+    ASSERT_TRUE(NoteWriter::write("song.txt", {Ring(2000.0f, "")}, folder.string()));
+    const std::string before = Read(folder / "song.txt");
+    NoteWriter::isWriting = true;
+    // A folder in the table's place cannot be replaced by a file.
+    fs::create_directories(folder / "blocked.txt");
+    EXPECT_FALSE(NoteWriter::write("blocked.txt", {Ring(1.0f, "")}, folder.string()));
+    EXPECT_TRUE(NoteWriter::isWriting);
+    EXPECT_EQ(Read(folder / "song.txt"), before);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 namespace gameplay {
 namespace {
 
-constexpr std::uint64_t kExpectedHash = 0x50f827b49dadb883ull;
+constexpr std::uint64_t kExpectedHash = 0xa0de211fcae81befull;
 
 // Every ring type: arcs, spin, flex, screw, colour switch, swing, diamonds, supply, a surface ride
 // (start, parts, end), an empty ring and a type without a ring.

@@ -75,7 +75,7 @@ TEST_F(LevelComponentsTest, TheSpawnerReadsSceneTokensAndAppliesSwitchesOnce) {
     ASSERT_EQ(spawner->spawnList.size(), 2u);  // the scenery and one universe segment
     EXPECT_FLOAT_EQ(spawner->spawnList[0].pos, 250.0f);
     EXPECT_FLOAT_EQ(spawner->spawnList[0].objLenthRate, 2.0f);
-    EXPECT_FLOAT_EQ(spawner->spawnList[1].objLenthRate, 25.0f * 0.416f);
+    EXPECT_FLOAT_EQ(spawner->spawnList[1].objLenthRate, 10.4f) << "25 s of universe, 0.416 a second";
     EXPECT_TRUE(data::GameState::UseNewUniverse());
     ASSERT_EQ(spawner->switchList.size(), 2u);
     EXPECT_EQ(gamer->LightObjs.Get(), lights);
@@ -334,13 +334,18 @@ TEST_F(InGameWindowTest, APerfectHitShowsTheComboInTheNodesPlaces) {
     ASSERT_TRUE(screens::IngameWnd::Exist());
     auto& wnd = screens::IngameWnd::Instance();
     ASSERT_EQ(wnd.comboDigitImages.size(), 5u) << "the node's own image and four places";
+    const auto shown = [&wnd] {
+        std::string places;
+        for (std::size_t i = 1; i < wnd.comboDigitImages.size(); ++i) {
+            places += wnd.comboDigitImages[i]->GetGameObject().ActiveSelf() ? 'x' : '-';
+        }
+        return places;
+    };
+    // A place without its digit sprite would draw as a white box.
+    EXPECT_EQ(shown(), "----") << "places shown before any hit";
     ScoreManager::Instance().SetCombo(12);
     wnd.PerfectEvent();
-    std::string shown;
-    for (std::size_t i = 1; i < wnd.comboDigitImages.size(); ++i) {
-        shown += wnd.comboDigitImages[i]->GetGameObject().ActiveSelf() ? 'x' : '-';
-    }
-    EXPECT_EQ(shown, "--xx");
+    EXPECT_EQ(shown(), "--xx");
 }
 
 TEST_F(InGameWindowTest, TheShieldLastsFiveSecondsOfPlayAndKeepsHealth) {

@@ -43,9 +43,24 @@ TEST_F(LevelPlayTest, ACheatRunStrikesEveryPointAndFinishesTheSong) {
     for (const int r : Results()) EXPECT_TRUE(r == 1 || r == 2) << r;
     ScoreManager& s = ScoreManager::Instance();
     EXPECT_EQ(s.MissNum, 0);
-    EXPECT_GT(s.Score, 0);
+    EXPECT_EQ(s.Perfect, 5);
+    EXPECT_EQ(s.Score, 100) << "five perfects in a row: 16 + 18 + 20 + 22 + 24";
     EXPECT_GT(gamer->GetProgressRate(), 1.0f);  // the clock runs on to the end time
     EXPECT_GE(human->TriggerCount(PlayerAnimParams::ATTACKRoll), 1);  // the full ring is rolled
+}
+
+TEST_F(LevelPlayTest, TheMaximumScoreIsTheScoreOfAnAllPerfectRun) {
+    // 30 still rings round the circle (the first where the player starts), past the 25th
+    // perfect, where the base doubles.
+    std::vector<Row> rows;
+    for (int i = 0; i < 30; ++i) rows.push_back({1, 800 + 400 * i, i == 0 ? 270.0f : 45.0f * static_cast<float>(i % 8)});
+    Build(Table(rows));
+    EXPECT_EQ(song->MaxScore, 970 + 5 * 70) << "25 perfects make 970, each one after them 32 + 38";
+    Start();
+    PlayToEnd();
+    ASSERT_EQ(gamer->judgements.size(), 30u);
+    for (const int r : Results()) ASSERT_EQ(r, static_cast<int>(CollisionResult::Perfect));
+    EXPECT_EQ(ScoreManager::Instance().Score, song->MaxScore);
 }
 
 TEST_F(LevelPlayTest, AWrongColourTakesAllHealthAndADiamondRescuesAMiss) {
@@ -158,6 +173,32 @@ TEST_F(LevelPlayTest, PauseInTheStartWaitKeepsTheClockStoppedUntilContinue) {
     EXPECT_FALSE(gamer->isPlaying);
     EXPECT_FALSE(data::GameState::IsInGame);
     data::GameState::SetMusicDelayTime(0);
+}
+
+TEST_F(LevelPlayTest, TheAppPausedMidLevelStopsTheSongUntilThePlayerContinues) {
+    Build(Table({{1, 800, 270.0f}, {1, 1600, 90.0f}, {1, 2400, 270.0f}, {1, 3200, 90.0f}}));
+    Start();
+    for (int frame = 0; frame < 600 && gamer->judgements.size() < 2; ++frame) world->Step(1);
+    ASSERT_TRUE(gamer->isPlaying);
+    ASSERT_EQ(gamer->judgements.size(), 2u);
+    const float pausedAt = gamer->PassedTime;
+
+    world->Engine().SetPaused(true);
+    EXPECT_FALSE(gamer->isPlaying);
+    world->Step(120);
+    world->Engine().SetPaused(false);
+    world->Step(60);
+    EXPECT_FALSE(gamer->isPlaying) << "coming back to the app is not yet playing on";
+    EXPECT_FLOAT_EQ(gamer->PassedTime, pausedAt) << "the song's clock stood still";
+    EXPECT_EQ(gamer->judgements.size(), 2u) << "no ring passed meanwhile";
+
+    world->Engine().SetPaused(true);  // paused again while not playing: nothing more to stop
+    world->Engine().SetPaused(false);
+    core::MessageDispatcher::SendMessage(core::EventNames::GameContinue);
+    PlayToEnd();
+    EXPECT_FALSE(gamer->isPlaying);
+    ASSERT_EQ(gamer->judgements.size(), 4u) << "the rest of the song is played and judged";
+    EXPECT_EQ(ScoreManager::Instance().MissNum, 0);
 }
 
 TEST_F(LevelPlayTest, ARevivePlaysOnFromBeforeTheFailedPoint) {

@@ -2,47 +2,53 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <utility>
+
 #include "src/data/TableParser.h"
 
 namespace gameplay {
 namespace {
 
-RingData Row(float timeMs, float nextMs, float lastS) {
-    RingData r;
-    r.Time = timeMs;
-    r.TimeNext = nextMs;
-    r.TimeLast = lastS;
-    return r;
-}
-
 TEST(RingDataTest, InitConvertsTimesAndPlacesByTimeOrIndex) {
-    RingData byTime = Row(2000.0f, 2500.0f, 1.5f);
-    byTime.Init(0, 25.0f);
-    EXPECT_FLOAT_EQ(byTime.Time, 2.0f);
-    EXPECT_FLOAT_EQ(byTime.TimeNext, 2.5f);
-    EXPECT_FLOAT_EQ(byTime.TimeLast, 1.5f);
-    EXPECT_FLOAT_EQ(byTime.PositionZ, 50.0f);
-    EXPECT_FLOAT_EQ(byTime.Speed, 25.0f);
-    EXPECT_FLOAT_EQ(byTime.animSpeed, 1.35f);  // 0.8 / 0.5 = 1.6, limited
-    EXPECT_FLOAT_EQ(byTime.atkRollSpeed, 1.1f);
-    EXPECT_FLOAT_EQ(byTime.deltaTime, 0.5f);
-
-    RingData last = Row(3000.0f, 0.0f, 2.0f);
-    last.Index = 4;
-    last.Init(1, 10.0f);
-    EXPECT_FLOAT_EQ(last.PositionZ, 40.0f);
-    EXPECT_FLOAT_EQ(last.Speed, 10.0f);  // last point: the spacing itself
-    EXPECT_FLOAT_EQ(last.animSpeed, 0.82f);
-
-    RingData byIndex = Row(1000.0f, 1500.0f, 1.0f);
-    byIndex.Index = 2;
-    byIndex.Init(1, 10.0f);
-    EXPECT_FLOAT_EQ(byIndex.Speed, 20.0f);
-    EXPECT_FLOAT_EQ(byIndex.atkRollSpeed, 1.58f);  // equal times: infinite factor takes the top
-
-    RingData first = Row(500.0f, 1000.0f, 0.0f);
-    first.Init(0, 25.0f);
-    EXPECT_FLOAT_EQ(first.atkRollSpeed, 1.1f);  // 0.55 / 0.5
+    // Rows' times in ms (the previous point's in s), the placing mode (0 by time, 1 by index) and
+    // the speed or spacing; what Init makes of them. kAny: not what the case is about.
+    constexpr float kAny = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        float timeMs, nextMs, lastS;
+        int index, mode;
+        float speedOrSpacing;
+        float time, timeNext, timeLast, positionZ, speed, animSpeed, atkRollSpeed, deltaTime;
+    } const cases[] = {
+        {"by time; 0.8 / 0.5 = 1.6 limited to 1.35", 2000, 2500, 1.5f, 0, 0, 25, 2.0f, 2.5f, 1.5f, 50, 25, 1.35f, 1.1f,
+         0.5f},
+        {"the last point's speed is the spacing itself", 3000, 0, 2.0f, 4, 1, 10, kAny, kAny, kAny, 40, 10, 0.82f, kAny,
+         kAny},
+        {"by index; equal times: an infinite factor takes the top", 1000, 1500, 1.0f, 2, 1, 10, kAny, kAny, kAny, kAny,
+         20, kAny, 1.58f, kAny},
+        {"the first point: 0.55 / 0.5", 500, 1000, 0.0f, 0, 0, 25, kAny, kAny, kAny, kAny, kAny, kAny, 1.1f, kAny},
+    };
+    for (const Case& c : cases) {
+        RingData r;
+        r.Time = c.timeMs;
+        r.TimeNext = c.nextMs;
+        r.TimeLast = c.lastS;
+        r.Index = c.index;
+        r.Init(c.mode, c.speedOrSpacing);
+        const std::pair<float, float> checks[] = {{r.Time, c.time},           {r.TimeNext, c.timeNext},
+                                                  {r.TimeLast, c.timeLast},   {r.PositionZ, c.positionZ},
+                                                  {r.Speed, c.speed},         {r.animSpeed, c.animSpeed},
+                                                  {r.atkRollSpeed, c.atkRollSpeed}, {r.deltaTime, c.deltaTime}};
+        const char* names[] = {"Time", "TimeNext", "TimeLast", "PositionZ", "Speed", "animSpeed", "atkRollSpeed",
+                               "deltaTime"};
+        for (std::size_t i = 0; i < std::size(checks); ++i) {
+            if (std::isnan(checks[i].second)) continue;
+            EXPECT_FLOAT_EQ(checks[i].first, checks[i].second) << c.what << ": " << names[i];
+        }
+    }
 }
 
 TEST(RingDataTest, PartObjectsFromActionTokens) {
@@ -78,7 +84,10 @@ TEST(RingDataTest, SupplySpaceSharesTheRestOfTheCircle) {
 }
 
 TEST(RingDataTest, CopyTakesGeometryNotActionOrSound) {
-    RingData source = Row(1.0f, 2.0f, 0.5f);
+    RingData source;
+    source.Time = 1.0f;
+    source.TimeNext = 2.0f;
+    source.TimeLast = 0.5f;
     source.Type = 8;
     source.MidAngle = 90.0f;
     source.Action = "star";

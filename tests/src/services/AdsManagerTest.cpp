@@ -11,6 +11,7 @@
 #include "src/data/AdConfigTable.h"
 #include "src/data/GameState.h"
 #include "src/data/SavedValues.h"
+#include "src/services/AdSlotIds.h"
 #include "src/services/AdsManager.h"
 #include "tests/src/core/TestWorld.h"
 
@@ -33,7 +34,7 @@ TEST(AdsManagerTest, AppOpenAdvertShowsOnceWhenLoaded) {
     EXPECT_TRUE(ads.OpenAdLoadEnd);
     EXPECT_TRUE(ads.mAdNetwork.OpenAdIsFirstInGame());
     ads.ShowOpenAd();
-    EXPECT_EQ(Mediation().Showing(), std::string(core::str::kAppOpenAdUnitId));
+    EXPECT_EQ(Mediation().Showing(), AdSlotIds::OpenID());
     EXPECT_TRUE(ads.OpenAdColdStartShowed);
     EXPECT_FALSE(ads.mAdNetwork.OpenAdIsFirstInGame()) << "kept for the next runs";
     world.Step(70);
@@ -43,7 +44,7 @@ TEST(AdsManagerTest, AppOpenAdvertShowsOnceWhenLoaded) {
 
     // A failed load ends the loading too.
     ads.ResetRunState();
-    Mediation().FailNextLoad(std::string(core::str::kAppOpenAdUnitId));
+    Mediation().FailNextLoad(AdSlotIds::OpenID());
     ads.CheckAdLoad();
     world.Step(20);
     EXPECT_TRUE(ads.OpenAdLoadEnd);

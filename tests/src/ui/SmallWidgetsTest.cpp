@@ -15,20 +15,13 @@
 #include "src/ui/EventTriggerListener.h"
 #include "src/ui/SmallWidgets.h"
 #include "tests/src/core/TestWorld.h"
+#include "tests/src/ui/RectObject.h"
 
 namespace ui {
 namespace {
 
-engine::GameObject* RectObject(const char* name, engine::Vector2 size, engine::GameObject* parent = nullptr) {
-    engine::GameObject* go = engine::GameObject::Create(name);
-    auto* rect = go->AddComponent<engine::ui::RectTransform>();
-    rect->SetSizeDelta(size);
-    if (parent != nullptr) go->GetTransform().SetParent(&parent->GetTransform(), false);
-    return go;
-}
-engine::ui::RectTransform& Rect(engine::GameObject* go) {
-    return *dynamic_cast<engine::ui::RectTransform*>(&go->GetTransform());
-}
+using testing::Rect;
+using testing::RectObject;
 
 class SmallWidgetsTest : public ::testing::Test {
 protected:

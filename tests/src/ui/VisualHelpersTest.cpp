@@ -26,6 +26,7 @@
 #include "src/ui/WidgetStrings.h"
 #include "src/ui/lists/ListStrings.h"
 #include "tests/src/core/TestWorld.h"
+#include "tests/support/ExpectedErrors.h"
 
 namespace ui {
 namespace {
@@ -234,10 +235,18 @@ TEST(VisualHelpersTest, RingEffectTurnsEachRingFurtherAndIgnoresMessagesWhileIna
     spawner->SetActive(false);
     core::MessageDispatcher::SendMessage(lists::str::kKeloTriggerMessage);
     EXPECT_EQ(effect->SpawnCount(), 3);
-    // Its listener ends with it.
+    // Its listener ends with it: once the effect is gone the bus neither counts nor calls its
+    // handler (a call would reach freed memory), and the next pump drops it, so the message then
+    // finds no listener at all.
+    EXPECT_EQ(core::MessageDispatcher::ListenerCount(lists::str::kKeloTriggerMessage), 1);
     engine::Destroy(spawner);
     world.Step();
+    EXPECT_EQ(core::MessageDispatcher::ListenerCount(lists::str::kKeloTriggerMessage), 0);
     core::MessageDispatcher::SendMessage(lists::str::kKeloTriggerMessage);
+    world.Step();
+    test_support::ExpectedErrors log;
+    core::MessageDispatcher::SendMessage(lists::str::kKeloTriggerMessage);
+    EXPECT_TRUE(log.Contains(engine::LogChannel::Warning, lists::str::kKeloTriggerMessage)) << log.All();
 }
 
 }  // namespace

@@ -20,20 +20,14 @@
 #include "src/ui/WidgetHelpers.h"
 #include "src/ui/WindowRegistry.h"
 #include "tests/src/core/TestWorld.h"
+#include "tests/support/Wav.h"
+#include "tests/src/ui/RectObject.h"
 
 namespace ui {
 namespace {
 
-engine::GameObject* RectObject(const char* name, engine::Vector2 size, engine::GameObject* parent = nullptr) {
-    engine::GameObject* go = engine::GameObject::Create(name);
-    auto* rect = go->AddComponent<engine::ui::RectTransform>();
-    rect->SetSizeDelta(size);
-    if (parent != nullptr) go->GetTransform().SetParent(&parent->GetTransform(), false);
-    return go;
-}
-engine::ui::RectTransform& Rect(engine::GameObject* go) {
-    return *dynamic_cast<engine::ui::RectTransform*>(&go->GetTransform());
-}
+using testing::Rect;
+using testing::RectObject;
 
 class WidgetHelpersTest : public ::testing::Test {
 protected:
@@ -225,23 +219,7 @@ TEST_F(WidgetHelpersTest, ShowFpsMeasuresOverItsInterval) {
 // ---- The song receiver ----
 
 void WriteWav(const std::filesystem::path& path) {
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    const std::uint32_t frames = 800, bytes = frames * 2;
-    out.write("RIFF", 4);
-    u32(36 + bytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(8000);
-    u32(16000);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(bytes);
-    for (std::uint32_t i = 0; i < frames; ++i) u16(static_cast<std::uint16_t>(i * 40));
+    test_support::WriteFile(path, test_support::MonoWav16(800, 8000, [](int i) { return static_cast<std::int16_t>(i * 40); }));
 }
 
 TEST_F(WidgetHelpersTest, SongImporterTakesOnlyADecodableFileInTheExportFolder) {

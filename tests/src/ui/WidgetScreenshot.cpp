@@ -29,20 +29,12 @@
 #include "src/ui/UIRoot.h"
 #include "src/ui/WindowRegistry.h"
 #include "tests/engine/backend/DisplayFixture.h"
+#include "tests/src/ui/ScreenshotWorld.h"
 
 namespace ui {
 namespace {
 
 constexpr int kWidth = 360, kHeight = 640;
-
-// A layer: a screen canvas scaled from 1080 x 1920, with its safe-area child.
-std::string Layer(const char* name, int order) {
-    return std::string(R"({"name": ")") + name + R"(", "id": ")" + name +
-           R"(", "transform": {"type": "RectTransform"}, "components": [{"type": "Canvas", "fields": {"sortingOrder": )" +
-           std::to_string(order) +
-           R"(}}, {"type": "CanvasScaler", "fields": {"uiScaleMode": 1, "referenceResolution": [1080, 1920]}}],
-             "children": [{"name": "SafeArea", "transform": {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}}]})";
-}
 
 TEST(WidgetScreenshotTest, AWindowWithBarMenuAndToast) {
     SKIP_WITHOUT_DISPLAY();
@@ -57,58 +49,27 @@ TEST(WidgetScreenshotTest, AWindowWithBarMenuAndToast) {
         std::filesystem::copy(std::filesystem::path(GAME_SOURCE_DIR) / "resources" / folder, temp / "resources" / folder,
                               std::filesystem::copy_options::recursive);
     }
-    {
-        std::string children;
-        const char* names[] = {"Main", "SubWindow", "Popup", "MessageBox", "Common", "Guide"};
-        for (int i = 0; i < 6; ++i) children += (i ? "," : "") + Layer(names[i], i * 10);
-        std::ofstream(temp / "resources/Prefabs/UI/ShotRoot.json")
-            << R"({"name": "UIRoot", "components": [{"type": "UIRoot", "fields": {"mMainCanvas": {"ref": "Main"},
-            "mSubWindowCanvas": {"ref": "SubWindow"}, "mPopupCanvas": {"ref": "Popup"}, "mMsgBoxCanvas": {"ref": "MessageBox"},
-            "mCommonCanvas": {"ref": "Common"}, "mGuideCanvas": {"ref": "Guide"}}}], "children": [)"
-            << children << "]}";
-    }
+    testing::WriteShotRoot(temp / "resources");
     engine::Paths::SetResourcesPath(temp / "resources");
     engine::Paths::SetPersistentDataPath(temp / "persistent");
     engine::Prefs::Open(temp / "persistent/prefs.sqlite");
     {
-        engine::backend::WindowConfig config;
-        config.width = kWidth;
-        config.height = kHeight;
-        config.fitToDisplay = false;
-        config.visible = false;
-        auto window = engine::backend::Window::Open(config);
-        ASSERT_NE(window, nullptr);
-        window->MakeCurrent();
-        auto engine = std::make_unique<engine::Engine>();
-        engine::Scene3D::Install(*engine);
-        engine::ui::UI::Install(*engine);
-        engine::Anim::Install(*engine);
-        auto renderer = std::make_unique<engine::backend::Renderer>(engine::backend::GlProfile::Core33);
-        ASSERT_TRUE(renderer->Valid());
-        engine::backend::GpuTarget screen;
-        ASSERT_TRUE(screen.Create(kWidth, kHeight));
-        renderer->SetScreen(screen.Framebuffer(), kWidth, kHeight);
-        engine::Screen::SetResolution(kWidth, kHeight);
-        engine::ui::UI::SetScreenSize(engine::Vector2(kWidth, kHeight));
-        engine->AddSystem(engine::FrameSlot::Render, "test renderer", [&] { renderer->RenderFrame(); });
-
+        testing::ScreenshotWorld shot(kWidth, kHeight);
+        ASSERT_TRUE(shot.Valid());
         data::GameState::mAccount = std::make_shared<data::PlayerResources>();
         data::GameState::mAccount->SetGem(1250);
-        auto rootTemplate = engine::Resources::Load<engine::Template>("Prefabs/UI/ShotRoot");
-        ASSERT_NE(rootTemplate, nullptr);
-        UIRoot* root = rootTemplate->Instantiate(nullptr, false)->GetComponent<UIRoot>();
+        UIRoot* root = shot.MakeRoot();
         ASSERT_NE(root, nullptr);
-        root->CreateCommonComponent();
         root->ResourceBar().Show();
         root->ResourceBar().SetData(std::any(14));
         root->MainMenu().Show();
         screens::ShopWnd::Instance().Open();
         ToastWnd::Show("Not enough diamonds", false);
-        for (int i = 0; i < 40; ++i) engine->Step(1.0f / 60.0f);
+        for (int i = 0; i < 40; ++i) shot.Engine().Step(1.0f / 60.0f);
 
         const std::filesystem::path path = std::filesystem::path(GAME_BINARY_DIR) / "screenshots/widgets.png";
         std::filesystem::create_directories(path.parent_path());
-        ASSERT_TRUE(engine::backend::Screenshot::Capture(screen.Framebuffer(), kWidth, kHeight, path.string()));
+        ASSERT_TRUE(shot.Capture(path.string()));
         int w = 0, h = 0, n = 0;
         stbi_uc* png = stbi_load(path.string().c_str(), &w, &h, &n, 3);
         ASSERT_NE(png, nullptr);
@@ -121,8 +82,6 @@ TEST(WidgetScreenshotTest, AWindowWithBarMenuAndToast) {
 
         WindowRegistry::CloseAll();
         data::GameState::mAccount.reset();
-        renderer.reset();
-        engine.reset();
     }
     engine::Prefs::Close();
     engine::Paths::SetResourcesPath({});

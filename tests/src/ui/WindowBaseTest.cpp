@@ -17,6 +17,7 @@
 #include "engine/scene3d/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "src/core/GameTuning.h"
+#include "src/services/CloudServiceStarter.h"
 #include "src/ui/WindowBase.h"
 #include "src/ui/WindowRegistry.h"
 #include "tests/src/core/TestWorld.h"
@@ -198,6 +199,8 @@ TEST_F(WindowBaseTest, ACancelledCloseLeavesTheWindowOpenAndActive) {
 
 TEST_F(WindowBaseTest, FirstShowIsReportedOncePerClassAcrossRuns) {
     ASSERT_NE(root, nullptr);
+    // Event analytics hears the window events once the cloud services are ready.
+    services::CloudServiceStarter::Obtain().cloudStatus = services::CloudServiceStatus::READY;
     OneWnd::Instance().Open();
     EXPECT_EQ(OneWnd::Instance().IsFirstShow(), 0);
     OneWnd::Instance().Close();

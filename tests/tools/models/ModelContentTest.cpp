@@ -15,6 +15,7 @@
 #include "engine/scene3d/Renderer.h"
 #include "src/gameplay/GameplayStrings.h"
 #include "src/gameplay/PlayerHuman.h"
+#include "src/gameplay/skins/SwordSkinChanger.h"
 #include "tests/tools/models/ModelFixture.h"
 #include "tools/models/Rig.h"
 
@@ -126,14 +127,6 @@ const char* FolderOf(const ItemRow& row) {
     return "Models/Swords";
 }
 
-// The texture folder the sword changer reads: 4124..4126 use 4123's, 4132, 4133 and 4135 use
-// 4132's (4134 keeps its own).
-int TextureIdOf(int sword) {
-    if (sword >= 4123 && sword <= 4126) return 4123;
-    if (sword == 4132 || sword == 4133 || sword == 4135) return 4132;
-    return sword;
-}
-
 class ItemModelTest : public ::testing::TestWithParam<ItemRow>, public ModelFixture {
 protected:
     void SetUp() override { StartEngine(); }
@@ -222,7 +215,7 @@ TEST_P(ItemModelTest, LoadsCleanlyWithTheNodesItsSkinsRead) {
             if (color == 3) {
                 ExpectCleanMaterial(row, "Textures/Swords/" + std::to_string(row.id) + "/" + name);
             } else {
-                const fs::path file = root / std::to_string(TextureIdOf(row.id)) / (name + ".png");
+                const fs::path file = root / std::to_string(gameplay::skins::SwordSkinChanger::TextureIdOf(row.id)) / (name + ".png");
                 EXPECT_NE(engine::Texture::LoadFromFile(file.string()), nullptr) << file;
             }
         }

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <filesystem>
 #include <set>
+#include <string>
+
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -313,7 +316,8 @@ TEST(Render, TheSameSongFileGivesTheSameBytes) {
     music::SongFile song;
     std::string error;
     ASSERT_TRUE(music::ParseSongFile(text, "fixture", song, error)) << error;
-    const fs::path dir = fs::temp_directory_path() / "music_render_twice";
+    // Named for this process: two builds testing at once must not share the folder.
+    const fs::path dir = fs::temp_directory_path() / ("music_render_twice-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     std::string bytes[2];
     for (int i = 0; i < 2; ++i) {

@@ -129,8 +129,7 @@ TEST_F(CardAndCombineTest, ClothPiecesMergeIntoOneSkinnedMeshOverOneAtlas) {
     EXPECT_EQ(colourAt(shirtMid).r, 255);
     EXPECT_EQ(colourAt(pantsMid).b, 255);
     EXPECT_EQ(colourAt(beltMid).g, 255) << "an empty texture slot packs as one white pixel";
-    EXPECT_EQ(uv[2], uv[2]);
-    EXPECT_LE(uv[2].x, uv[1].x + 1e-6f) << "a UV past 1 is clamped to its rectangle's edge";
+    EXPECT_NEAR(uv[2].x, uv[1].x, 1e-6f) << "a UV past 1 is clamped to its rectangle's edge, where 1 lies";
 
     // A second combination lets the first mesh and atlas go.
     std::weak_ptr<engine::Mesh> oldMesh = combine->CombinedMesh();

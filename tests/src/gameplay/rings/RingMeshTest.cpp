@@ -66,24 +66,27 @@ TEST_F(RingMeshTest, ArcTextureTakesTheColourBandAndTheHighlightProfile) {
     EXPECT_FLOAT_EQ(full->meshFilter->GetMesh()->Uv()[0].y, 0.5f) << "colour 2 starts half way up the atlas";
     EXPECT_FLOAT_EQ(full->meshFilter->GetMesh()->Uv()[1].y, 0.75f);
 
-    ArcRing* narrow = MakeRing<ArcRing>(MakeRow({1, 0, 150, 10}));
-    ASSERT_EQ(narrow->segmentCount, 50);
-    const auto& uv = narrow->meshFilter->GetMesh()->Uv();
-    const float s = 150.0f / 360.0f * 3.5f;
-    for (int i = 0; i <= 50; ++i) {
-        const float expected = i < 25 ? s * (i / 50.0f) * 0.78f : i == 25 ? 0.5f : s * ((50 - i) / 50.0f) * 0.78f;
-        EXPECT_NEAR(uv[2 * i].x, expected, 1e-5f) << i;
-        EXPECT_EQ(uv[2 * i].x, uv[2 * i + 1].x);
+    // The highlight rises from both ends to the middle: under 180 degrees over half the arc on
+    // each side (150: slope 150/360 * 3.5 * 0.78 across 50 segments), from 180 over a fifth (240:
+    // slope 240/360 * 3.5 across 80); the rest sits at 0.5. Worked by hand.
+    struct Case {
+        float width;
+        int segments;
+        int vertex;
+        float u;
+    };
+    const Case cases[] = {{150, 50, 0, 0.0f},    {150, 50, 10, 0.2275f}, {150, 50, 24, 0.546f},
+                          {150, 50, 25, 0.5f},   {150, 50, 26, 0.546f},  {150, 50, 40, 0.2275f},
+                          {150, 50, 50, 0.0f},   {240, 80, 0, 0.0f},     {240, 80, 10, 0.291667f},
+                          {240, 80, 15, 0.4375f}, {240, 80, 16, 0.5f},   {240, 80, 64, 0.5f},
+                          {240, 80, 70, 0.291667f}, {240, 80, 80, 0.0f}};
+    for (const Case& c : cases) {
+        ArcRing* ring = MakeRing<ArcRing>(MakeRow({1, 0, c.width, 10}));
+        ASSERT_EQ(ring->segmentCount, c.segments);
+        const auto& uv = ring->meshFilter->GetMesh()->Uv();
+        EXPECT_NEAR(uv[2 * c.vertex].x, c.u, 1e-5f) << c.width << " degrees, vertex " << c.vertex;
+        EXPECT_EQ(uv[2 * c.vertex].x, uv[2 * c.vertex + 1].x) << "inner and outer edge alike";
     }
-
-    ArcRing* wide = MakeRing<ArcRing>(MakeRow({1, 0, 240, 10}));
-    ASSERT_EQ(wide->segmentCount, 80);
-    const auto& w = wide->meshFilter->GetMesh()->Uv();
-    const float sw = 240.0f / 360.0f * 3.5f;
-    EXPECT_NEAR(w[2 * 10].x, sw * 10 / 80.0f, 1e-5f);
-    EXPECT_FLOAT_EQ(w[2 * 16].x, 0.5f);
-    EXPECT_FLOAT_EQ(w[2 * 64].x, 0.5f);
-    EXPECT_NEAR(w[2 * 70].x, sw * 10 / 80.0f, 1e-5f);
 }
 
 TEST_F(RingMeshTest, AShrinkingRebuildLeavesNoIndexPastTheVertices) {

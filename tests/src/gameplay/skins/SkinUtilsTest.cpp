@@ -91,7 +91,7 @@ TEST_F(SkinUtilsTest, AntlersFollowThePreviewOrTheClothInUse) {
     ASSERT_NE(human, nullptr);
     engine::GameObject* antlers = human->AntlerParentGo();
     ASSERT_NE(antlers, nullptr);
-    EXPECT_EQ(SwordSkinChanger::Instance().savedChangeId >= -1, true);
+    EXPECT_FALSE(antlers->ActiveSelf()) << "before any preview, without the festive cloth in use";
 
     ClothMaterialChanger& cloth = ClothMaterialChanger::Instance();
     cloth.StartSkinUtil();

@@ -22,36 +22,13 @@
 #include "src/ui/UIRoot.h"
 #include "src/ui/WindowRegistry.h"
 #include "tests/src/core/TestWorld.h"
+#include "tests/support/Wav.h"
 
 namespace screens {
 namespace {
 
 // A mono 16-bit WAV of `seconds` of a quiet square wave at 8 kHz.
-std::string Wav(int seconds) {
-    const std::uint32_t frames = static_cast<std::uint32_t>(seconds) * 8000u;
-    std::string wav;
-    const auto u32 = [&wav](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    const auto u16 = [&wav](std::uint16_t v) {
-        wav += static_cast<char>(v & 0xFF);
-        wav += static_cast<char>(v >> 8);
-    };
-    wav += "RIFF";
-    u32(36 + frames * 2);
-    wav += "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(8000);
-    u32(16000);
-    u16(2);
-    u16(16);
-    wav += "data";
-    u32(frames * 2);
-    for (std::uint32_t i = 0; i < frames; ++i) u16((i / 20) % 2 == 0 ? 1000 : static_cast<std::uint16_t>(-1000));
-    return wav;
-}
+std::string Wav(int seconds) { return test_support::SquareWav(seconds * 8000, 1000); }
 
 class SongPreviewTest : public ::testing::Test {
 protected:

@@ -18,19 +18,10 @@ class CellTipsTest : public ::testing::Test, public testing::ListFixture {
 protected:
     // Four 100 × 100 cells a line with 10 between; a panel 150 high, 20 from its neighbours.
     CellTipsScrollList* MakeList() {
-        RectTransform& view = Make("Tips", {440, 2000});
-        RectTransform& content = Make("Content", {0, 0}, &view);
-        content.SetAnchors({0, 1}, {1, 1});
-        content.SetPivot({0, 1});
-        RectTransform& cell = Make("Cell", {10, 10}, &content, false);
-        cell.SetAnchors({0, 1}, {0, 1});
-        cell.SetPivot({0, 1});
-        tips_ = &Make("Panel", {300, 150}, &content);
+        const ScrollParts parts = MakeScroll("Tips", {440, 2000}, true, {10, 10});
+        tips_ = &Make("Panel", {300, 150}, &parts.content);
         arrow_ = &Make("Arrow", {20, 20}, tips_);
-        auto* area = view.GetGameObject().AddComponent<engine::ui::ScrollRect>();
-        area->SetContent(&content);
-        area->SetHorizontal(false);
-        auto* list = view.GetGameObject().AddComponent<CellTipsScrollList>();
+        auto* list = parts.view.GetGameObject().AddComponent<CellTipsScrollList>();
         list->m_Direction = ListDirection::Vertical;
         list->m_Row = 4;
         list->m_Spacing = 10;

@@ -17,21 +17,12 @@ class CenteredTest : public ::testing::Test, public testing::ListFixture {
 protected:
     // A viewport 1000 wide over cells 200 wide, 20 apart.
     CenteredPageList* MakeList(int count) {
-        RectTransform& view = Make("Carousel", {1000, 300});
-        RectTransform& content = Make("Content", {0, 0}, &view);
-        content.SetAnchors({0, 0}, {0, 1});
-        content.SetPivot({0, 1});
-        RectTransform& cell = Make("Cell", {200, 300}, &content, false);
-        cell.SetAnchors({0, 1}, {0, 1});
-        cell.SetPivot({0, 1});
-        auto* area = view.GetGameObject().AddComponent<engine::ui::ScrollRect>();
-        area->SetContent(&content);
-        area->SetVertical(false);
-        area->movementType = engine::ui::ScrollRect::MovementType::Unrestricted;
-        area->inertia = false;
-        auto* list = view.GetGameObject().AddComponent<CenteredPageList>();
+        const ScrollParts parts = MakeScroll("Carousel", {1000, 300}, false, {200, 300});
+        parts.area.movementType = engine::ui::ScrollRect::MovementType::Unrestricted;
+        parts.area.inertia = false;
+        auto* list = parts.view.GetGameObject().AddComponent<CenteredPageList>();
         list->m_Spacing = 20;
-        list->m_CellTemplate = &cell.GetGameObject();
+        list->m_CellTemplate = &parts.cell.GetGameObject();
         list->Init([](GameObject*, int) {});
         list->SetAutoCenteredFunc([this](GameObject*, int i) { centred.push_back(i); });
         list->ShowList(count);

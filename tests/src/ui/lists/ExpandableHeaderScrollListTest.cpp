@@ -21,25 +21,16 @@ class ExpandableTest : public ::testing::Test, public testing::ListFixture {
 protected:
     // Headers 300 × 50 with a background 280 × 40, children 100 × 100 two a line, 10 apart.
     ExpandableHeaderScrollList* MakeList() {
-        RectTransform& view = Make("Expand", {300, 2000});
-        RectTransform& content = Make("Content", {0, 0}, &view);
-        content.SetAnchors({0, 1}, {1, 1});
-        content.SetPivot({0, 1});
-        RectTransform& cell = Make("Cell", {10, 10}, &content, false);
-        cell.SetAnchors({0, 1}, {0, 1});
-        cell.SetPivot({0, 1});
-        RectTransform& header = Make(std::string(lists::str::kExpandButtonName), {300, 50}, &content);
+        const ScrollParts parts = MakeScroll("Expand", {300, 2000}, true, {10, 10});
+        RectTransform& header = Make(std::string(lists::str::kExpandButtonName), {300, 50}, &parts.content);
         header.SetAnchors({0, 1}, {0, 1});
         header.SetPivot({0, 1});
         Make(std::string(lists::str::kExpandBackgroundName), {280, 40}, &header);
-        auto* area = view.GetGameObject().AddComponent<engine::ui::ScrollRect>();
-        area->SetContent(&content);
-        area->SetHorizontal(false);
-        auto* list = view.GetGameObject().AddComponent<ExpandableHeaderScrollList>();
+        auto* list = parts.view.GetGameObject().AddComponent<ExpandableHeaderScrollList>();
         list->m_Direction = ListDirection::Vertical;
         list->m_Row = 2;
         list->m_Spacing = 10;
-        list->m_CellTemplate = &cell.GetGameObject();
+        list->m_CellTemplate = &parts.cell.GetGameObject();
         list->m_CellSizeRate = {1.0f / 3.0f, 1.0f / 3.0f};
         list->m_BackgroundMargin = 5;
         list->Init([this](GameObject*, GameObject* child, int group, int index) { reports.push_back({child != nullptr, group, index}); },

@@ -16,18 +16,9 @@ class FlipPageTest : public ::testing::Test, public testing::ListFixture {
 protected:
     // A horizontal list of 100 × 100 cells, three in view.
     FlipPageScrollList* MakeList(const std::function<void(FlipPageScrollList&)>& configure = {}) {
-        RectTransform& view = Make("Flip", {300, 100});
-        RectTransform& content = Make("Content", {0, 0}, &view);
-        content.SetAnchors({0, 0}, {0, 1});
-        content.SetPivot({0, 1});
-        RectTransform& cell = Make("Cell", {100, 100}, &content, false);
-        cell.SetAnchors({0, 1}, {0, 1});
-        cell.SetPivot({0, 1});
-        auto* area = view.GetGameObject().AddComponent<engine::ui::ScrollRect>();
-        area->SetContent(&content);
-        area->SetVertical(false);
-        area->inertia = false;
-        auto* list = view.GetGameObject().AddComponent<FlipPageScrollList>();
+        const ScrollParts parts = MakeScroll("Flip", {300, 100}, false, {100, 100});
+        parts.area.inertia = false;
+        auto* list = parts.view.GetGameObject().AddComponent<FlipPageScrollList>();
         if (configure) configure(*list);
         list->Init([](GameObject*, int) {});
         return list;

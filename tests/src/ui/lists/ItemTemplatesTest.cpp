@@ -84,8 +84,8 @@ TEST_F(ShippedListTemplates, EachItemTemplateShowsItsDataThroughItsFields) {
              auto* item = go.GetComponent<screens::SongItem>();
              ASSERT_NE(item, nullptr);
              item->SetData(song);
-             EXPECT_EQ(TextOf(item->nameText), "Night ride");
-             EXPECT_EQ(TextOf(item->authorText), "The band");
+             EXPECT_EQ(TextOf(item->songNameTxt), "Night ride");
+             EXPECT_EQ(TextOf(item->authorTxt), "The band");
              EXPECT_NE(go.GetTransform().Find(std::string(lists::str::kSongCardInner)), nullptr);
              EXPECT_NE(go.GetTransform().Find(std::string(lists::str::kSongCardSeparator)), nullptr);
          }},
@@ -94,11 +94,11 @@ TEST_F(ShippedListTemplates, EachItemTemplateShowsItsDataThroughItsFields) {
              auto* item = go.GetComponent<diy::DIYSongItem>();
              ASSERT_NE(item, nullptr);
              item->SetData(&own);
-             EXPECT_EQ(TextOf(item->nameText), "my tune");
+             EXPECT_EQ(TextOf(item->m_nameTxt), "my tune");
              ASSERT_EQ(item->stars.size(), 3u);
              for (std::size_t i = 0; i < 3; ++i) {
                  ASSERT_TRUE(item->stars[i]) << i;
-                 EXPECT_EQ(item->stars[i]->ActiveSelf(), i < 2) << i;
+                 EXPECT_EQ(item->stars[i]->IsAtive(), i < 2) << i;
              }
              EXPECT_NE(go.GetTransform().Find(std::string(lists::str::kSongCardSeparator)), nullptr);
          }},
@@ -229,10 +229,10 @@ TEST_F(ShippedListTemplates, EachListBuildsItsHoldersFromTheItemTemplates) {
     auto* first = dynamic_cast<NormalSongCardViewsHolder*>(songs->GetItemViewsHolder(0));
     ASSERT_TRUE(first && first->Item() && first->Separator());
     EXPECT_EQ(first->Item()->Song(), normal->SongData.get());
-    EXPECT_EQ(TextOf(first->Item()->nameText), "first");
+    EXPECT_EQ(TextOf(first->Item()->songNameTxt), "first");
     auto* second = dynamic_cast<DiySongCardViewsHolder*>(songs->GetItemViewsHolder(1));
     ASSERT_TRUE(second && second->Item());
-    EXPECT_EQ(TextOf(second->Item()->nameText), "own");
+    EXPECT_EQ(TextOf(second->Item()->m_nameTxt), "own");
     auto* third = dynamic_cast<LevelContainerViewsHolder*>(songs->GetItemViewsHolder(2));
     ASSERT_TRUE(third && third->Strip());
 

@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UI.h"
 #include "tests/src/core/TestWorld.h"
 
@@ -41,6 +42,30 @@ public:
         engine::ui::RectTransform& r = Make(name, size, nullptr, false);
         r.GetGameObject().AddComponent<engine::ui::Image>();
         return r;
+    }
+
+    // What the scrolling lists stand on: a viewport, its content pinned to the top left and
+    // stretched across the list, an inactive cell template under the content, and a scroll rect
+    // that moves the content along the list only.
+    struct ScrollParts {
+        engine::ui::RectTransform& view;
+        engine::ui::RectTransform& content;
+        engine::ui::RectTransform& cell;
+        engine::ui::ScrollRect& area;
+    };
+    ScrollParts MakeScroll(const std::string& name, engine::Vector2 viewport, bool vertical, engine::Vector2 cellSize) {
+        engine::ui::RectTransform& view = Make(name, viewport);
+        engine::ui::RectTransform& content = Make("Content", {0, 0}, &view);
+        content.SetAnchors({0, vertical ? 1.0f : 0.0f}, {vertical ? 1.0f : 0.0f, 1});
+        content.SetPivot({0, 1});
+        engine::ui::RectTransform& cell = Make("Cell", cellSize, &content, false);
+        cell.SetAnchors({0, 1}, {0, 1});
+        cell.SetPivot({0, 1});
+        auto* area = view.GetGameObject().AddComponent<engine::ui::ScrollRect>();
+        area->SetContent(&content);
+        if (vertical) area->SetHorizontal(false);
+        else area->SetVertical(false);
+        return {view, content, cell, *area};
     }
 
     void Step(int frames = 1) { world.Step(frames); }

@@ -21,20 +21,11 @@ class PagedListTest : public ::testing::Test, public testing::ListFixture {
 protected:
     // A vertical list 300 wide, three 100 × 100 cells a line, of the given viewport height.
     PagedScrollList* MakeList(float viewportHeight, const std::function<void(PagedScrollList&)>& configure = {}) {
-        RectTransform& view = Make("Paged", {300, viewportHeight});
-        RectTransform& content = Make("Content", {0, 0}, &view);
-        content.SetAnchors({0, 1}, {1, 1});
-        content.SetPivot({0, 1});
-        RectTransform& cell = Make("Cell", {10, 10}, &content, false);
-        cell.SetAnchors({0, 1}, {0, 1});
-        cell.SetPivot({0, 1});
-        cell.GetGameObject().AddComponent<engine::ui::Image>();
-        auto* area = view.GetGameObject().AddComponent<engine::ui::ScrollRect>();
-        area->SetContent(&content);
-        area->SetHorizontal(false);
-        area->movementType = engine::ui::ScrollRect::MovementType::Unrestricted;
-        area->inertia = false;
-        auto* list = view.GetGameObject().AddComponent<PagedScrollList>();
+        const ScrollParts parts = MakeScroll("Paged", {300, viewportHeight}, true, {10, 10});
+        parts.cell.GetGameObject().AddComponent<engine::ui::Image>();
+        parts.area.movementType = engine::ui::ScrollRect::MovementType::Unrestricted;
+        parts.area.inertia = false;
+        auto* list = parts.view.GetGameObject().AddComponent<PagedScrollList>();
         list->m_Direction = ListDirection::Vertical;
         list->m_Row = 3;
         list->m_CellSizeRate = {1.0f / 3.0f, 1.0f / 3.0f};

@@ -328,6 +328,32 @@ TEST_F(MovingTopTest, DragStepsGrowToTheMarginShrinkAtTheTopAndResetAtTheEnd) {
     EXPECT_EQ(dragActions_, 6);
 }
 
+TEST_F(MovingTopTest, AStepThatReachesTheMarginHitsTheLimitAsOneThatPassesIt) {
+    // The margin is met at a height of 200 (100 of free space stays above the band).
+    struct Case {
+        float second;  // the step after a first of 150
+        float height;
+        std::vector<bool> changes;
+    };
+    const Case cases[] = {
+        {49, 199, {}},        // short of the limit
+        {50, 200, {false}},   // meets it exactly
+        {51, 200, {false}},   // passes it
+    };
+    for (const Case& c : cases) {
+        RectTransform& otherRts = Make("OtherRts", {0, 0});
+        ScrollViewMultiplePrefabs* other = MakeList<ScrollViewMultiplePrefabs>({1040, 600}, [&](ScrollViewMultiplePrefabs& l) { l.m_rts = &otherRts; });
+        ScrollViewMultiplePrefabs* list = MakeMoving(true, nullptr, other);
+        changes_.clear();
+        auto first = Event(150);
+        list->OnDrag(first);
+        auto second = Event(c.second);
+        list->OnDrag(second);
+        EXPECT_FLOAT_EQ(list->Rts()->SizeDelta().y, c.height) << c.second;
+        EXPECT_EQ(changes_, c.changes) << c.second;
+    }
+}
+
 TEST_F(MovingTopTest, OffOrSwitchedAwayTheTopNeverMoves) {
     RectTransform& otherRts = Make("OtherRts", {0, 0});
     ScrollViewMultiplePrefabs* other = MakeList<ScrollViewMultiplePrefabs>({1040, 600}, [&](ScrollViewMultiplePrefabs& l) { l.m_rts = &otherRts; });

@@ -1,0 +1,20 @@
+#pragma once
+// src/diy/DiyFileName.h — the name an own song goes by, made from the picked file's name.
+//
+// The name keys the song's note table, stored analysis and saved settings, so it must be one
+// safe file-name element whatever the player's file is called: the last extension goes, path
+// separators, reserved characters (:*?"<>|), control characters and leading dots are dropped, and
+// the result is cut to at most kMaxBytes on a UTF-8 boundary. A name that ends up empty becomes a
+// fixed word and a hash of the original, so two such files still differ.
+
+#include <string>
+#include <string_view>
+
+namespace diy {
+
+inline constexpr std::size_t kMaxSongNameBytes = 100;
+
+// The song name of a file name or path.
+std::string SongNameOfFile(std::string_view fileName);
+
+}  // namespace diy

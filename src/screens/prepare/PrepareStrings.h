@@ -1,0 +1,42 @@
+#pragma once
+// src/screens/prepare/PrepareStrings.h — the fixed texts of the preparation window: child names of
+// its template, analytics names and keys, log lines and advert literals.
+
+#include <string_view>
+
+namespace screens::str {
+
+// Children of the window template.
+inline constexpr std::string_view kPrepareBanner = "Banner";
+inline constexpr std::string_view kPrepareSpinner = "SkinSpinner";
+inline constexpr std::string_view kPrepareTapArea = "TapToPlay";
+inline constexpr std::string_view kPrepareBackBtn = "BackBtn";
+inline constexpr std::string_view kPrepareSettingBtn = "SettingBtn";
+inline constexpr std::string_view kPrepareSongName = "SongName";
+inline constexpr std::string_view kPrepareHiddenChild = "Guide";
+inline constexpr std::string_view kPrepareToggleParent = "SkinTabs";
+inline constexpr std::string_view kPrepareCloseListArea = "CloseListArea";
+inline constexpr std::string_view kPrepareBannerTrigger = "Tap";
+
+// The best-score row.
+inline constexpr std::string_view kPrepareBestScorePrefix = "";
+inline constexpr std::string_view kPrepareBestKey = "Best";
+
+// Analytics: the common tag pair, the id placeholder and the tracked events.
+inline constexpr std::string_view kPrepareTagKey = "from";
+inline constexpr std::string_view kPrepareTagValue = "prepare";
+inline constexpr std::string_view kPrepareSongIdKey = "song_id";
+inline constexpr std::string_view kPrepareSongIdNone = "none";
+inline constexpr std::string_view kPrepareTotalStarKey = "total_star";
+inline constexpr std::string_view kPrepareSceneKey = "scene";
+inline constexpr std::string_view kPrepareSongNameKey = "song_name";
+inline constexpr std::string_view kPrepareLevelKey = "level";
+inline constexpr std::string_view kPrepareThreeStarKey = "three_star";
+inline constexpr std::string_view kEventChallengeStart = "challenge_start";
+inline constexpr std::string_view kEventPreparePlay = "prepare_play";
+inline constexpr std::string_view kEventExpertStart = "expert_start";
+
+// The interstitial asked for when the player goes back to the song list.
+inline constexpr std::string_view kPrepareBackAdUnit = "inters_prepare_back";
+
+}  // namespace screens::str

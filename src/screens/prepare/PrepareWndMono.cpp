@@ -1,0 +1,101 @@
+#include "src/screens/prepare/PrepareWndMono.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Layout.h"
+#include "src/app/StartUpWndMono.h"
+#include "src/core/GameUtils.h"
+#include "src/data/GameState.h"
+#include "src/data/LanguageManager.h"
+#include "src/data/SongData.h"
+#include "src/screens/prepare/PrepareStrings.h"
+#include "src/ui/UIRoot.h"
+
+namespace screens {
+
+ENGINE_DEFINE_COMPONENT(PrepareWndMono, engine::Component)
+
+namespace {
+
+// How far the animated line and the bottom rectangles move down on a tablet.
+constexpr float kPadLineDrop = 60.0f;
+constexpr float kPadRectDrop = 90.0f;
+
+void Drop(engine::ui::RectTransform* rect, float by) {
+    if (rect == nullptr) return;
+    engine::Vector2 at = rect->AnchoredPosition();
+    at.y -= by;
+    rect->SetAnchoredPosition(at);
+}
+
+}  // namespace
+
+void PrepareWndMono::DeclareFields(engine::FieldList<PrepareWndMono>& f) {
+    f.Add("m_humanTabPanel", &PrepareWndMono::m_humanTabPanel);
+    f.Add("m_loopSpinnerView", &PrepareWndMono::m_loopSpinnerView);
+    f.Add("m_animLineGo", &PrepareWndMono::m_animLineGo);
+    f.Add("m_bestScorePanelGo", &PrepareWndMono::m_bestScorePanelGo);
+    f.Add("m_cardRewardBtn", &PrepareWndMono::m_cardRewardBtn);
+    f.Add("m_moveRtsArray", &PrepareWndMono::m_moveRtsArray);
+    f.Add("m_starInfoBanner", &PrepareWndMono::m_starInfoBanner);
+    f.Add("m_bestTxt", &PrepareWndMono::m_bestTxt);
+    f.Add("m_bestScoreTxt", &PrepareWndMono::m_bestScoreTxt);
+    f.Add("m_starRoot", &PrepareWndMono::m_starRoot);
+}
+
+void PrepareWndMono::Start() {
+    if (engine::GameObject* button = m_cardRewardBtn.Get()) button->SetActive(false);
+    if (ui::UIRoot* root = ui::UIRoot::Existing()) {
+        if (engine::GameObject* canvas = root->MainCanvas()) {
+            if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(&canvas->GetTransform())) {
+                centerX = rect->GetRect().width * 0.5f;
+            }
+        }
+    }
+    // The character tab panel belongs to the song list; over a level it stays hidden.
+    if (HumanTabPanel* panel = m_humanTabPanel.Get()) panel->GetGameObject().SetActive(false);
+    if (core::GameUtils::IsPad()) {
+        if (engine::GameObject* line = m_animLineGo.Get()) {
+            Drop(dynamic_cast<engine::ui::RectTransform*>(&line->GetTransform()), kPadLineDrop);
+        }
+        for (const auto& rect : m_moveRtsArray) Drop(rect.Get(), kPadRectDrop);
+    }
+    if (app::TransitionWnd::Exist()) StartTask(WaitWindowRoutine());
+}
+
+void PrepareWndMono::OnEnable() { ShowBestScore(); }
+
+void PrepareWndMono::ResizeFontSize() { StartTask(FitFontRoutine()); }
+
+void PrepareWndMono::ShowBestScore() {
+    const auto& song = data::GameState::PlaySong;
+    const int score = song ? song->HighScore() : 0;
+    const int stars = song ? song->StarNum() : 0;
+    if (engine::ui::Text* text = m_bestScoreTxt.Get()) text->SetText(std::string(str::kPrepareBestScorePrefix) + std::to_string(score));
+    // Each star icon is matched against the count, so any count lights only the icons there are.
+    if (engine::GameObject* root = m_starRoot.Get()) {
+        engine::Transform& parent = root->GetTransform();
+        for (int i = 0; i < parent.ChildCount(); ++i) parent.GetChild(i)->GetGameObject().SetActive(i < stars);
+    }
+    StartTask(FitFontRoutine());
+}
+
+engine::Task PrepareWndMono::FitFontRoutine() {
+    if (engine::ui::Text* label = m_bestTxt.Get()) label->SetText(data::TextLookup::Name(str::kPrepareBestKey));
+    engine::ui::HorizontalLayoutGroup* layout = nullptr;
+    if (engine::GameObject* banner = m_starInfoBanner.Get(); banner != nullptr && banner->GetTransform().ChildCount() > 0) {
+        layout = banner->GetTransform().GetChild(0)->GetGameObject().GetComponent<engine::ui::HorizontalLayoutGroup>();
+    }
+    engine::Ref<engine::ui::HorizontalLayoutGroup> row(layout);
+    if (layout != nullptr) layout->SetEnabled(false);
+    co_await engine::NextFrame();
+    if (engine::ui::HorizontalLayoutGroup* again = row.Get()) again->SetEnabled(true);
+}
+
+engine::Task PrepareWndMono::WaitWindowRoutine() {
+    co_await engine::WaitForSeconds(0.3f);
+    if (app::TransitionWnd::Exist()) app::TransitionWnd::Instance().Close();
+}
+
+}  // namespace screens

@@ -1,0 +1,20 @@
+#include "src/GameTypes.h"
+
+#include "src/screens/shop/AdiUnlockSongWndMono.h"
+#include "src/screens/shop/RewardItem.h"
+#include "src/screens/shop/RewardPopWnd.h"
+#include "src/screens/shop/ShopDownloadObj.h"
+#include "src/screens/shop/ShopItems.h"
+#include "src/screens/shop/ShopProperties.h"
+#include "src/screens/shop/ShopSkinPanels.h"
+
+namespace screens {
+
+void RegisterShopTypes() {
+    game::RegisterTypes<ShopBtnItem, CardRewardShowItem, ShopSkinTab, ShopUnlockPanel, ShopDownloadObj>();
+    game::RegisterTypes<ShopEquipPanel, ShopUpgradePanel, ShopInUsePanel, ShopHpProperty, ShopScoreProperty,
+                        ShopDiamondProperty, ShopIncreaseCardProperty>();
+    game::RegisterTypes<RewardItem, AdiUnlockSongWndMono, RewardPopItem, RewardPopWndMono>();
+}
+
+}  // namespace screens

@@ -1,0 +1,13 @@
+#include "src/GameTypes.h"
+
+#include "src/screens/songs/HumanPanels.h"
+#include "src/screens/songs/SongItem.h"
+#include "src/screens/songs/SongListWnd.h"
+
+namespace screens {
+
+void RegisterSongTypes() {
+    game::RegisterTypes<SongItem, SongItemSimple, SongCardStarPanel, SongListWndMono, HumanUnlockPanel, HumanTabPanel>();
+}
+
+}  // namespace screens

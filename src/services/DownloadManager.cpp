@@ -1,0 +1,92 @@
+#include "src/services/DownloadManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "src/app/GameHelper.h"
+#include "src/assets/AssetCatalog.h"
+#include "src/data/LanguageManager.h"
+#include "src/data/ShopItemData.h"
+#include "src/gameplay/skins/PlayerManager.h"
+#include "src/screens/shop/ShopDownloadObj.h"
+#include "src/services/ServiceStrings.h"
+#include "src/ui/ToastWnd.h"
+
+namespace services {
+
+ENGINE_DEFINE_COMPONENT(DownloadManager, engine::Component)
+
+DownloadManager::DownloadManager() {
+    loadingIds.reserve(30);
+    downloadQueue.reserve(30);
+}
+
+void DownloadManager::DownloadPlayerModel(std::shared_ptr<data::ShopItemData> shopItemData,
+                                          screens::ShopDownloadObj* shopDownloadObj, std::function<void(int)> callback) {
+    if (!shopItemData) return;
+    if (!app::GameHelper::InternetReachability()) {
+        ui::ToastWnd::Show(data::TextLookup::Name(str::kKeyNoNetwork), false);
+        return;
+    }
+    const int id = shopItemData->Id;
+    if (loadingIds.contains(id)) return;
+    loadingIds.emplace(id, 0);
+    downloadQueue.push_back(id);
+    shopItemData->IsLoadingModel = true;
+    if (shopDownloadObj != nullptr) shopDownloadObj->StartLoading();
+    StartTask(ModelDownloadRoutine(std::move(shopItemData), shopDownloadObj, std::move(callback)));
+}
+
+engine::Task DownloadManager::ModelDownloadRoutine(std::shared_ptr<data::ShopItemData> item,
+                                                   engine::Ref<screens::ShopDownloadObj> indicator,
+                                                   std::function<void(int)> callback) {
+    const int id = item->Id;
+    while (downloadQueue.empty() || downloadQueue.front() != id) co_await engine::NextFrame();
+
+    assets::AssetCatalog& catalog = assets::AssetCatalog::Instance();
+    auto init = catalog.InitializeAsync();
+    co_await init;
+    const std::vector<std::string> keys = item->DownloadKeys();
+    auto size = catalog.GetDownloadSizeAsync(keys);
+    co_await size;
+    engine::Log::Info(engine::Format(str::kLogDownloadSize, id, size->Succeeded() ? size->Value() : 0));
+
+    bool allKeys = true;
+    int finished = 0;
+    for (const std::string& key : keys) {
+        auto download = catalog.DownloadDependenciesAsync({key});
+        engine::Log::Info(engine::Format(str::kLogDownloadKey, key));
+        co_await download;
+        engine::Log::Info(engine::Format(str::kLogDownloadKeyDone, key));
+        if (!download->Succeeded()) {
+            item->IsLoadingModel = false;
+            if (indicator) indicator->LoadFail();
+            ui::ToastWnd::Show(data::TextLookup::Name(str::kKeyDownloadFailed), false);
+            allKeys = false;
+            break;
+        }
+        ++finished;
+        if (indicator) indicator->OnLoading(static_cast<float>(finished) / static_cast<float>(keys.size()));
+    }
+    engine::Log::Info(engine::Format(str::kLogDownloadResult, id, allKeys));
+
+    if (!allKeys) {
+        co_await engine::NextFrame();
+    } else {
+        auto preloadFailed = std::make_shared<bool>(false);
+        gameplay::skins::PlayerManager::Instance()->PreloadNewPlayer(*item, callback,
+                                                                      [preloadFailed](int) { *preloadFailed = true; });
+        while (!item->PlayerModelLoaded() && !*preloadFailed) co_await engine::NextFrame();
+        engine::Log::Info(engine::Format(str::kLogDownloadLoaded, id, item->PlayerModelLoaded()));
+        co_await engine::NextFrame();
+    }
+
+    if (!downloadQueue.empty()) {
+        loadingIds.erase(downloadQueue.front());
+        downloadQueue.erase(downloadQueue.begin());
+    }
+}
+
+}  // namespace services

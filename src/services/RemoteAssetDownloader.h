@@ -1,0 +1,40 @@
+#pragma once
+// src/services/RemoteAssetDownloader.h — when its component starts, checks the remote catalogues
+// of asset packages for updates, takes them and downloads every package the updated catalogues
+// list (one request over the union of their keys). A failed check counts as no update; the run
+// always ends with the completion line.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Task.h"
+#include "engine/core/TypeImpl.h"
+
+namespace assets {
+struct CatalogUpdate;
+}
+
+namespace services {
+
+class RemoteAssetDownloader : public engine::Component {
+    ENGINE_COMPONENT(RemoteAssetDownloader)
+public:
+    // The keys of every catalogue updated in this component's life; never cleared.
+    std::vector<std::string> collectedKeys;
+
+    engine::Task UpdateAndDownload();
+    bool Finished() const { return finished_; }
+
+protected:
+    void Start() override;
+
+private:
+    engine::Task DownAssetImpl();
+
+    bool finished_ = false;
+};
+
+}  // namespace services

@@ -1,0 +1,106 @@
+// The song list window from its shipped template under the virtual display, filled with a small
+// song table of every lock kind and saved to the build folder (screenshots/song-list.png).
+// Skipped without a display.
+
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+#include <memory>
+#include <string>
+
+#include "engine/anim/Anim.h"
+#include "engine/backend/Renderer.h"
+#include "engine/backend/Screenshot.h"
+#include "engine/content/Resources.h"
+#include "engine/content/Template.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/scene3d/Scene3D.h"
+#include "engine/scene3d/Screen.h"
+#include "engine/store/Paths.h"
+#include "engine/store/Prefs.h"
+#include "engine/ui/UI.h"
+#include "src/data/GameState.h"
+#include "src/data/PlayerResources.h"
+#include "src/data/SongManager.h"
+#include "src/screens/songs/SongListWnd.h"
+#include "src/ui/UIRoot.h"
+#include "src/ui/WindowRegistry.h"
+#include "tests/engine/backend/DisplayFixture.h"
+#include "tests/src/ui/ScreenshotWorld.h"
+
+namespace ui {
+namespace {
+
+constexpr int kWidth = 540, kHeight = 960;
+
+TEST(SongListScreenshotTest, TheSongListFilledOverTheInterfaceRoot) {
+    SKIP_WITHOUT_DISPLAY();
+    namespace fs = std::filesystem;
+    const fs::path temp = fs::temp_directory_path() / ("songlist-shot-" + std::to_string(::getpid()));
+    fs::remove_all(temp);
+    const fs::path from = fs::path(GAME_SOURCE_DIR) / "resources";
+    for (const auto& entry : fs::recursive_directory_iterator(from)) {
+        const fs::path to = temp / "resources" / fs::relative(entry.path(), from);
+        if (entry.is_directory()) fs::create_directories(to);
+        else fs::create_symlink(entry.path(), to);
+    }
+    {
+        testing::WriteShotRoot(temp / "resources");
+        fs::remove(temp / "resources/Tables/SongsOrder.txt");
+        std::ofstream table(temp / "resources/Tables/SongsOrder.txt");
+        table << "x\nSongId\tSortId\tUnlockType\tUnlockNum\tHard\tName\tAuthor\tCover\tFile\n";
+        const char* rows[] = {"1\t1\t0\t\t0\tNight ride\tThe band", "2\t2\t1\t\t1\tNeon steps\tOrbit",
+                              "3\t3\t2\t30\t2\tGlass hearts\tMira", "4\t4\t0\t\t3\tLast train\tNorth",
+                              "5\t5\t1\t\t0\tSlow wave\tDune"};
+        for (const char* row : rows) table << row << "\t20001\ta\n";
+    }
+    engine::Paths::SetResourcesPath(temp / "resources");
+    engine::Paths::SetPersistentDataPath(temp / "persistent");
+    engine::Prefs::Open(temp / "persistent/prefs.sqlite");
+    {
+        testing::ScreenshotWorld shot(kWidth, kHeight);
+        ASSERT_TRUE(shot.Valid());
+        data::GameState::mAccount = std::make_shared<data::PlayerResources>();
+        data::GameState::mAccount->SetGem(120);
+        data::SongManager::Instance().Reload("SongsOrder");
+        UIRoot* root = shot.MakeRoot();
+        ASSERT_NE(root, nullptr);
+        root->ResourceBar().Show();
+        root->ResourceBar().SetData(std::any(14));
+        root->MainMenu().Show();
+        screens::SongListWnd::Instance().Open();
+        for (int i = 0; i < 40; ++i) shot.Engine().Step(1.0f / 60.0f);
+        ASSERT_TRUE(screens::SongListWnd::Exist());
+        ASSERT_NE(screens::SongListWnd::Instance().SongList(), nullptr);
+        EXPECT_EQ(screens::SongListWnd::Instance().SongList()->Data()->Count(), 5);
+
+        const fs::path path = fs::path(GAME_BINARY_DIR) / "screenshots/song-list.png";
+        fs::create_directories(path.parent_path());
+        ASSERT_TRUE(shot.Capture(path.string()));
+        int w = 0, h = 0, n = 0;
+        stbi_uc* png = stbi_load(path.string().c_str(), &w, &h, &n, 3);
+        ASSERT_NE(png, nullptr);
+        EXPECT_EQ(w, kWidth);
+        // A card of the list in the lower half: not the black of an empty frame.
+        const stbi_uc* card = png + (static_cast<std::size_t>(h * 6 / 10) * w + w / 2) * 3;
+        EXPECT_GT(card[0] + card[1] + card[2], 60);
+        stbi_image_free(png);
+        std::printf("song list: %s\n", path.string().c_str());
+
+        WindowRegistry::CloseAll();
+        data::GameState::mAccount.reset();
+    }
+    data::SongManager::Instance().Reload();
+    engine::Prefs::Close();
+    engine::Paths::SetResourcesPath({});
+    engine::Paths::SetPersistentDataPath({});
+    engine::Screen::Reset();
+    fs::remove_all(temp);
+}
+
+}  // namespace
+}  // namespace ui
