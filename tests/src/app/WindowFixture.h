@@ -6,47 +6,22 @@
 
 #include <gtest/gtest.h>
 
-#include <stb/stb_image.h>
-
-#include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "engine/backend/Renderer.h"
-#include "engine/backend/Screenshot.h"
-#include "engine/backend/Window.h"
-#include "engine/core/Math.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene3d/Screen.h"
 #include "engine/ui/UI.h"
 #include "src/core/GameShaders.h"
 #include "src/ui/WindowRegistry.h"
 #include "tests/engine/backend/DisplayFixture.h"
+#include "tests/engine/backend/HiddenScreen.h"
 #include "tests/src/app/FreshStart.h"
 #include "tests/src/core/TestWorld.h"
 
 namespace app::testing {
 
-// The frame as RGB rows from the top.
-struct Frame {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgb;
-    engine::Color32 At(int x, int y) const {
-        const unsigned char* p = &rgb[(static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)) * 3];
-        return {p[0], p[1], p[2], 255};
-    }
-    // The share of pixels in the rectangle (x, y from the top) for which `test` holds.
-    float Share(int x0, int y0, int x1, int y1, const std::function<bool(int x, int y)>& test) const {
-        int hits = 0, all = 0;
-        for (int y = std::max(0, y0); y < std::min(height, y1); ++y)
-            for (int x = std::max(0, x0); x < std::min(width, x1); ++x, ++all) hits += test(x, y) ? 1 : 0;
-        return all > 0 ? static_cast<float>(hits) / static_cast<float>(all) : 0.0f;
-    }
-};
+using engine::backend::testing::Frame;
 
 class WindowFixture : public ::testing::Test {
 protected:
@@ -59,24 +34,10 @@ protected:
         world_ = std::make_unique<core::testing::TestWorld>();
         PrepareFreshStart(*world_);
         core::GameShaders::Register();
-        engine::backend::WindowConfig config;
-        config.width = kWidth;
-        config.height = kHeight;
-        config.fitToDisplay = false;
-        config.visible = false;
-        config.vsync = false;
-        window_ = engine::backend::Window::Open(config);
-        ASSERT_NE(window_, nullptr);
-        window_->MakeCurrent();
-        renderer_ = std::make_unique<engine::backend::Renderer>(engine::backend::GlProfile::Core33);
-        ASSERT_TRUE(renderer_->Valid());
-        screen_ = std::make_unique<engine::backend::GpuTarget>();
-        ASSERT_TRUE(screen_->Create(kWidth, kHeight));
-        renderer_->SetScreen(screen_->Framebuffer(), kWidth, kHeight);
-        engine::Screen::SetResolution(kWidth, kHeight);
+        ASSERT_TRUE(screen_.Open(kWidth, kHeight));
         engine::ui::UI::SetScreenSize(engine::Vector2(kWidth, kHeight));
         world_->Engine().AddSystem(engine::FrameSlot::Render, "test renderer", [this] {
-            if (draw_) renderer_->RenderFrame();
+            if (draw_) screen_.Draw().RenderFrame();
         });
     }
     void TearDown() override {
@@ -84,11 +45,8 @@ protected:
             ui::WindowRegistry::CloseAll();
             engine::Runtime::Shutdown();
         }
-        // GL objects go while their context is current.
-        screen_.reset();
-        renderer_.reset();
         world_.reset();
-        window_.reset();
+        screen_.Close();
         engine::Screen::Reset();
     }
 
@@ -107,26 +65,13 @@ protected:
         draw_ = true;
         world_->Step(1, dt);
         draw_ = false;
-        const std::filesystem::path dir = std::filesystem::path(GAME_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(dir);
-        const std::string path = (dir / (name + ".png")).string();
-        EXPECT_TRUE(engine::backend::Screenshot::Capture(screen_->Framebuffer(), kWidth, kHeight, path));
-        Frame frame;
-        int n = 0;
-        // The texture loader turns images bottom-up for GL; a frame is read top-down.
-        stbi_set_flip_vertically_on_load(0);
-        if (stbi_uc* png = stbi_load(path.c_str(), &frame.width, &frame.height, &n, 3)) {
-            frame.rgb.assign(png, png + static_cast<std::size_t>(frame.width) * frame.height * 3);
-            stbi_image_free(png);
-        }
-        EXPECT_EQ(frame.width, kWidth) << path;
+        Frame frame = screen_.Capture(name);
+        EXPECT_EQ(frame.width, kWidth) << name;
         return frame;
     }
 
     std::unique_ptr<core::testing::TestWorld> world_;
-    std::unique_ptr<engine::backend::Window> window_;
-    std::unique_ptr<engine::backend::Renderer> renderer_;
-    std::unique_ptr<engine::backend::GpuTarget> screen_;
+    engine::backend::testing::HiddenScreen screen_;
     bool draw_ = false;
 };
 

@@ -11,9 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Anim.h"
-#include "engine/backend/Renderer.h"
 #include "engine/backend/Screenshot.h"
-#include "engine/backend/Window.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/core/Engine.h"
@@ -21,6 +19,7 @@
 #include "engine/scene3d/Screen.h"
 #include "engine/ui/UI.h"
 #include "src/ui/UIRoot.h"
+#include "tests/engine/backend/HiddenScreen.h"
 
 namespace ui::testing {
 
@@ -49,29 +48,18 @@ class ScreenshotWorld {
 public:
     // Check Valid() (and the test's assertions) before use.
     ScreenshotWorld(int width, int height) : width_(width), height_(height) {
-        engine::backend::WindowConfig config;
-        config.width = width;
-        config.height = height;
-        config.fitToDisplay = false;
-        config.visible = false;
-        window_ = engine::backend::Window::Open(config);
-        if (!window_) return;
-        window_->MakeCurrent();
+        if (!screen_.Open(width, height)) return;
         engine_ = std::make_unique<engine::Engine>();
         engine::Scene3D::Install(*engine_);
         engine::ui::UI::Install(*engine_);
         engine::Anim::Install(*engine_);
-        renderer_ = std::make_unique<engine::backend::Renderer>(engine::backend::GlProfile::Core33);
-        if (!renderer_->Valid() || !screen_.Create(width, height)) return;
-        renderer_->SetScreen(screen_.Framebuffer(), width, height);
-        engine::Screen::SetResolution(width, height);
         engine::ui::UI::SetScreenSize(engine::Vector2(static_cast<float>(width), static_cast<float>(height)));
-        engine_->AddSystem(engine::FrameSlot::Render, "test renderer", [this] { renderer_->RenderFrame(); });
+        engine_->AddSystem(engine::FrameSlot::Render, "test renderer", [this] { screen_.Draw().RenderFrame(); });
         valid_ = true;
     }
     ~ScreenshotWorld() {
-        renderer_.reset();
         engine_.reset();
+        screen_.Close();
     }
     bool Valid() const { return valid_; }
     engine::Engine& Engine() { return *engine_; }
@@ -91,10 +79,8 @@ public:
 private:
     int width_, height_;
     bool valid_ = false;
-    std::unique_ptr<engine::backend::Window> window_;
+    engine::backend::testing::HiddenScreen screen_;
     std::unique_ptr<engine::Engine> engine_;
-    std::unique_ptr<engine::backend::Renderer> renderer_;
-    engine::backend::GpuTarget screen_;
 };
 
 }  // namespace ui::testing

@@ -10,9 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/Renderer.h"
 #include "engine/backend/Screenshot.h"
-#include "engine/backend/Window.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/core/Engine.h"
@@ -27,6 +25,7 @@
 #include "src/core/SpriteScale.h"
 #include "src/core/Strings.h"
 #include "tests/engine/backend/DisplayFixture.h"
+#include "tests/engine/backend/HiddenScreen.h"
 #include "tests/src/data/DataTestSupport.h"
 
 namespace fs = std::filesystem;
@@ -45,35 +44,19 @@ protected:
         engine_ = std::make_unique<engine::Engine>();
         engine::Scene3D::Install(*engine_);
         engine::ui::UI::Install(*engine_);
-        engine::backend::WindowConfig config;
-        config.width = 64;
-        config.height = 64;
-        config.fitToDisplay = false;
-        config.visible = false;
-        window_ = engine::backend::Window::Open(config);
-        ASSERT_NE(window_, nullptr);
-        window_->MakeCurrent();
-        renderer_ = std::make_unique<engine::backend::Renderer>(engine::backend::GlProfile::Core33);
-        ASSERT_TRUE(renderer_->Valid());
-        ASSERT_TRUE(screen_.Create(kWidth, kHeight));
-        renderer_->SetScreen(screen_.Framebuffer(), kWidth, kHeight);
-        engine::Screen::SetResolution(kWidth, kHeight);
+        ASSERT_TRUE(screen_.Open(kWidth, kHeight));
         engine::ui::UI::SetScreenSize(engine::Vector2(kWidth, kHeight));
-        engine_->AddSystem(engine::FrameSlot::Render, "test renderer", [this] { renderer_->RenderFrame(); });
+        engine_->AddSystem(engine::FrameSlot::Render, "test renderer", [this] { screen_.Draw().RenderFrame(); });
     }
     void TearDown() override {
-        renderer_.reset();
-        screen_.Release();
-        window_.reset();
+        screen_.Close();
         engine_.reset();
         engine::Screen::Reset();
         DataTest::TearDown();
     }
 
     std::unique_ptr<engine::Engine> engine_;
-    std::unique_ptr<engine::backend::Window> window_;
-    std::unique_ptr<engine::backend::Renderer> renderer_;
-    engine::backend::GpuTarget screen_;
+    engine::backend::testing::HiddenScreen screen_;
 };
 
 TEST_P(DressedWindow, SettingsWindowAtTheReferenceSize) {
