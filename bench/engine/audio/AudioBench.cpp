@@ -32,6 +32,16 @@ std::shared_ptr<AudioClip> Sine(int frequency, int channels, double hertz, doubl
 }
 
 // 32 looping sources, one 10 ms block (480 frames at 48 kHz). Argument: the clips' rate.
+// One 10 ms block of the mixer's output each iteration.
+void MixBlocks(benchmark::State& state) {
+    std::vector<float> out(480 * AudioMixer::kChannels);
+    for (auto _ : state) {
+        AudioMixer::Instance().Mix(out.data(), 480);
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+}
+
 void BM_Mix32Sources(benchmark::State& state) {
     const int rate = static_cast<int>(state.range(0));
     std::vector<std::unique_ptr<AudioPlayer>> sources;
@@ -44,12 +54,7 @@ void BM_Mix32Sources(benchmark::State& state) {
         source->Play();
         sources.push_back(std::move(source));
     }
-    std::vector<float> out(480 * AudioMixer::kChannels);
-    for (auto _ : state) {
-        AudioMixer::Instance().Mix(out.data(), 480);
-        benchmark::DoNotOptimize(out.data());
-        benchmark::ClobberMemory();
-    }
+    MixBlocks(state);
     state.SetItemsProcessed(state.iterations() * 32 * 480);
 }
 BENCHMARK(BM_Mix32Sources)->Arg(48000)->Arg(44100)->Unit(benchmark::kMicrosecond);
@@ -67,12 +72,7 @@ void BM_MixLevelBlock(benchmark::State& state) {
         source->Play();
         sources.push_back(std::move(source));
     }
-    std::vector<float> out(480 * AudioMixer::kChannels);
-    for (auto _ : state) {
-        AudioMixer::Instance().Mix(out.data(), 480);
-        benchmark::DoNotOptimize(out.data());
-        benchmark::ClobberMemory();
-    }
+    MixBlocks(state);
     AudioMixer::Instance().SetLimiterEnabled(true);
     state.SetItemsProcessed(state.iterations() * 480);
 }

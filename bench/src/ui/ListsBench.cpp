@@ -23,9 +23,7 @@
 #include "src/ui/lists/PagedScrollList.h"
 #include "src/ui/lists/PullRefreshList.h"
 #include "src/ui/lists/ScrollViewMultiplePrefabs.h"
-
-// Defined in AllocationCounter.cpp, which replaces the global operator new.
-long long AllocationCount();
+#include "bench/src/ui/ScrollLoop.h"
 
 namespace ui {
 namespace {
@@ -80,27 +78,7 @@ void BM_SongListScrollOneScreenPerFrame(benchmark::State& state) {
     list->Data()->ResetItems(std::move(models));
     engine::ui::UI::UpdateCanvases();
     const float screen = list->ViewportLength();
-    // Warm up: every entry measured once, holders made, draw storage grown.
-    for (float o = 0; o < list->ContentLength(); o += screen) {
-        list->SetScrollOffset(o);
-        engine::ui::UI::UpdateCanvases();
-    }
-    float offset = 0.0f;
-    long long allocations = 0;
-    long long frames = 0;
-    const int holders = list->HolderCount();
-    for (auto _ : state) {
-        const float end = list->ContentLength() - screen;
-        offset = offset + screen > end ? 0.0f : offset + screen;
-        const long long before = AllocationCount();
-        list->SetScrollOffset(offset);
-        engine::ui::UI::UpdateCanvases();
-        allocations += AllocationCount() - before;
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(std::max(1LL, frames));
-    state.counters["holders"] = list->HolderCount();
-    state.counters["holders_before"] = holders;
+    ui::bench::ScrollOneScreenPerFrame(state, *list, screen);
 }
 BENCHMARK(BM_SongListScrollOneScreenPerFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

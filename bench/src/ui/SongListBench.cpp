@@ -26,9 +26,7 @@
 #include "src/screens/songs/SongListWnd.h"
 #include "src/ui/UIRoot.h"
 #include "src/ui/WindowRegistry.h"
-
-// Defined in AllocationCounter.cpp, which replaces the global operator new.
-long long AllocationCount();
+#include "bench/src/ui/ScrollLoop.h"
 
 namespace screens {
 namespace {
@@ -137,25 +135,7 @@ void BM_SongListScrollFullCards(benchmark::State& state) {
         state.SkipWithError("the list has no viewport");
         return;
     }
-    // Warm up: every entry measured once, holders made, draw storage grown.
-    for (float o = 0; o < list->ContentLength(); o += screen) {
-        list->SetScrollOffset(o);
-        engine::ui::UI::UpdateCanvases();
-    }
-    float offset = 0.0f;
-    long long allocations = 0;
-    long long frames = 0;
-    for (auto _ : state) {
-        const float end = list->ContentLength() - screen;
-        offset = offset + screen > end ? 0.0f : offset + screen;
-        const long long before = AllocationCount();
-        list->SetScrollOffset(offset);
-        engine::ui::UI::UpdateCanvases();
-        allocations += AllocationCount() - before;
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(std::max(1LL, frames));
-    state.counters["holders"] = list->HolderCount();
+    ui::bench::ScrollOneScreenPerFrame(state, *list, screen);
 }
 BENCHMARK(BM_SongListScrollFullCards)->Unit(benchmark::kMicrosecond);
 
