@@ -396,6 +396,8 @@ void SongListWnd::PlaceTopPanel() {
 
 // ---- Tabs -----------------------------------------------------------------------------------
 
+// The Halloween art and its marks stand until the season's fixed end date (3 November 2025),
+// not every autumn: a later season needs a new date, not a new rule.
 void SongListWnd::ApplyTabArt() {
     const bool normal = GameState::HalloweenIsEnd();
     for (int tab : kSeasonalTabs) {
