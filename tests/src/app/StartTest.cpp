@@ -98,6 +98,7 @@ protected:
         while (std::chrono::steady_clock::now() < deadline) {
             if (done()) return true;
             world.Step();
+            ++frames;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return done();
@@ -117,16 +118,19 @@ protected:
 TEST_F(StartTest, TheFirstDayEntersTheFirstLevelFromHomeUnderTheStartUpWindow) {
     Boot();
     ASSERT_NE(StartUpWndMono::Instance(), nullptr);
-    // The update finds the server's port closed (frames 1-7); the sequence's frames follow.
-    EXPECT_EQ(StepUntil([] { return MainScript::Instance()->Ready(); }), 10);
+    // The update finds the server's port closed, as soon as the refused connection is reported
+    // (its frames depend on the machine); the sequence's frames follow from there.
+    ASSERT_TRUE(StepUntilAnswered([] { return MainScript::Instance()->UpdateFinished(); }));
+    const int updated = frames;
+    EXPECT_EQ(StepUntil([] { return MainScript::Instance()->Ready(); }), updated + 2);
     // The home scene was loaded beside the start-up scene long before; it starts the level at
     // once when it is ready.
     EXPECT_TRUE(Loaded(core::str::kHomeSceneName));
-    EXPECT_EQ(StepUntil([] { return Loaded(core::str::kGameSceneName); }), 13);
+    EXPECT_EQ(StepUntil([] { return Loaded(core::str::kGameSceneName); }), updated + 5);
     EXPECT_TRUE(HomeScene::IsLoadGame);
     EXPECT_FALSE(Loaded(core::str::kHomeSceneName)) << "the level takes the home scene's place";
     const int entered = StepUntil(LevelEntered);
-    EXPECT_EQ(entered, 26);
+    EXPECT_EQ(entered, updated + 18);
     EXPECT_TRUE(log.Contains(engine::Format(str::kLogLevelEntered, core::GameConst::firstSongId(), entered)));
     // A cold start: no loading window at any point; the song was unlocked and recorded.
     EXPECT_FALSE(LoadingWnd::Exist());
@@ -145,12 +149,14 @@ TEST_F(StartTest, TheFirstDayEntersTheFirstLevelFromHomeUnderTheStartUpWindow) {
 TEST_F(StartTest, ALaterDayOpensTheSongListAndALevelEntryFromItShowsTheLoadingWindow) {
     MakeLaterDay();
     Boot();
-    EXPECT_EQ(StepUntil([] { return screens::SongListWnd::Exist(); }), 11);
+    ASSERT_TRUE(StepUntilAnswered([] { return MainScript::Instance()->UpdateFinished(); }));
+    const int updated = frames;
+    EXPECT_EQ(StepUntil([] { return screens::SongListWnd::Exist(); }), updated + 3);
     EXPECT_TRUE(GameState::IsOldUserNextDay());
     EXPECT_EQ(GameState::ReviewPlayerId, GameState::SelectedPlayerId());
     // The song list ends the cold start; no level scene, so nothing is merged, and the start-up
     // visuals are gone.
-    EXPECT_EQ(StepUntil([] { return StartUpWndMono::Instance() == nullptr; }), 12);
+    EXPECT_EQ(StepUntil([] { return StartUpWndMono::Instance() == nullptr; }), updated + 4);
     EXPECT_TRUE(Loaded(core::str::kStartUpSceneName));
     EXPECT_EQ(engine::GameObject::Find("StartUpVisuals"), nullptr);
     EXPECT_FALSE(LoadingWnd::Exist()) << "the home entry reported during the cold start";
