@@ -40,22 +40,11 @@ namespace app {
 namespace {
 
 using testing::Frame;
+using testing::PixelRect;
+using testing::PixelRectOf;
 
 // A pixel the tunnel's strips light: the star dome and a dark screen are far below this.
 bool Lit(engine::Color32 c) { return std::max({c.r, c.g, c.b}) >= 48; }
-
-// The pixel rectangle (x, y from the top) of an object of an overlay canvas.
-struct PixelRect {
-    int x0, y0, x1, y1;
-};
-PixelRect RectOf(engine::GameObject& object, int height) {
-    auto* rect = dynamic_cast<engine::ui::RectTransform*>(&object.GetTransform());
-    if (rect == nullptr) return {0, 0, 0, 0};
-    engine::Vector3 c[4];
-    rect->GetWorldCorners(c);
-    return {static_cast<int>(c[0].x), height - static_cast<int>(c[2].y), static_cast<int>(c[2].x),
-            height - static_cast<int>(c[0].y)};
-}
 
 // An environment and how a player comes to play in it.
 struct Environment {
@@ -104,7 +93,7 @@ protected:
                      const std::string& shot) {
         engine::Transform* t = hud.GetTransform().Find(part);
         ASSERT_NE(t, nullptr) << part;
-        const PixelRect r = RectOf(t->GetGameObject(), kHeight);
+        const PixelRect r = PixelRectOf(t->GetGameObject(), kHeight);
         ASSERT_TRUE(r.x1 > r.x0 && r.y1 > r.y0 && r.x0 >= 0 && r.x1 <= kWidth && r.y0 >= 0 && r.y1 <= kHeight)
             << shot << ": " << part << " lies off the screen";
         const float changed = with.Share(r.x0, r.y0, r.x1, r.y1, [&](int x, int y) {
