@@ -399,10 +399,12 @@ NodeData SkateMount(int actorId) {
     // The board as built, leaning with the riders' 5.5 degrees, its deck's top at the soles.
     const Pose board{{0.0f, -0.07f, 0.0f}, EngineEuler(0.0f, 0.0f, 5.5f), 1.0f};
     const Pose mount = Compose(board, Inverse(RidingPose(actorId)));
+    // The pose is in the engine's axes; the file's are those mirrored in x (as the loader reads them).
+    const Quat r = glm::normalize(mount.r);
     NodeData n;
     n.name = "SkateMount";
-    n.translation = mount.t;
-    n.rotation = glm::normalize(mount.r);
+    n.translation = Vec3(-mount.t.x, mount.t.y, mount.t.z);
+    n.rotation = Quat(r.w, r.x, -r.y, -r.z);
     n.scale = Vec3(mount.s);
     return n;
 }
