@@ -361,6 +361,54 @@ NodeData Named(const std::string& name, Vec3 at = Vec3(0.0f)) {
     return n;
 }
 
+// ---- Skate mount ----------------------------------------------------------------------------
+// The board's attachment point (SkatePoint) hangs under a mount node whose pose makes the
+// character manager's riding pose of that point put our board flat under the feet at its built
+// size. The manager poses the point for rigs of other axes and units: for most actors a scale of
+// 0.3, a lean of 5.5 degrees about z and the skate changer's offset (0, 0.009, 0.111); for 3001
+// and 3033 poses of their own. The mount is the board's place under the feet composed with the
+// inverse of the actor's riding pose; the standing poses follow through the same mount.
+
+struct Pose {
+    Vec3 t{0.0f};
+    Quat r{1.0f, 0.0f, 0.0f, 0.0f};
+    float s = 1.0f;
+};
+
+Pose Compose(const Pose& a, const Pose& b) { return {a.t + a.r * (a.s * b.t), a.r * b.r, a.s * b.s}; }
+
+Pose Inverse(const Pose& p) {
+    const Quat r = glm::conjugate(p.r);
+    return {-(r * p.t) / p.s, r, 1.0f / p.s};
+}
+
+// Euler degrees as the engine applies them: z, then x, then y.
+Quat EngineEuler(float x, float y, float z) {
+    return glm::angleAxis(glm::radians(y), Vec3(0, 1, 0)) * glm::angleAxis(glm::radians(x), Vec3(1, 0, 0)) *
+           glm::angleAxis(glm::radians(z), Vec3(0, 0, 1));
+}
+
+// The riding pose of the attachment point (skates below 5107, whose offset most actors share).
+Pose RidingPose(int actorId) {
+    if (actorId == 3033) return {{-0.398f, 0.011f, 0.0f}, EngineEuler(-92.0f, 19.0f, -117.5f), 0.201f};
+    if (actorId == 3001) return {{-0.2f, -0.05f, 0.01f}, EngineEuler(-6.594f, -0.583f, -85.67f), 1.0f};
+    return {{0.0f, 0.009f, 0.111f}, EngineEuler(0.0f, 0.0f, 5.5f), 0.3f};
+}
+
+NodeData SkateMount(int actorId) {
+    // The board as built, leaning with the riders' 5.5 degrees, its deck's top at the soles.
+    const Pose board{{0.0f, -0.07f, 0.0f}, EngineEuler(0.0f, 0.0f, 5.5f), 1.0f};
+    const Pose mount = Compose(board, Inverse(RidingPose(actorId)));
+    // The pose is in the engine's axes; the file's are those mirrored in x (as the loader reads them).
+    const Quat r = glm::normalize(mount.r);
+    NodeData n;
+    n.name = "SkateMount";
+    n.translation = Vec3(-mount.t.x, mount.t.y, mount.t.z);
+    n.rotation = Quat(r.w, r.x, -r.y, -r.z);
+    n.scale = Vec3(mount.s);
+    return n;
+}
+
 // An actor: the rig under "Rig", its body, hair and default cloth as skinned parts, and the
 // anchors the templates hang the board, the sword and the effects on.
 std::string ActorFile(int id, const Outfit& outfit) {
@@ -378,7 +426,7 @@ std::string ActorFile(int id, const Outfit& outfit) {
     AddOutfit(f, f.top, outfit, look, "Cloth");
     f.doc.AddNode(Named("WeaponPoint", {0, -0.08f, 0.02f}), f.bones[static_cast<std::size_t>(Bone::HandR)]);
     f.doc.AddNode(Named("HeadTop", {0, 0.26f, 0}), f.bones[static_cast<std::size_t>(Bone::Head)]);
-    f.doc.AddNode(Named("SkatePoint"), f.top);
+    f.doc.AddNode(Named("SkatePoint"), f.doc.AddNode(SkateMount(id), f.top));
     f.doc.AddNode(Named("ClothPoint"), f.top);
     f.doc.AddNode(Named("ExplodePoint", {0, 1.1f, 0.6f}), f.top);
     return f.doc.Write(kGenerator);

@@ -9,7 +9,9 @@
 // What templates find in the files (node paths below the model's top node):
 //   Models/Actors/<Model>.glb      top "Rig": the bones (Rig.h) from "Hips"; skinned parts "Body",
 //                                  "Hair", "Top", "Bottom", "Shoes" (the cloth body parts, in that
-//                                  order after Body and Hair); anchors "SkatePoint", "ClothPoint",
+//                                  order after Body and Hair); anchors "SkateMount/SkatePoint" (the
+//                                  mount fits the character manager's poses of the point to
+//                                  our board), "ClothPoint",
 //                                  "ExplodePoint", ".../Head/HeadTop" (antlers) and
 //                                  ".../Hand.R/WeaponPoint"
 //   Models/Cloths/Model/<Model>.glb  top "cloth_<id>" with exactly the parts "Top", "Bottom",

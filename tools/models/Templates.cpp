@@ -214,7 +214,7 @@ J ActorTemplate(const ItemRef& row) {
     J human = {{"ModelTs", Ref("model", {}, "Transform")},
                {"BodyRenderer", Ref("model", "Rig/Body", "SkinnedMeshRenderer")},
                {"WeaponParent", Ref("model", kActorWeaponNode, "Transform")},
-               {"SkateParent", Ref("model", "Rig/SkatePoint", "Transform")},
+               {"SkateParent", Ref("model", "Rig/SkateMount/SkatePoint", "Transform")},
                {"ClothParent", Ref("model", "Rig/ClothPoint", "Transform")},
                {"animator", Ref("model", {}, "Animator")},
                {"ClothBodyObjs", clothBody},

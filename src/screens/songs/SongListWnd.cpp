@@ -13,6 +13,7 @@
 #include "src/diy/NoteWriter.h"
 #include "src/services/AnalyticHelper.h"
 #include "src/ui/ToastWnd.h"
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <algorithm>
@@ -37,6 +38,10 @@
 #include "src/gameplay/MusicPlayer.h"
 #include "src/gameplay/rings/MeshCutter.h"
 #include "src/gameplay/skins/PlayerManager.h"
+#include "src/gameplay/skins/SkateSkinChanger.h"
+#include "src/gameplay/skins/SkinUtils.h"
+#include "src/gameplay/skins/SwordSkinChanger.h"
+#include "src/data/SkinHelper.h"
 #include "src/screens/progress/ChallengeWnd.h"
 #include "src/screens/settings/SettingWnd.h"
 #include "src/screens/shop/ShopWnd.h"
@@ -122,8 +127,138 @@ void SongListWnd::ShowSongDatas() {
     }
 }
 
-void SongListWnd::ViewPlayer() {
-    if (engine::ui::RectTransform* area = m_characterArea.Get()) area->GetGameObject().SetActive(true);
+void SongListWndMono::ShowPlayerBase(bool show) {
+    if (engine::GameObject* stage = m_stageInHallSceneGo.Get()) stage->SetActive(show);
+}
+
+void SongListWndMono::Start() {
+    engine::GameObject* object = engine::GameObject::Create("HallCamera");
+    object->GetTransform().SetParent(&GetTransform(), false);
+    engine::Camera* camera = object->AddComponent<engine::Camera>();
+    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
+    // Everything but the interface, which the picture itself belongs to.
+    const int uiLayer = engine::LayerMask::NameToLayer("UI");
+    std::uint32_t mask = 0xFFFFFFFFu;
+    if (uiLayer >= 0) mask &= ~(1u << static_cast<unsigned>(uiLayer));
+    camera->SetCullingMask(engine::LayerMask(mask));
+    hallCamera_ = camera;
+    FrameHall();
+}
+
+void SongListWndMono::LateUpdate() { FrameHall(); }
+
+void SongListWndMono::OnDestroy() {
+    if (engine::ui::RawImage* picture = m_RenderTextureRts.Get()) picture->SetTexture(nullptr);
+    hallTexture_.reset();
+}
+
+void SongListWndMono::FrameHall() {
+    engine::Camera* camera = hallCamera_.Get();
+    engine::ui::RawImage* picture = m_RenderTextureRts.Get();
+    const engine::ui::RectTransform* anchor = hallAnchor_.Get();
+    auto* rect = picture != nullptr ? dynamic_cast<engine::ui::RectTransform*>(&picture->GetTransform()) : nullptr;
+    if (camera == nullptr || rect == nullptr || anchor == nullptr || rect->GetRect().height <= 0.0f) return;
+    engine::Vector3 c[4];
+    rect->GetWorldCorners(c);
+    const float width = c[2].x - c[0].x;
+    const float height = c[2].y - c[0].y;
+    if (width < 1.0f || height < 1.0f) return;
+    // World units of the hall per screen pixel: the layout's 1920 units span kHallViewHeight.
+    const float pixelsPerUnit = height / rect->GetRect().height;
+    const float worldPerPixel = kHallViewHeight / kLayoutHeight / pixelsPerUnit;
+    const engine::Vector3 a = anchor->Position();
+    const engine::Vector3 centre = (c[0] + c[2]) * 0.5f;
+    camera->GetTransform().SetPosition({a.x + (centre.x - a.x) * worldPerPixel, a.y + (centre.y - a.y) * worldPerPixel,
+                                        a.z - kHallCameraDistance});
+    camera->GetTransform().SetRotation(engine::QuaternionIdentity());
+    const float halfHeight = height * worldPerPixel * 0.5f;
+    camera->SetFieldOfView(glm::degrees(2.0f * std::atan(halfHeight / kHallCameraDistance)));
+    camera->SetAspect(width / height);
+    const int w = static_cast<int>(std::lround(width));
+    const int h = static_cast<int>(std::lround(height));
+    if (!hallTexture_ || hallTexture_->Width() != w || hallTexture_->Height() != h) {
+        hallTexture_ = engine::RenderTexture::Create(w, h, 24);
+        camera->SetTargetTexture(hallTexture_);
+        picture->SetTexture(hallTexture_);
+    }
+}
+
+void SongListWnd::ViewPlayer() { StartOnRoot(ViewPlayerRoutine(m_characterAnchor, m_characterArea)); }
+
+namespace {
+
+void RunCommand() {
+    auto* manager = gameplay::skins::PlayerManager::Instance();
+    if (manager == nullptr || !manager->playerHandle) return;
+    if (gameplay::ICommand* run = manager->playerHandle->runCmd.get()) run->Excute();
+}
+
+}  // namespace
+
+engine::Task SongListWnd::ViewPlayerRoutine(engine::Ref<engine::ui::RectTransform> anchor,
+                                            engine::Ref<engine::ui::RectTransform> area) {
+    using namespace gameplay::skins;
+    co_await engine::NextFrame();
+    data::SkinHelper::SetCanPlayEffect(false);
+    {
+        SkateSkinChanger& skates = SkateSkinChanger::Instance();
+        const SkinUtilScope bracket(skates);
+        skates.ResetSkinInSongList();
+    }
+    co_await engine::NextFrame();
+    {
+        SwordSkinChanger& swords = SwordSkinChanger::Instance();
+        const SkinUtilScope bracket(swords);
+        swords.ResetSkinInSongList();
+    }
+    co_await engine::NextFrame();
+    app::GameHelper::ResetCloth();
+    RunCommand();
+    if (!GameState::InGameByLoading) {
+        GameState::InGameByLoading = true;
+        co_await engine::WaitForSeconds(kFirstPlaceDelay);
+    }
+    PlayerManager* manager = PlayerManager::Instance();
+    if (manager == nullptr || !manager->player || !anchor || !area) {
+        data::SkinHelper::SetCanPlayEffect(true);
+        co_return;
+    }
+    const engine::Vector3 p = anchor->Position() + engine::vec3::Up * kCharacterLift;
+    manager->ViewPlayer(p, true, false, area.Get());
+    manager->player->GetGameObject().SetActive(true);
+    RunCommand();
+    engine::Vector3 s(1.0f);
+    if (ui::UIRoot* root = ui::UIRoot::Existing()) {
+        if (engine::GameObject* layer = root->AllUICanvas().count(ui::CanvasLayer::SubWindow) > 0
+                                            ? root->AllUICanvas().at(ui::CanvasLayer::SubWindow)
+                                            : nullptr) {
+            s = layer->GetTransform().LocalScale();
+        }
+    }
+    if (s.x != 0.0f && s.y != 0.0f && s.z != 0.0f) {
+        manager->player->GetTransform().SetLocalScale(
+            {kCharacterScale / s.x, kCharacterScale / s.y, kCharacterScale / s.z});
+    }
+    data::SkinHelper::SetCanPlayEffect(true);
+}
+
+engine::Task SongListWnd::PlayerRunRoutine() {
+    co_await engine::NextFrame();
+    RunCommand();
+}
+
+void SongListWnd::OnListDragChangePos(bool active) {
+    engine::ui::RectTransform* area = m_characterArea.Get();
+    if (area == nullptr || active == area->GetGameObject().ActiveSelf()) return;
+    if (active) {
+        StartOnRoot(PlayerRunRoutine());
+        if (ui::UIResourceBar* bar = ResourceBar()) bar->SetBgAlpha(m_barAlphaShown);
+    } else if (ui::UIResourceBar* bar = ResourceBar()) {
+        bar->SetBgAlpha(m_barAlphaHidden);
+    }
+    area->GetGameObject().SetActive(active);
+    if (SongListWndMono* view = m_view.Get()) view->ShowPlayerBase(active);
 }
 
 void SongListWnd::StartDIY(const std::string& filePath) {
@@ -374,9 +509,14 @@ void SongListWnd::BindView() {
     TopRts = RectOf(top);
     m_characterArea = RectOf(Control(std::string(str::kSongListCharacterArea), top));
     // The character stage follows the list's drag over the top panel.
-    if (ui::ScrollViewMultiplePrefabs* list = m_songList.Get()) list->DragChangePosAction = [](bool) {};
+    if (ui::ScrollViewMultiplePrefabs* list = m_songList.Get()) {
+        list->DragChangePosAction = [this](bool active) { OnListDragChangePos(active); };
+    }
     PlaceTopPanel();
-    if (SongListWndMono* view = m_view.Get()) view->MakePanels();
+    if (SongListWndMono* view = m_view.Get()) {
+        view->MakePanels();
+        view->SetHallAnchor(m_characterAnchor.Get());
+    }
 }
 
 void SongListWnd::PlaceTopPanel() {

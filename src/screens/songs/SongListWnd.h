@@ -24,6 +24,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "engine/core/TypeImpl.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/RenderTexture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -46,26 +48,58 @@ namespace screens {
 using SongFilter = data::SongDifficulty;
 
 // The view half, on the window template's root: the character panels, each made from a template
-// of its own (named in the template) under the window object.
+// of its own (named in the template) under the window object, and the hall: the stage under the
+// character and the picture in the top panel that the hall camera draws the character into.
+//
+// The hall is seen as the start-up camera sees the interface plane: from kHallCameraDistance
+// world units in front of it, kHallViewHeight world units across the 1920-unit-high layout. The
+// character stands in the interface's world space at the character anchor, sized and offset in
+// those world units (the character manager's numbers), so the hall camera frames the picture's
+// rectangle scaled about the anchor by world units per screen pixel: the character shows at the
+// anchor, as large beside the list as the layout means it, whatever the screen's size.
 class SongListWndMono : public engine::Component {
     ENGINE_COMPONENT(SongListWndMono)
 public:
+    static constexpr float kHallCameraDistance = 10.0f;
+    static constexpr float kHallViewHeight = 11.547f;  // 2 x 10 x tan(30 degrees)
+    static constexpr float kLayoutHeight = 1920.0f;
+
     std::string humanUnlockPanelPrefab;
     std::string humanTabPanelPrefab;
+    engine::Ref<engine::GameObject> m_stageInHallSceneGo;     // the stage under the character
+    engine::Ref<engine::ui::RawImage> m_RenderTextureRts;     // the picture of the hall
 
     static void DeclareFields(engine::FieldList<SongListWndMono>& f) {
         f.Add("humanUnlockPanelPrefab", &SongListWndMono::humanUnlockPanelPrefab);
         f.Add("humanTabPanelPrefab", &SongListWndMono::humanTabPanelPrefab);
+        f.Add("m_stageInHallSceneGo", &SongListWndMono::m_stageInHallSceneGo);
+        f.Add("m_RenderTextureRts", &SongListWndMono::m_RenderTextureRts);
     }
 
     HumanUnlockPanel* UnlockPanel() const { return unlockPanel_.Get(); }
     HumanTabPanel* TabPanel() const { return tabPanel_.Get(); }
     // Makes the two panels from their templates (once per view).
     void MakePanels();
+    // Shows or hides the stage under the character.
+    void ShowPlayerBase(bool show);
+    // The point of the interface where the character stands (the window's character anchor).
+    void SetHallAnchor(engine::ui::RectTransform* anchor) { hallAnchor_ = anchor; }
+    // The camera that draws the hall into the picture (made with the view), or null.
+    engine::Camera* HallCamera() const { return hallCamera_.Get(); }
+
+    void Start() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
 
 private:
+    // Frames the hall camera on the picture's rectangle and sizes its target to the picture.
+    void FrameHall();
+
     engine::Ref<HumanUnlockPanel> unlockPanel_;
     engine::Ref<HumanTabPanel> tabPanel_;
+    engine::Ref<engine::ui::RectTransform> hallAnchor_;
+    engine::Ref<engine::Camera> hallCamera_;
+    std::shared_ptr<engine::RenderTexture> hallTexture_;
 };
 
 class SongListWnd : public SongWindowBase<SongListWnd> {
@@ -77,11 +111,29 @@ public:
     static constexpr float kLabelAlphaOff = 0.3f;
     static constexpr float kCatLabelAlphaOff = 0.5f;
     static constexpr float kPadTopHeight = 750.0f;
+    // The character on its stage: lifted above the anchor, its size in world units, and the wait
+    // of the first placing of a run.
+    static constexpr float kCharacterLift = 1.65f;
+    static constexpr float kCharacterScale = 1.2f;
+    static constexpr float kFirstPlaceDelay = 0.5f;
 
     // Shows the song list view and switches the two header objects and the search control on.
     void ShowSongDatas();
-    // Shows the character's place beside the list (the character manager puts the character there).
+    // Puts the character on its stage beside the list (ViewPlayerRoutine on the interface root).
     void ViewPlayer();
+    // The character on its stage: the skate and sword in use loaded again, the cloth put back,
+    // then the character shown at the anchor (1.65 above it) under the character area, at 1.2
+    // world units whatever the sub-window layer's scale. The first run of the game waits 0.5 s
+    // before placing it. Without a loaded character, or once the window has gone, it ends there.
+    static engine::Task ViewPlayerRoutine(engine::Ref<engine::ui::RectTransform> anchor,
+                                          engine::Ref<engine::ui::RectTransform> area);
+    // One frame later, the character's run command.
+    static engine::Task PlayerRunRoutine();
+    // The list pushed over the top panel (false) or pulled down again (true): the character area
+    // and the stage are hidden or shown, the resource bar's background follows.
+    void OnListDragChangePos(bool active);
+    engine::ui::RectTransform* CharacterArea() const { return m_characterArea.Get(); }
+    engine::ui::RectTransform* CharacterAnchor() const { return m_characterAnchor.Get(); }
     // Starts the own-song import of the audio file at `filePath` on the interface root and
     // returns at once. A newer start supersedes an older one, which then saves and enters nothing.
     void StartDIY(const std::string& filePath);

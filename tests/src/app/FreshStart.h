@@ -10,6 +10,7 @@
 #include "src/app/GameHelper.h"
 #include "src/app/MainScript.h"
 #include "src/data/GameState.h"
+#include "src/data/SpriteManager.h"
 #include "src/services/AdsManager.h"
 #include "src/ui/UIRoot.h"
 #include "tests/src/core/TestWorld.h"
@@ -22,6 +23,8 @@ inline void PrepareFreshStart(core::testing::TestWorld& world) {
     MainScript::ResetRunState();
     // The interface root comes from its template each run and must be kept across loads again.
     ui::UIRoot::ForgetInit();
+    // So is the sprite manager, which loads the atlases (the combo's digits among them) as it starts.
+    data::SpriteManager::ForgetInit();
     // The advert manager lives for the process: as in a new one, nothing is loaded or shown.
     services::AdsManager::Instance().adLoadChecked = false;
     services::AdsManager::Instance().OpenAdColdStartShowed = false;

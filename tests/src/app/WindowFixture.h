@@ -11,6 +11,8 @@
 #include <string>
 
 #include "engine/runtime/Runtime.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
 #include "src/core/GameShaders.h"
 #include "src/ui/WindowRegistry.h"
@@ -22,6 +24,19 @@
 namespace app::testing {
 
 using engine::backend::testing::Frame;
+
+// The pixel rectangle (x, y from the top) of an object of an overlay canvas.
+struct PixelRect {
+    int x0, y0, x1, y1;
+};
+inline PixelRect PixelRectOf(engine::GameObject& object, int height) {
+    auto* rect = dynamic_cast<engine::ui::RectTransform*>(&object.GetTransform());
+    if (rect == nullptr) return {0, 0, 0, 0};
+    engine::Vector3 c[4];
+    rect->GetWorldCorners(c);
+    return {static_cast<int>(c[0].x), height - static_cast<int>(c[2].y), static_cast<int>(c[2].x),
+            height - static_cast<int>(c[0].y)};
+}
 
 class WindowFixture : public ::testing::Test {
 protected:

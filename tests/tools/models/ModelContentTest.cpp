@@ -168,7 +168,7 @@ TEST_P(ItemModelTest, LoadsCleanlyWithTheNodesItsSkinsRead) {
         EXPECT_EQ(top->Name(), kRigTop);
         for (std::size_t b = 0; b < Bones().size(); ++b)
             EXPECT_NE(Child(*top, BonePath(static_cast<int>(b))), nullptr) << BonePath(static_cast<int>(b));
-        for (const char* anchor : {"SkatePoint", "ClothPoint", "ExplodePoint", "Hips/Spine/Chest/Neck/Head/HeadTop",
+        for (const char* anchor : {"SkateMount/SkatePoint", "ClothPoint", "ExplodePoint", "Hips/Spine/Chest/Neck/Head/HeadTop",
                                    "Hips/Spine/Chest/Shoulder.R/UpperArm.R/LowerArm.R/Hand.R/WeaponPoint"})
             EXPECT_NE(Child(*top, anchor), nullptr) << anchor;
         for (const char* part : {"Body", "Hair", "Top", "Bottom", "Shoes"}) {

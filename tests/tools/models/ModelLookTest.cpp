@@ -78,7 +78,12 @@ TEST_F(ModelLookTest, ActorOnABoardWithASwordInEveryTunnel) {
     animator->SetTrigger("run");
     for (int i = 0; i < 20; ++i) animator->Advance(1.0f / 60.0f);
 
-    GameObject* board = Instance(shipped / "Models/Skates/skate_5101.glb", &Child(*rig, "SkatePoint")->GetTransform());
+    // The attachment point in the character manager's riding pose of this actor's board.
+    engine::Transform& point = Child(*rig, "SkateMount/SkatePoint")->GetTransform();
+    point.SetLocalPosition({0.0f, 0.009f, 0.111f});
+    point.SetLocalEulerAngles({0.0f, 0.0f, 5.5f});
+    point.SetLocalScale(engine::Vector3(0.3f));
+    GameObject* board = Instance(shipped / "Models/Skates/skate_5101.glb", &point);
     ASSERT_NE(board, nullptr);
     Child(*board, "Board/Deck")->GetComponent<engine::Renderer>()->SetSharedMaterial(
         Resources::Load<Material>("Models/Skates/Colors/skate_5101_1"));

@@ -1,10 +1,13 @@
 // The song list window from its shipped template under the virtual display, filled with a small
-// song table of every lock kind and saved to the build folder (screenshots/song-list.png).
-// Skipped without a display.
+// song table of every lock kind and saved to the build folder (screenshots/song-list.png); and the
+// song list of a later day's start of the shipped game, where the rider stands on the stage
+// (screenshots/song-list-rider.png). Skipped without a display.
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -23,13 +26,19 @@
 #include "engine/store/Paths.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/UI.h"
+#include "engine/content/SceneManager.h"
+#include "src/core/CommonUtils.h"
+#include "src/core/Strings.h"
 #include "src/data/GameState.h"
+#include "src/data/SavedValues.h"
+#include "src/gameplay/skins/PlayerManager.h"
 #include "src/data/PlayerResources.h"
 #include "src/data/SongManager.h"
 #include "src/screens/songs/SongListWnd.h"
 #include "src/ui/UIRoot.h"
 #include "src/ui/WindowRegistry.h"
 #include "tests/engine/backend/DisplayFixture.h"
+#include "tests/src/app/WindowFixture.h"
 #include "tests/src/ui/ScreenshotWorld.h"
 
 namespace ui {
@@ -100,6 +109,61 @@ TEST(SongListScreenshotTest, TheSongListFilledOverTheInterfaceRoot) {
     engine::Paths::SetPersistentDataPath({});
     engine::Screen::Reset();
     fs::remove_all(temp);
+}
+
+class LaterDaySongList : public app::testing::WindowFixture {};
+
+TEST_F(LaterDaySongList, TheRiderStandsUprightOnTheStage) {
+    using app::testing::Frame;
+    // The saved day is yesterday's: the home scene opens the song list, not the first level.
+    data::GameState::SetGameDayofYear(core::CommonUtils::GetDayStamp(data::Now().AddDays(-1)));
+    ASSERT_NE(engine::SceneManager::LoadScene(std::string(core::str::kStartUpSceneName)), nullptr);
+    ASSERT_GT(StepUntil([] { return screens::SongListWnd::Exist(); }, 1200), 0);
+    screens::SongListWnd& list = screens::SongListWnd::Instance();
+    engine::ui::RectTransform* area = list.CharacterArea();
+    ASSERT_NE(area, nullptr);
+    ASSERT_NE(list.View(), nullptr);
+    engine::GameObject* stage = list.View()->m_stageInHallSceneGo.Get();
+    ASSERT_NE(stage, nullptr);
+    auto* manager = gameplay::skins::PlayerManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_GT(StepUntil([&] { return manager->player && manager->player->GetTransform().Parent() == area; }, 600), 0);
+    // The loading window of the start has gone.
+    Step(90);
+
+    const Frame with = Capture("song-list-rider");
+    manager->player->GetGameObject().SetActive(false);
+    const Frame without = Capture("song-list-rider-bare", 0.0f);
+    manager->player->GetGameObject().SetActive(true);
+    ASSERT_FALSE(with.rgb.empty() || without.rgb.empty());
+    // The rider's pixels: those its hiding changes.
+    int x0 = kWidth, y0 = kHeight, x1 = -1, y1 = -1, count = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const engine::Color32 a = with.At(x, y), b = without.At(x, y);
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 30) continue;
+            ++count;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    ASSERT_GT(count, 200) << "the rider is not drawn";
+    const app::testing::PixelRect inArea = app::testing::PixelRectOf(area->GetGameObject(), kHeight);
+    const app::testing::PixelRect onStage = app::testing::PixelRectOf(*stage, kHeight);
+    SCOPED_TRACE(::testing::Message() << "rider " << x0 << "," << y0 << " " << x1 << "," << y1 << "; stage " << onStage.x0
+                                      << "," << onStage.y0 << " " << onStage.x1 << "," << onStage.y1);
+    // Whole, inside the character area, not cut by an edge.
+    EXPECT_TRUE(x0 > inArea.x0 && x1 < inArea.x1 && y0 > inArea.y0 && y1 < inArea.y1);
+    // Upright: far taller than wide (lying down it would be the other way round).
+    EXPECT_GT(y1 - y0, 2 * (x1 - x0));
+    // On the stage: above its middle, with the feet on it.
+    const int middle = (x0 + x1) / 2;
+    EXPECT_TRUE(middle > onStage.x0 && middle < onStage.x1);
+    EXPECT_TRUE(y1 >= onStage.y0 && y1 <= onStage.y1);
+    // About as large as the layout means it: most of the stage's width in height.
+    EXPECT_GT(y1 - y0, (onStage.x1 - onStage.x0) / 2);
 }
 
 }  // namespace

@@ -163,6 +163,26 @@ TEST_F(SongListWndTest, AWindowClosedBeforeItsFillRunsLeavesNothingBehind) {
     EXPECT_EQ(log.Count(engine::LogChannel::Error), 0);
 }
 
+TEST_F(SongListWndTest, TheListPushedOverTheTopPanelHidesTheCharacterAndItsStage) {
+    SongListWnd& wnd = Open();
+    songs.world.Step(2);
+    ASSERT_NE(wnd.SongList(), nullptr);
+    ASSERT_TRUE(wnd.SongList()->DragChangePosAction);
+    engine::ui::RectTransform* area = wnd.CharacterArea();
+    engine::GameObject* stage = wnd.View() != nullptr ? wnd.View()->m_stageInHallSceneGo.Get() : nullptr;
+    ASSERT_TRUE(area != nullptr && stage != nullptr);
+    // The list view reports each crossing of its limit; a report that changes nothing is dropped.
+    struct Step {
+        bool active;
+        bool shown;
+    };
+    for (const Step& s : {Step{true, true}, Step{false, false}, Step{false, false}, Step{true, true}}) {
+        wnd.SongList()->DragChangePosAction(s.active);
+        EXPECT_EQ(area->GetGameObject().ActiveSelf(), s.shown);
+        EXPECT_EQ(stage->ActiveSelf(), s.shown);
+    }
+}
+
 TEST_F(SongListWndTest, SeasonalArtAndMarksFollowTheDate) {
     // Before 3 November 2025: the Halloween art, the current tab's mark.
     SongListWnd& window = Open();
