@@ -94,6 +94,7 @@ void PrepareWnd::OnCreate() {
     BindView();
     OpeningChecks();
     ShowSelectedActor();
+    StartOnRoot(ResetSkinModelsRoutine(true));
     GameState::SetDayPrepareWndOpenTimes(GameState::DayPrepareWndOpenTimes() + 1);
     GameState::DayInGame = true;
     data::SwordTable::Instance().IdInUse = data::SwordTable::Instance().SwordId();
