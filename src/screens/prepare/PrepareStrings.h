@@ -36,6 +36,24 @@ inline constexpr std::string_view kEventChallengeStart = "challenge_start";
 inline constexpr std::string_view kEventPreparePlay = "prepare_play";
 inline constexpr std::string_view kEventExpertStart = "expert_start";
 
+// The difficulty choice: the expert label (key, then the suffix of levels 2 and 3), the state a
+// button's animator plays on a selection, the toast of the locked expert button with its
+// argument, and the saved flags of the touch hint and of the second expert flag.
+inline constexpr std::string_view kPrepareExpertKey = "Expert";
+inline constexpr std::string_view kPrepareExpertSuffix2 = " II";
+inline constexpr std::string_view kPrepareExpertSuffix3 = " III";
+inline constexpr std::string_view kPrepareDiffBtnAnimState = "Select";
+inline constexpr std::string_view kPrepareExpertLockedKey = "ExpertLocked";
+inline constexpr std::string_view kPrepareExpertLockedArg = "3";
+inline constexpr std::string_view kPrepareTouchHintKey = "PrepareTouchHint";
+inline constexpr std::string_view kPrepareExpertFlagKey = "PrepareExpertFlag";
+
+// The best-score and skin-soon panels: the score's digit group separator, the prefix of a
+// bonus and the suffix of a score or diamond bonus.
+inline constexpr std::string_view kPrepareScoreGroupSeparator = ",";
+inline constexpr std::string_view kPrepareBonusPrefix = "+";
+inline constexpr std::string_view kPrepareBonusPercent = "%";
+
 // The interstitial asked for when the player goes back to the song list.
 inline constexpr std::string_view kPrepareBackAdUnit = "inters_prepare_back";
 

@@ -1,10 +1,16 @@
 #include "src/GameTypes.h"
 
 #include "src/screens/prepare/IPrepareBtnItem.h"
+#include "src/screens/prepare/PrepareExpertBtnPanel.h"
+#include "src/screens/prepare/PrepareScorePanels.h"
 #include "src/screens/prepare/PrepareWndMono.h"
+#include "src/screens/progress/AchievementPanel.h"
 
 namespace screens {
 
-void RegisterPrepareTypes() { game::RegisterTypes<IPrepareBtnItem, PrepareWndMono>(); }
+void RegisterPrepareTypes() {
+    game::RegisterTypes<IPrepareBtnItem, PrepareWndMono, PrepareDiffBtn, ExpertPanelLight, PrepareExpertBtnPanel>();
+    game::RegisterTypes<PrepareBestScorePanel, SkinSoonUnlockPanel, AchievementPanel>();
+}
 
 }  // namespace screens
