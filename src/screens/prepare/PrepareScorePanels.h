@@ -83,11 +83,13 @@ public:
     bool FindInTable(const std::vector<std::shared_ptr<Record>>& records);
 
     const std::unique_ptr<SoonUnlockCandidate>& Candidate() const { return candidate; }
+    // The record's progress in squares: squares past its need hidden, its passed songs filled.
+    void ShowSquares(const data::IClearanceState& record);
+    // The record's bonus icon and size; a card bonus or none leaves both as they are.
+    void ShowProperty(const data::IAdditionInfo& record);
 
 private:
     void RefreshSoonSkin();
-    void ShowSquares(const data::IClearanceState& record);
-    void ShowProperty(const data::IAdditionInfo& record);
     engine::Task RefreshRoutine();
 
     std::unique_ptr<SoonUnlockCandidate> candidate;

@@ -54,8 +54,6 @@ void PrepareWndMono::DeclareFields(engine::FieldList<PrepareWndMono>& f) {
     f.Add("m_panelRoot", &PrepareWndMono::m_panelRoot);
 }
 
-void PrepareWndMono::Awake() { MakePanels(); }
-
 void PrepareWndMono::MakePanels() {
     engine::Transform& parent = m_panelRoot ? m_panelRoot->GetTransform() : GetGameObject().GetTransform();
     auto make = [&parent]<typename C>(const std::string& path) -> C* {
@@ -101,6 +99,9 @@ void PrepareWndMono::Start() {
         for (const auto& rect : m_moveRtsArray) Drop(rect.Get(), kPadRectDrop);
     }
     if (app::TransitionWnd::Exist()) StartTask(WaitWindowRoutine());
+    // Made last, so that they start after the view has shown the achievement panel (the skin-soon
+    // panel may take its place) and after the window has counted its opening.
+    MakePanels();
 }
 
 void PrepareWndMono::OnEnable() { ShowBestScore(); }

@@ -4,7 +4,7 @@
 // that covered the scene change.
 //
 // The view makes the difficulty, best-score and skin-soon panels from their own templates when it
-// wakes, so they start after the window has counted its opening. It hides the character tab
+// starts. It hides the character tab
 // panel, the shop's action panels and the card reward button when it starts; the window shows
 // none of them. Main thread only.
 
@@ -54,7 +54,6 @@ public:
 
     static void DeclareFields(engine::FieldList<PrepareWndMono>& f);
 
-    void Awake() override;
     void Start() override;
     void OnEnable() override;
 
