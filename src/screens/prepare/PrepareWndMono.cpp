@@ -39,6 +39,8 @@ void PrepareWndMono::DeclareFields(engine::FieldList<PrepareWndMono>& f) {
     f.Add("m_shopUnlockPanel", &PrepareWndMono::m_shopUnlockPanel);
     f.Add("m_shopUpgradePanel", &PrepareWndMono::m_shopUpgradePanel);
     f.Add("m_loopSpinnerView", &PrepareWndMono::m_loopSpinnerView);
+    f.Add("m_preparePropertyPanel", &PrepareWndMono::m_preparePropertyPanel);
+    f.Add("m_upgradeTxtEffect", &PrepareWndMono::m_upgradeTxtEffect);
     f.Add("m_animLineGo", &PrepareWndMono::m_animLineGo);
     f.Add("m_achievementPanel", &PrepareWndMono::m_achievementPanel);
     f.Add("m_bestScorePanelGo", &PrepareWndMono::m_bestScorePanelGo);
@@ -52,6 +54,21 @@ void PrepareWndMono::DeclareFields(engine::FieldList<PrepareWndMono>& f) {
     f.Add("bestScorePanelPrefab", &PrepareWndMono::bestScorePanelPrefab);
     f.Add("skinSoonPanelPrefab", &PrepareWndMono::skinSoonPanelPrefab);
     f.Add("m_panelRoot", &PrepareWndMono::m_panelRoot);
+    f.Add("skinListPrefab", &PrepareWndMono::skinListPrefab);
+}
+
+void PrepareWndMono::Awake() {
+    // Made while the window object is made, so that the window finds the list's controls when it
+    // binds its view.
+    if (!data::GameState::IsPrepareShowEquipeVersion || skinListPrefab.empty() || m_loopSpinnerView) return;
+    std::shared_ptr<engine::Template> prefab = ui::internal::WindowTemplate(skinListPrefab);
+    engine::GameObject* list = prefab ? prefab->Instantiate(&GetGameObject().GetTransform(), false) : nullptr;
+    if (list == nullptr) return;
+    m_loopSpinnerView = list->GetComponentInChildren<ui::LoopSpinnerView>(true);
+    m_preparePropertyPanel = list->GetComponentInChildren<PreparePropertyPanel>(true);
+    m_shopEquipPanel = list->GetComponentInChildren<ShopEquipPanel>(true);
+    m_shopUnlockPanel = list->GetComponentInChildren<ShopUnlockPanel>(true);
+    m_shopUpgradePanel = list->GetComponentInChildren<ShopUpgradePanel>(true);
 }
 
 void PrepareWndMono::MakePanels() {
@@ -98,6 +115,10 @@ void PrepareWndMono::Start() {
         }
         for (const auto& rect : m_moveRtsArray) Drop(rect.Get(), kPadRectDrop);
     }
+    if (ui::LoopSpinnerView* spinner = m_loopSpinnerView.Get()) {
+        engine::Ref<PrepareWndMono> self(this);
+        spinner->EndDragAction = [self] { if (PrepareWndMono* view = self.Get()) view->SnapToNearestItem(); };
+    }
     if (app::TransitionWnd::Exist()) StartTask(WaitWindowRoutine());
     // Made last, so that they start after the view has shown the achievement panel (the skin-soon
     // panel may take its place) and after the window has counted its opening.
@@ -105,6 +126,10 @@ void PrepareWndMono::Start() {
 }
 
 void PrepareWndMono::OnEnable() { ShowBestScore(); }
+
+void PrepareWndMono::OnDestroy() {
+    if (ui::LoopSpinnerView* spinner = m_loopSpinnerView.Get()) spinner->EndDragAction = nullptr;
+}
 
 void PrepareWndMono::ResizeFontSize() { StartTask(FitFontRoutine()); }
 
