@@ -201,11 +201,14 @@ engine::Task PrepareWnd::SelectSkinRoutine(engine::Ref<engine::GameObject> windo
     wnd->IsShowList = true;
     // The area that closes the list takes touches only while the list shows.
     if (engine::GameObject* area = wnd->closeListArea.Get()) area->SetActive(true);
-    ui::LoopSpinnerView* spinner = wnd->skinSpinner.Get();
-    if (spinner == nullptr) co_return;
+    engine::Ref<ui::LoopSpinnerView> spinner(wnd->skinSpinner.Get());
+    if (!spinner) co_return;
     spinner->GetGameObject().SetActive(true);
     if (ui::EmptyForRaycast* blocker = spinner->EmptyForRaycast.Get()) blocker->SetEnabled(true);
-    if (spinner->Data() != nullptr) spinner->Data()->ResetItems(std::move(models));
+    // A spinner shown for the first time sets its list up when it starts.
+    if (spinner->Data() == nullptr) co_await engine::WaitUntil([spinner] { return !spinner || spinner->Data() != nullptr; });
+    if (!spinner || !window) co_return;
+    spinner->Data()->ResetItems(std::move(models));
     if (PrepareWndMono* view = wnd->m_prepareWndMono.Get()) view->SelectSkinItemWhileClickTab();
 }
 
@@ -308,32 +311,44 @@ void PrepareWndMono::StopAutoSelect() {
 float PrepareWndMono::ItemX(const IPrepareBtnItem& item) const {
     engine::ui::RectTransform* rect = item.Rts();
     if (rect == nullptr) rect = dynamic_cast<engine::ui::RectTransform*>(&item.GetGameObject().GetTransform());
-    ui::UIRoot* root = ui::UIRoot::Existing();
-    engine::GameObject* canvas = root != nullptr ? root->MainCanvas() : nullptr;
-    auto* layer = canvas != nullptr ? dynamic_cast<engine::ui::RectTransform*>(&canvas->GetTransform()) : nullptr;
-    if (rect == nullptr || layer == nullptr) return 0.0f;
-    engine::Vector3 corners[4];
-    rect->GetWorldCorners(corners);
-    const engine::Vector3 middle = (corners[0] + corners[2]) * 0.5f;
-    return layer->InverseTransformPoint(middle).x - layer->GetRect().x;
+    // Measured from the left edge of the spinner, which spans the main layer's width.
+    ui::LoopSpinnerView* spinner = m_loopSpinnerView.Get();
+    auto* strip = spinner != nullptr ? dynamic_cast<engine::ui::RectTransform*>(&spinner->GetGameObject().GetTransform()) : nullptr;
+    if (rect == nullptr || strip == nullptr) return 0.0f;
+    // The middle of the item's rectangle as laid out, whatever scale marks it as selected.
+    const engine::Vector2 centre = rect->GetRect().Center();
+    engine::Vector3 middle = rect->LocalPosition() + engine::Vector3(centre.x, centre.y, 0.0f);
+    if (engine::Transform* parent = rect->Parent()) middle = parent->TransformPoint(middle);
+    return strip->InverseTransformPoint(middle).x - strip->GetRect().x;
+}
+
+double PrepareWndMono::ListLength() const {
+    ui::LoopSpinnerView* spinner = m_loopSpinnerView.Get();
+    return spinner != nullptr && spinner->Data() != nullptr ? (kItemWidth + kItemSpacing) * spinner->Data()->Count() : 0.0;
+}
+
+IPrepareBtnItem* PrepareWndMono::VisibleItem(int id) const {
+    ui::LoopSpinnerView* spinner = m_loopSpinnerView.Get();
+    if (spinner == nullptr) return nullptr;
+    for (int v = 0; v < spinner->VisibleItemsCount(); ++v) {
+        IPrepareBtnItem* item = spinner->GetItemViewsHolder(v)->Item();
+        if (item != nullptr && item->TableItem() != nullptr && item->TableItem()->Key() == id) return item;
+    }
+    return nullptr;
 }
 
 void PrepareWndMono::ScrollBy(double step) {
     ui::LoopSpinnerView* spinner = m_loopSpinnerView.Get();
     if (spinner == nullptr || spinner->Data() == nullptr) return;
     // A step is a fraction of the items' whole length; a positive one brings later items in.
-    const double length = (kItemWidth + kItemSpacing) * spinner->Data()->Count();
-    spinner->SetScrollOffset(spinner->ScrollOffset() + static_cast<float>(step * length));
+    spinner->SetScrollOffset(spinner->ScrollOffset() + static_cast<float>(step * ListLength()));
+    // The items' places are read right after the move.
+    spinner->RefreshVisible();
 }
 
 void PrepareWndMono::CenterWantedItem() {
-    ui::LoopSpinnerView* spinner = m_loopSpinnerView.Get();
-    if (spinner == nullptr) return;
-    IPrepareBtnItem* found = nullptr;
-    for (int v = 0; v < spinner->VisibleItemsCount() && found == nullptr; ++v) {
-        IPrepareBtnItem* item = spinner->GetItemViewsHolder(v)->Item();
-        if (item != nullptr && item->TableItem() != nullptr && item->TableItem()->Key() == wantedItemId) found = item;
-    }
+    if (!m_loopSpinnerView) return;
+    IPrepareBtnItem* found = VisibleItem(wantedItemId);
     if (found == nullptr) {
         if (searchTask.IsRunning()) StopTask(searchTask);
         searchTask = StartTask(CenterItemRoutine2(kSearchStep));
@@ -342,21 +357,31 @@ void PrepareWndMono::CenterWantedItem() {
     const float x = ItemX(*found);
     if (x < centerX - kCenterTolerance) {
         if (leftCenterTask.IsRunning()) StopTask(leftCenterTask);
-        leftCenterTask = StartTask(CenterItemRoutine(-kCenterStep, found));
+        leftCenterTask = StartTask(CenterItemRoutine(-kCenterStep, wantedItemId));
     } else if (x > centerX + kCenterTolerance) {
         if (rightCenterTask.IsRunning()) StopTask(rightCenterTask);
-        rightCenterTask = StartTask(CenterItemRoutine(kCenterStep, found));
+        rightCenterTask = StartTask(CenterItemRoutine(kCenterStep, wantedItemId));
     } else {
         CenterAndApply(*found);
     }
 }
 
-engine::Task PrepareWndMono::CenterItemRoutine(double step, engine::Ref<IPrepareBtnItem> item) {
+engine::Task PrepareWndMono::CenterItemRoutine(double step, int id) {
     co_await engine::NextFrame();
-    while (IPrepareBtnItem* target = item.Get()) {
+    for (;;) {
+        // Views are recycled as the list moves: the item is looked up by its record each frame.
+        IPrepareBtnItem* target = VisibleItem(id);
+        if (target == nullptr) {
+            CenterWantedItem();
+            co_return;
+        }
+        // A step never carries the item past the centre line, so it cannot skip the window.
+        const double length = ListLength();
+        const double distance = ItemX(*target) - centerX;
+        if (length > 0.0 && std::abs(step) * length > std::abs(distance)) step = -distance / length;
         ScrollBy(step);
-        if (std::abs(ItemX(*target) - centerX) < kCenterTolerance) {
-            CenterAndApply(*target);
+        if (IPrepareBtnItem* moved = VisibleItem(id); moved != nullptr && std::abs(ItemX(*moved) - centerX) < kCenterTolerance) {
+            CenterAndApply(*moved);
             co_return;
         }
         co_await engine::NextFrame();
@@ -400,8 +425,12 @@ void PrepareWndMono::SnapToNearestItem() {
 
 void PrepareWndMono::CenterAndApply(IPrepareBtnItem& item) {
     // The item onto the centre line exactly.
-    if (ui::LoopSpinnerView* spinner = m_loopSpinnerView.Get()) spinner->SetScrollOffset(spinner->ScrollOffset() + (ItemX(item) - centerX));
+    if (ui::LoopSpinnerView* spinner = m_loopSpinnerView.Get()) {
+        spinner->SetScrollOffset(spinner->ScrollOffset() + (ItemX(item) - centerX));
+        spinner->RefreshVisible();
+    }
     selectedItem = &item;
+    selectedRecord = item.ShopItemData();
     MarkSelectedItem();
     if (LiveHuman() == nullptr) {
         core::GameLog::Error(str::kPrepareNoHumanLog);
@@ -423,13 +452,11 @@ void PrepareWndMono::CenterAndApply(IPrepareBtnItem& item) {
 
 void PrepareWndMono::MarkSelectedItem() {
     ui::LoopSpinnerView* spinner = m_loopSpinnerView.Get();
-    IPrepareBtnItem* selected = selectedItem.Get();
-    if (spinner == nullptr || selected == nullptr || selected->TableItem() == nullptr) return;
-    const int key = selected->TableItem()->Key();
+    if (spinner == nullptr || !selectedRecord) return;
     for (int v = 0; v < spinner->VisibleItemsCount(); ++v) {
         IPrepareBtnItem* item = spinner->GetItemViewsHolder(v)->Item();
         if (item == nullptr || item->Rts() == nullptr) continue;
-        const bool chosen = item->TableItem() != nullptr && item->TableItem()->Key() == key;
+        const bool chosen = item->TableItem() != nullptr && item->TableItem()->Key() == selectedRecord->Id;
         const float scale = chosen ? 1.1f : 1.0f;
         item->Rts()->SetLocalScale({scale, scale, scale});
     }
@@ -446,9 +473,8 @@ void PrepareWndMono::HideActionPanels() {
 }
 
 void PrepareWndMono::RefreshActionPanel() {
-    IPrepareBtnItem* item = selectedItem.Get();
-    if (item == nullptr || !item->ShopItemData()) return;
-    const std::shared_ptr<data::ShopItemData>& record = item->ShopItemData();
+    const std::shared_ptr<data::ShopItemData> record = selectedRecord;
+    if (!record) return;
     HideActionPanels();
     ShopSkinPanelBase* panel = nullptr;
     if (!record->IsUnlock()) panel = m_shopUnlockPanel.Get();
@@ -498,8 +524,7 @@ void PrepareWndMono::Preview(IPrepareBtnItem& item) {
 }
 
 bool PrepareWndMono::StillWanted(int id) const {
-    IPrepareBtnItem* item = selectedItem.Get();
-    return item != nullptr && item->ShopItemData() && item->ShopItemData()->Id == id && PrepareWnd::Exist() &&
+    return selectedRecord && selectedRecord->Id == id && PrepareWnd::Exist() &&
            PrepareWnd::IsVisible() && PrepareWnd::Instance().IsShowList;
 }
 
@@ -565,9 +590,8 @@ void PrepareWndMono::ChangeSkinBySelectedItem() {
         core::GameLog::Error(str::kPrepareNoHumanLog);
         return;
     }
-    IPrepareBtnItem* item = selectedItem.Get();
-    if (item == nullptr || !item->ShopItemData()) return;
-    const data::ShopItemData& record = *item->ShopItemData();
+    if (!selectedRecord) return;
+    const data::ShopItemData& record = *selectedRecord;
     switch (currentSkinType) {
         case SkinType::Actor: app::GameHelper::ChangeActor(record.Id, false); break;
         case SkinType::Cloth: {

@@ -99,9 +99,13 @@ public:
     void ChangeSkinBySelectedItem();
     void HideActionPanels();
     IPrepareBtnItem* SelectedItem() const { return selectedItem.Get(); }
+    // The record of the item last centred: the spinner recycles its views, so the record is kept.
+    const std::shared_ptr<data::ShopItemData>& SelectedRecord() const { return selectedRecord; }
     // The item's x on the interface's main layer, measured like centerX.
     float ItemX(const IPrepareBtnItem& item) const;
     void SnapToNearestItem();
+    // Whether a download that ended for `id` still has its item centred in an open list.
+    bool StillWanted(int id) const;
 
 private:
     void MakePanels();
@@ -114,18 +118,21 @@ private:
     void RefreshActionPanel();
     // Moves the spinner as a normalized step of the list would (positive: items move left).
     void ScrollBy(double step);
-    engine::Task CenterItemRoutine(double step, engine::Ref<IPrepareBtnItem> item);
+    engine::Task CenterItemRoutine(double step, int id);
+    // The visible item showing the record `id`, or null.
+    IPrepareBtnItem* VisibleItem(int id) const;
+    // The items' whole length with their spacing, in anchored units.
+    double ListLength() const;
     engine::Task CenterItemRoutine2(double step);
     void Preview(IPrepareBtnItem& item);
     void PreviewActor(int id);
     void PreviewSword(const data::ShopItemData& record);
     void PreviewSkate(const data::ShopItemData& record);
-    // Whether a download that ended for `id` still has its item centred in an open list.
-    bool StillWanted(int id) const;
     engine::Task DownloadSkinRoutine(std::shared_ptr<data::ShopItemData> record, engine::Ref<IPrepareBtnItem> item);
     static engine::Task SkateColorRoutine(int colorIndex, engine::Ref<gameplay::skins::ModifyColorObj> color);
 
     engine::Ref<IPrepareBtnItem> selectedItem;
+    std::shared_ptr<data::ShopItemData> selectedRecord;
     engine::TaskHandle leftCenterTask, rightCenterTask, searchTask;
 
     engine::Ref<PrepareExpertBtnPanel> expertBtnPanel_;
