@@ -11,6 +11,7 @@
 #include "src/data/SpriteManager.h"
 #include "src/data/SwordTable.h"
 #include "src/screens/prepare/PrepareStrings.h"
+#include "src/screens/prepare/internal/PrepareUtil.h"
 #include "src/screens/prepare/PrepareWnd.h"
 #include "src/screens/shop/ShopStrings.h"
 
@@ -24,12 +25,9 @@ ENGINE_DEFINE_COMPONENT(PrepareToggleParent, engine::Component)
 
 using data::GameState;
 using data::SkinType;
+using internal::SetShown;
 
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
 
 // The skin in use of a kind, 0 for another kind.
 int IdInUse(SkinType kind) {

@@ -14,6 +14,7 @@
 #include "src/gameplay/Gamer.h"
 #include "src/gameplay/MusicPlayer.h"
 #include "src/screens/prepare/PrepareStrings.h"
+#include "src/screens/prepare/internal/PrepareUtil.h"
 #include "src/ui/ToastWnd.h"
 
 namespace screens {
@@ -23,6 +24,8 @@ ENGINE_DEFINE_COMPONENT(ExpertPanelLight, engine::Component)
 ENGINE_DEFINE_COMPONENT(PrepareExpertBtnPanel, engine::Component)
 
 using data::GameState;
+using internal::LoadingShown;
+using internal::SetShown;
 
 namespace {
 
@@ -31,12 +34,6 @@ constexpr float kSlideSpeed = 2500.0f;
 constexpr float kSlideFrom = -1000.0f;
 // One item of the row starts sliding this long after the one before it.
 constexpr float kSlideGap = 0.15f;
-
-bool LoadingShown() { return app::LoadingWnd::Exist() && app::LoadingWnd::IsVisible(); }
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
 
 void SendNow(std::string_view message) { core::MessageDispatcher::SendMessage(message); }
 
@@ -396,22 +393,8 @@ void PrepareExpertBtnPanel::OnPanelsRefresh() {
 engine::Task PrepareExpertBtnPanel::ShowItemsRoutine() {
     if (gameplay::MusicPlayer* player = gameplay::MusicPlayer::Instance()) player->PlaySound(core::GameConst::Levelup_Sound);
     for (const auto& rect : m_autoScrollGosRts) {
-        slideTasks.push_back(StartTask(SlideRoutine(rect)));
+        slideTasks.push_back(StartTask(internal::SlideToZero(rect, kSlideSpeed)));
         co_await engine::WaitForSeconds(kSlideGap);
-    }
-}
-
-engine::Task PrepareExpertBtnPanel::SlideRoutine(engine::Ref<engine::ui::RectTransform> rect) {
-    while (engine::ui::RectTransform* r = rect.Get()) {
-        engine::Vector2 at = r->AnchoredPosition();
-        if (at.x < 0.0f) at.x += kSlideSpeed * engine::Time::DeltaTime();
-        if (at.x >= 0.0f) {
-            at.x = 0.0f;
-            r->SetAnchoredPosition(at);
-            co_return;
-        }
-        r->SetAnchoredPosition(at);
-        co_await engine::NextFrame();
     }
 }
 

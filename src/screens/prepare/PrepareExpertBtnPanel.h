@@ -149,7 +149,6 @@ private:
     void OnPanelsRefresh();
     void PlayCurrentLight();
     engine::Task ShowItemsRoutine();
-    static engine::Task SlideRoutine(engine::Ref<engine::ui::RectTransform> rect);
 
     engine::Ref<PrepareDiffBtn> expertBtnInUse;
     std::shared_ptr<data::SongData> song;

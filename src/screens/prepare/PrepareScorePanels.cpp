@@ -14,6 +14,7 @@
 #include "src/data/SwordTable.h"
 #include "src/gameplay/MusicPlayer.h"
 #include "src/screens/prepare/PrepareStrings.h"
+#include "src/screens/prepare/internal/PrepareUtil.h"
 #include "src/screens/progress/PreparePopWnds.h"
 
 namespace screens {
@@ -22,14 +23,7 @@ ENGINE_DEFINE_COMPONENT(PrepareBestScorePanel, engine::Component)
 ENGINE_DEFINE_COMPONENT(SkinSoonUnlockPanel, engine::Component)
 
 using data::GameState;
-
-namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
-}  // namespace
+using internal::SetShown;
 
 std::string FormatScore(int score) {
     std::string digits = std::to_string(score < 0 ? -static_cast<long long>(score) : score);
@@ -77,17 +71,7 @@ void PrepareBestScorePanel::RefreshScore() {
 
 engine::Task PrepareBestScorePanel::SlideInRoutine() {
     if (gameplay::MusicPlayer* player = gameplay::MusicPlayer::Instance()) player->PlaySound(core::GameConst::Levelup_Sound);
-    while (engine::ui::RectTransform* r = m_rts.Get()) {
-        engine::Vector2 at = r->AnchoredPosition();
-        if (at.x < 0.0f) at.x += kSlideSpeed * engine::Time::DeltaTime();
-        if (at.x >= 0.0f) {
-            at.x = 0.0f;
-            r->SetAnchoredPosition(at);
-            co_return;
-        }
-        r->SetAnchoredPosition(at);
-        co_await engine::NextFrame();
-    }
+    co_await internal::SlideToZero(m_rts, kSlideSpeed);
 }
 
 // ---- SkinSoonUnlockPanel ------------------------------------------------------------------------
@@ -180,7 +164,7 @@ void SkinSoonUnlockPanel::ShowProperty(const data::IAdditionInfo& record) {
 }
 
 engine::Task SkinSoonUnlockPanel::RefreshRoutine() {
-    co_await engine::WaitWhile([] { return app::LoadingWnd::Exist() && app::LoadingWnd::IsVisible(); });
+    co_await engine::WaitWhile([] { return internal::LoadingShown(); });
     SetShown(m_showPartGo, true);
 }
 

@@ -136,21 +136,23 @@ void PrepareWnd::MarkTabs(PrepareToggle* on) {
     }
 }
 
+void PrepareWnd::ShowTab(std::vector<std::shared_ptr<data::TableRecord>> records, SkinType kind, int tabCode,
+                         PrepareToggle* toggle) {
+    FillSkinList(std::move(records), kind);
+    lastSkinTab = tabCode;
+    MarkTabs(toggle);
+    if (PrepareWndMono* view = m_prepareWndMono.Get()) view->ClickSkinTab(kind);
+}
+
 void PrepareWnd::OnClickActorTab() {
-    FillSkinList(Records(data::ActorTable::Instance()), SkinType::Actor);
-    lastSkinTab = 4;
-    MarkTabs(toggleParent ? toggleParent->actorBtn.Get() : nullptr);
-    if (PrepareWndMono* view = m_prepareWndMono.Get()) view->ClickSkinTab(SkinType::Actor);
+    ShowTab(Records(data::ActorTable::Instance()), SkinType::Actor, 4, toggleParent ? toggleParent->actorBtn.Get() : nullptr);
 }
 
 void PrepareWnd::OnClickClothTab() {
     ResetPreviewActor();
     std::vector<std::shared_ptr<data::TableRecord>> records;
     for (const auto& cloth : data::ClothTable::Instance().GetAllItemsByPlayerId(GameState::SelectedPlayerId())) records.push_back(cloth);
-    FillSkinList(std::move(records), SkinType::Cloth);
-    lastSkinTab = 1;
-    MarkTabs(toggleParent ? toggleParent->clothBtn.Get() : nullptr);
-    if (PrepareWndMono* view = m_prepareWndMono.Get()) view->ClickSkinTab(SkinType::Cloth);
+    ShowTab(std::move(records), SkinType::Cloth, 1, toggleParent ? toggleParent->clothBtn.Get() : nullptr);
 }
 
 void PrepareWnd::OnClickSwordTab() {
@@ -164,18 +166,12 @@ void PrepareWnd::OnClickSwordTab() {
         for (std::size_t i = 0; i < swords.size(); ++i) records.push_back(swords[(at + i) % swords.size()]);
         break;
     }
-    FillSkinList(std::move(records), SkinType::Sword);
-    lastSkinTab = 3;
-    MarkTabs(toggleParent ? toggleParent->swordBtn.Get() : nullptr);
-    if (PrepareWndMono* view = m_prepareWndMono.Get()) view->ClickSkinTab(SkinType::Sword);
+    ShowTab(std::move(records), SkinType::Sword, 3, toggleParent ? toggleParent->swordBtn.Get() : nullptr);
 }
 
 void PrepareWnd::OnClickSkateTab() {
     ResetPreviewActor();
-    FillSkinList(Records(data::SkateTable::Instance()), SkinType::Skate);
-    lastSkinTab = 2;
-    MarkTabs(toggleParent ? toggleParent->skateBtn.Get() : nullptr);
-    if (PrepareWndMono* view = m_prepareWndMono.Get()) view->ClickSkinTab(SkinType::Skate);
+    ShowTab(Records(data::SkateTable::Instance()), SkinType::Skate, 2, toggleParent ? toggleParent->skateBtn.Get() : nullptr);
 }
 
 void PrepareWnd::FillSkinList(std::vector<std::shared_ptr<data::TableRecord>> records, SkinType kind) {

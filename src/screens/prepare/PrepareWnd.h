@@ -88,6 +88,9 @@ private:
     void ResetPreviewActor();
     void FillSkinList(std::vector<std::shared_ptr<data::TableRecord>> records, data::SkinType kind);
     void MarkTabs(PrepareToggle* on);
+    // Fills the list with a tab's records and marks the tab (1 cloth, 2 skate, 3 sword, 4 actor).
+    void ShowTab(std::vector<std::shared_ptr<data::TableRecord>> records, data::SkinType kind, int tabCode,
+                 PrepareToggle* toggle);
     void ShowSelectedActor();
     void CloseWindowObject();
 

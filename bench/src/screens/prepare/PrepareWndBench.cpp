@@ -16,6 +16,7 @@
 #include "engine/store/Paths.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/UI.h"
+#include "bench/src/ShippedResources.h"
 #include "src/GameTypes.h"
 #include "src/core/EventNames.h"
 #include "src/core/MessageDispatcher.h"
@@ -54,12 +55,7 @@ public:
     explicit PrepareBenchWorld(int points) : root_(fs::temp_directory_path() / "game-prepare-bench") {
         engine::Log::SetDefaultSinkMuted(true);
         fs::remove_all(root_);
-        const fs::path from = fs::path(GAME_SOURCE_DIR) / "resources";
-        for (const auto& entry : fs::recursive_directory_iterator(from)) {
-            const fs::path to = root_ / "resources" / fs::relative(entry.path(), from);
-            if (entry.is_directory()) fs::create_directories(to);
-            else fs::create_symlink(entry.path(), to);
-        }
+        bench::LinkShippedResources(root_);
         engine::Paths::SetPersistentDataPath(root_ / "persistent");
         engine::Paths::SetResourcesPath(root_ / "resources");
         engine::Prefs::Open(root_ / "persistent/prefs.sqlite");

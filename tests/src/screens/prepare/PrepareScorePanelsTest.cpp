@@ -61,7 +61,11 @@ TEST(SkinSoonUnlockPanelTest, TheCandidateIsTheTableFirstRecordThatNeedsTheFewes
         SCOPED_TRACE(c.name);
         engine::GameObject* object = engine::GameObject::Create("Soon");
         auto* panel = object->AddComponent<SkinSoonUnlockPanel>();
-        const bool any = panel->FindInTable(c.cloths) | panel->FindInTable(c.skates) | panel->FindInTable(c.swords);
+        // All three tables always, as the panel walks them.
+        const bool cloth = panel->FindInTable(c.cloths);
+        const bool skate = panel->FindInTable(c.skates);
+        const bool sword = panel->FindInTable(c.swords);
+        const bool any = cloth || skate || sword;
         EXPECT_EQ(any, c.chosen != 0);
         if (c.chosen == 0) {
             EXPECT_FALSE(panel->Candidate());
