@@ -68,6 +68,7 @@ struct EventNames {
     static constexpr std::string_view StartTryMusicDIY = "StartTryMusicDIY";
     static constexpr std::string_view PlayFirstItemMusic = "PlayFirstItemMusic";
     static constexpr std::string_view ModifySongLikeState = "ModifySongLikeState";
+    // The preparation's difficulty switch, and the refresh of its panels right after it.
     static constexpr std::string_view ChangeSongHard = "ChangeSongHard";
     static constexpr std::string_view PlayAutoScrollAnim = "PlayAutoScrollAnim";
     static constexpr std::string_view BeginScrollDrag = "BeginScrollDrag";

@@ -19,6 +19,32 @@
 
 namespace data {
 
+// What a cloth, skate or sword tells of its unlock by finished songs.
+class IClearanceState {
+public:
+    virtual ~IClearanceState() = default;
+    virtual bool IsUnlock() const = 0;
+    virtual bool ClearanceUnlock() const = 0;
+    virtual int PassNum() const = 0;  // finished songs counted so far
+    virtual int ClearanceNum() const = 0;  // finished songs needed
+};
+
+// Where a cloth's, skate's or sword's icon is found.
+class IIconInfo {
+public:
+    virtual ~IIconInfo() = default;
+    virtual std::string IconPath() const = 0;
+    virtual std::string IconImageName() const = 0;
+};
+
+// The bonus a cloth, skate or sword gives in play.
+class IAdditionInfo {
+public:
+    virtual ~IAdditionInfo() = default;
+    virtual int AddTypeAddition() const = 0;  // 1 health, 2 score, 3 diamonds, 4 cards
+    virtual int AddNumAddition() const = 0;   // for score and diamonds a percentage, 100 no bonus
+};
+
 // The saved-key prefixes and the icon atlas of one kind of skin item.
 struct SkinItemKind {
     data::SkinType type;
@@ -26,7 +52,7 @@ struct SkinItemKind {
     std::string_view iconPath;
 };
 
-class SkinItemData : public ShopItemData {
+class SkinItemData : public ShopItemData, public IClearanceState, public IIconInfo, public IAdditionInfo {
 public:
     std::string Name;
 
@@ -37,8 +63,12 @@ public:
     std::string IconPath() const override { return std::string(iconPath_); }
     std::string IconImageName() const override { return IconImage; }
     std::string ModelName() const override { return Model; }
-    int AddTypeAddition() const { return AddType; }
-    int AddNumAddition() const { return AddNum; }
+    int AddTypeAddition() const override { return AddType; }
+    int AddNumAddition() const override { return AddNum; }
+    bool IsUnlock() const override { return ShopItemData::IsUnlock(); }
+    bool ClearanceUnlock() const override { return ShopItemData::ClearanceUnlock(); }
+    int PassNum() const override { return ShopItemData::PassNum(); }
+    int ClearanceNum() const override { return ShopItemData::ClearanceNum(); }
     std::string GradeAddition() const { return Grade; }
 
 protected:

@@ -18,6 +18,7 @@
 #include "engine/store/Paths.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/UI.h"
+#include "bench/src/ShippedResources.h"
 #include "src/GameTypes.h"
 #include "src/app/GameHelper.h"
 #include "src/data/GameState.h"
@@ -39,12 +40,7 @@ public:
     explicit SongListWorld(int count) : root_(fs::temp_directory_path() / "game-songlist-bench") {
         engine::Log::SetDefaultSinkMuted(true);
         fs::remove_all(root_);
-        const fs::path from = fs::path(GAME_SOURCE_DIR) / "resources";
-        for (const auto& entry : fs::recursive_directory_iterator(from)) {
-            const fs::path to = root_ / "resources" / fs::relative(entry.path(), from);
-            if (entry.is_directory()) fs::create_directories(to);
-            else fs::create_symlink(entry.path(), to);
-        }
+        bench::LinkShippedResources(root_);
         std::string table = "x\nSongId\tSortId\tUnlockType\tUnlockNum\tHard\tRightUpTag\tName\tAuthor\tCover\tFile\n";
         for (int i = 1; i <= count; ++i) {
             table += std::to_string(i) + "\t" + std::to_string(i) + "\t" + std::to_string(i % 3) + "\t30\t" +

@@ -91,9 +91,12 @@ void PrepareWnd::OnCreate() {
     GameState::SetDayPrepareWndOpenTimesXmas(GameState::DayPrepareWndOpenTimesXmas() + 1);
     GameState::ReviveUseFlashTimes = 0;
     data::OfferPackTable::Instance().CheckTimeout();
+    AddListeners();
     BindView();
     OpeningChecks();
+    StartOnRoot(WeaponHintRoutine(engine::Ref<engine::GameObject>(WndObject())));
     ShowSelectedActor();
+    StartOnRoot(ResetSkinModelsRoutine(true));
     GameState::SetDayPrepareWndOpenTimes(GameState::DayPrepareWndOpenTimes() + 1);
     GameState::DayInGame = true;
     data::SwordTable::Instance().IdInUse = data::SwordTable::Instance().SwordId();
@@ -129,12 +132,40 @@ void PrepareWnd::BindView() {
             app::GameHelper::OpenWnd<SettingWnd>();
         };
     }
-    toggleParent = Control(std::string(str::kPrepareToggleParent));
-    if (engine::GameObject* tabs = toggleParent.Get()) tabs->SetActive(GameState::IsPrepareShowEquipeVersion);
+    propertyPanel = component.template operator()<PreparePropertyPanel>(str::kPreparePropertyPanel);
+    if (PreparePropertyPanel* panel = propertyPanel.Get()) {
+        panel->Init();
+        panel->OnCloseAll();
+    }
+    toggleParent = component.template operator()<PrepareToggleParent>(str::kPrepareToggleParent);
+    // The skin list belongs to the skin variant: without it neither the tabs nor their goods
+    // button show.
+    if (PrepareToggleParent* tabs = toggleParent.Get()) tabs->GetGameObject().SetActive(GameState::IsPrepareShowEquipeVersion);
     closeListArea = Control(std::string(str::kPrepareCloseListArea));
     if (engine::GameObject* area = closeListArea.Get()) {
         ui::EventTriggerListener::Get(area)->onPointerClick = [this](engine::ui::PointerEventData&) { CloseSkinList(); };
     }
+    BindSkinList();
+}
+
+void PrepareWnd::AddListeners() {
+    if (listening_) return;
+    auto view = [this]() { return m_prepareWndMono.Get(); };
+    used_ = core::MessageHandler([view](core::Message&) { if (PrepareWndMono* v = view()) v->UseSkinItem(); });
+    upgraded_ = core::MessageHandler([view](core::Message&) { if (PrepareWndMono* v = view()) v->UpgradeSkinItem(); });
+    unlocked_ = core::MessageHandler([view](core::Message&) { if (PrepareWndMono* v = view()) v->UnlockSkinItem(); });
+    core::MessageDispatcher::AddListener(core::EventNames::Skin_ChangeSkin, used_, true);
+    core::MessageDispatcher::AddListener(core::EventNames::Skin_UpgradeSkinItem, upgraded_, true);
+    core::MessageDispatcher::AddListener(core::EventNames::Skin_UnlockSkinItem, unlocked_, true);
+    listening_ = true;
+}
+
+void PrepareWnd::RemoveListeners() {
+    if (!listening_) return;
+    core::MessageDispatcher::RemoveListener(core::EventNames::Skin_ChangeSkin, used_, true);
+    core::MessageDispatcher::RemoveListener(core::EventNames::Skin_UpgradeSkinItem, upgraded_, true);
+    core::MessageDispatcher::RemoveListener(core::EventNames::Skin_UnlockSkinItem, unlocked_, true);
+    listening_ = false;
 }
 
 void PrepareWnd::OpeningChecks() {
@@ -195,7 +226,13 @@ void PrepareWnd::StartGame() {
     }
     GameState::SetPlayCountForAd(GameState::PlayCountForAd() + 1);
     startRequested = true;
-    CloseSkinList();
+    if (PrepareToggleParent* tabs = toggleParent.Get()) {
+        tabs->OnClose();
+        CloseSkinList();
+        if (PrepareToggle* goods = tabs->GoodsBtn.Get()) goods->SetActive(false);
+    } else {
+        CloseSkinList();
+    }
     Close();
 }
 
@@ -215,7 +252,11 @@ void PrepareWnd::Close() {
     root->StartTask(CloseAndStartRoutine(engine::Ref<engine::GameObject>(WndObject()), startRequested));
 }
 
-void PrepareWnd::OnClose() { GameState::IsRetryToPrepareWnd = false; }
+void PrepareWnd::OnClose() {
+    GameState::IsRetryToPrepareWnd = false;
+    // Also when the window goes without its closing task (the registry closing every window).
+    RemoveListeners();
+}
 
 void PrepareWnd::CloseWindowObject() { ui::WindowBase<PrepareWnd>::Close(); }
 
@@ -234,6 +275,7 @@ engine::Task PrepareWnd::CloseAndStartRoutine(engine::Ref<engine::GameObject> wi
     if (PrepareWnd* wnd = self()) wnd->ShowSelectedActor();
     co_await ResetSkinModelsRoutine(false);
     co_await engine::NextFrame();
+    if (PrepareWnd* wnd = self()) wnd->RemoveListeners();
     StartOnRoot(HideBannerRoutine());
     co_await engine::WaitForSeconds(0.1f);
     data::SkinHelper::SetCanPlayEffect(true);
@@ -253,15 +295,6 @@ engine::Task PrepareWnd::CloseAndStartRoutine(engine::Ref<engine::GameObject> wi
     }
     core::MessageDispatcher::SendMessage(core::EventNames::StartGame);
     if (PrepareWnd* wnd = self()) wnd->CloseWindowObject();
-}
-
-void PrepareWnd::CloseSkinList() {
-    if (!IsShowList) return;
-    if (gameplay::Gamer* gamer = gameplay::Gamer::Instance(); gamer != nullptr && gamer->normalVCamMgr) {
-        gamer->normalVCamMgr->SetRotationX(0.0f, true);
-    }
-    StartOnRoot(ShowBannerNotFirstRoutine());
-    IsShowList = false;
 }
 
 void PrepareWnd::Back() {

@@ -7,12 +7,16 @@
 // either is gone. A start is taken once: a second tap, either pop-up's start or a start during
 // the close does nothing. Main thread only.
 
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "engine/ui/Text.h"
+#include "src/screens/prepare/IPrepareBtnItem.h"
+#include "src/screens/prepare/PreparePropertyPanel.h"
 #include "src/screens/prepare/PrepareWndMono.h"
 #include "src/ui/WindowBase.h"
 #include "src/ui/lists/LoopSpinnerView.h"
@@ -30,12 +34,13 @@ public:
     engine::Ref<engine::GameObject> tapToPlayArea;
     engine::Ref<engine::GameObject> backBtn;
     engine::Ref<engine::GameObject> settingBtn;
-    engine::Ref<engine::GameObject> toggleParent;
+    engine::Ref<PrepareToggleParent> toggleParent;
     engine::Ref<engine::ui::Text> songNameTxt;
     engine::Ref<engine::GameObject> closeListArea;
     bool startRequested = false;
     // The skin tab the goods button reopens: 1 cloth, 2 skate, 3 sword, 4 actor.
     int lastSkinTab = 3;
+    engine::Ref<PreparePropertyPanel> propertyPanel;
     engine::Ref<engine::Animator> bannerAnimator;
     bool IsShowList = false;
 
@@ -48,6 +53,19 @@ public:
     // A new actor model arrived while the window shows: the skate and sword in use go on it.
     void ChangeSkinInCache();
     void OnTapToPlay();
+    // A tapped spinner item is centred.
+    void OnSelectItem(IPrepareBtnItem& item);
+
+    // ---- The skin list (skin variant only) ----
+    // Opens the tabs on the last tab, tilts the camera away from the rings.
+    void OpenSkinList();
+    void OnClickActorTab();
+    void OnClickClothTab();
+    void OnClickSwordTab();
+    void OnClickSkateTab();
+    // Closes the list and puts the skins in use back on the rider.
+    void OnClickCloseBtn();
+    // Hides the list and tilts the camera back; the previewed skins stay.
     void CloseSkinList();
 
     // Whether the closing task has begun.
@@ -63,7 +81,16 @@ protected:
 
 private:
     void BindView();
+    void BindSkinList();
+    void AddListeners();
+    void RemoveListeners();
     void OpeningChecks();
+    void ResetPreviewActor();
+    void FillSkinList(std::vector<std::shared_ptr<data::TableRecord>> records, data::SkinType kind);
+    void MarkTabs(PrepareToggle* on);
+    // Fills the list with a tab's records and marks the tab (1 cloth, 2 skate, 3 sword, 4 actor).
+    void ShowTab(std::vector<std::shared_ptr<data::TableRecord>> records, data::SkinType kind, int tabCode,
+                 PrepareToggle* toggle);
     void ShowSelectedActor();
     void CloseWindowObject();
 
@@ -72,8 +99,13 @@ private:
     static engine::Task HideBannerRoutine();
     static engine::Task ResetSkinModelsRoutine(bool useDefault);
     static engine::Task ShowSkinModelsRoutine();
+    static engine::Task SelectSkinRoutine(engine::Ref<engine::GameObject> window,
+                                          std::vector<std::shared_ptr<ui::PrepareSkinModel>> models);
+    static engine::Task WeaponHintRoutine(engine::Ref<engine::GameObject> window);
 
     bool closing_ = false;
+    bool listening_ = false;
+    core::MessageHandler used_, upgraded_, unlocked_;
 };
 
 }  // namespace screens

@@ -10,7 +10,9 @@
 #include "src/data/LanguageManager.h"
 #include "src/data/SongData.h"
 #include "src/screens/prepare/PrepareStrings.h"
+#include "src/screens/progress/PreparePopWnds.h"
 #include "src/ui/UIRoot.h"
+#include "src/ui/internal/WindowSupport.h"
 
 namespace screens {
 
@@ -33,8 +35,14 @@ void Drop(engine::ui::RectTransform* rect, float by) {
 
 void PrepareWndMono::DeclareFields(engine::FieldList<PrepareWndMono>& f) {
     f.Add("m_humanTabPanel", &PrepareWndMono::m_humanTabPanel);
+    f.Add("m_shopEquipPanel", &PrepareWndMono::m_shopEquipPanel);
+    f.Add("m_shopUnlockPanel", &PrepareWndMono::m_shopUnlockPanel);
+    f.Add("m_shopUpgradePanel", &PrepareWndMono::m_shopUpgradePanel);
     f.Add("m_loopSpinnerView", &PrepareWndMono::m_loopSpinnerView);
+    f.Add("m_preparePropertyPanel", &PrepareWndMono::m_preparePropertyPanel);
+    f.Add("m_upgradeTxtEffect", &PrepareWndMono::m_upgradeTxtEffect);
     f.Add("m_animLineGo", &PrepareWndMono::m_animLineGo);
+    f.Add("m_achievementPanel", &PrepareWndMono::m_achievementPanel);
     f.Add("m_bestScorePanelGo", &PrepareWndMono::m_bestScorePanelGo);
     f.Add("m_cardRewardBtn", &PrepareWndMono::m_cardRewardBtn);
     f.Add("m_moveRtsArray", &PrepareWndMono::m_moveRtsArray);
@@ -42,10 +50,51 @@ void PrepareWndMono::DeclareFields(engine::FieldList<PrepareWndMono>& f) {
     f.Add("m_bestTxt", &PrepareWndMono::m_bestTxt);
     f.Add("m_bestScoreTxt", &PrepareWndMono::m_bestScoreTxt);
     f.Add("m_starRoot", &PrepareWndMono::m_starRoot);
+    f.Add("expertBtnPanelPrefab", &PrepareWndMono::expertBtnPanelPrefab);
+    f.Add("bestScorePanelPrefab", &PrepareWndMono::bestScorePanelPrefab);
+    f.Add("skinSoonPanelPrefab", &PrepareWndMono::skinSoonPanelPrefab);
+    f.Add("m_panelRoot", &PrepareWndMono::m_panelRoot);
+    f.Add("skinListPrefab", &PrepareWndMono::skinListPrefab);
+}
+
+void PrepareWndMono::Awake() {
+    // Made while the window object is made, so that the window finds the list's controls when it
+    // binds its view.
+    if (!data::GameState::IsPrepareShowEquipeVersion || skinListPrefab.empty() || m_loopSpinnerView) return;
+    std::shared_ptr<engine::Template> prefab = ui::internal::WindowTemplate(skinListPrefab);
+    engine::GameObject* list = prefab ? prefab->Instantiate(&GetGameObject().GetTransform(), false) : nullptr;
+    if (list == nullptr) return;
+    m_loopSpinnerView = list->GetComponentInChildren<ui::LoopSpinnerView>(true);
+    m_preparePropertyPanel = list->GetComponentInChildren<PreparePropertyPanel>(true);
+    m_shopEquipPanel = list->GetComponentInChildren<ShopEquipPanel>(true);
+    m_shopUnlockPanel = list->GetComponentInChildren<ShopUnlockPanel>(true);
+    m_shopUpgradePanel = list->GetComponentInChildren<ShopUpgradePanel>(true);
+}
+
+void PrepareWndMono::MakePanels() {
+    engine::Transform& parent = m_panelRoot ? m_panelRoot->GetTransform() : GetGameObject().GetTransform();
+    auto make = [&parent]<typename C>(const std::string& path) -> C* {
+        if (path.empty()) return nullptr;
+        std::shared_ptr<engine::Template> prefab = ui::internal::WindowTemplate(path);
+        engine::GameObject* made = prefab ? prefab->Instantiate(&parent, false) : nullptr;
+        return made != nullptr ? made->GetComponent<C>() : nullptr;
+    };
+    if (!expertBtnPanel_) expertBtnPanel_ = make.template operator()<PrepareExpertBtnPanel>(expertBtnPanelPrefab);
+    if (!bestScorePanel_) bestScorePanel_ = make.template operator()<PrepareBestScorePanel>(bestScorePanelPrefab);
+    if (!skinSoonPanel_) {
+        skinSoonPanel_ = make.template operator()<SkinSoonUnlockPanel>(skinSoonPanelPrefab);
+        if (SkinSoonUnlockPanel* soon = skinSoonPanel_.Get()) {
+            if (bestScorePanel_) soon->m_prepareBestScorePanel = &bestScorePanel_->GetGameObject();
+            soon->m_achievementPanel = m_achievementPanel;
+        }
+    }
 }
 
 void PrepareWndMono::Start() {
     if (engine::GameObject* button = m_cardRewardBtn.Get()) button->SetActive(false);
+    if (AchievementPanel* achievements = m_achievementPanel.Get(); achievements != nullptr && !GuidePopWnd::IsVisible()) {
+        achievements->ShowInPrepareWnd(true);
+    }
     if (ui::UIRoot* root = ui::UIRoot::Existing()) {
         if (engine::GameObject* canvas = root->MainCanvas()) {
             if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(&canvas->GetTransform())) {
@@ -55,16 +104,32 @@ void PrepareWndMono::Start() {
     }
     // The character tab panel belongs to the song list; over a level it stays hidden.
     if (HumanTabPanel* panel = m_humanTabPanel.Get()) panel->GetGameObject().SetActive(false);
+    for (engine::Component* panel : {static_cast<engine::Component*>(m_shopEquipPanel.Get()),
+                                     static_cast<engine::Component*>(m_shopUnlockPanel.Get()),
+                                     static_cast<engine::Component*>(m_shopUpgradePanel.Get())}) {
+        if (panel != nullptr) panel->GetGameObject().SetActive(false);
+    }
     if (core::GameUtils::IsPad()) {
         if (engine::GameObject* line = m_animLineGo.Get()) {
             Drop(dynamic_cast<engine::ui::RectTransform*>(&line->GetTransform()), kPadLineDrop);
         }
         for (const auto& rect : m_moveRtsArray) Drop(rect.Get(), kPadRectDrop);
     }
+    if (ui::LoopSpinnerView* spinner = m_loopSpinnerView.Get()) {
+        engine::Ref<PrepareWndMono> self(this);
+        spinner->EndDragAction = [self] { if (PrepareWndMono* view = self.Get()) view->SnapToNearestItem(); };
+    }
     if (app::TransitionWnd::Exist()) StartTask(WaitWindowRoutine());
+    // Made last, so that they start after the view has shown the achievement panel (the skin-soon
+    // panel may take its place) and after the window has counted its opening.
+    MakePanels();
 }
 
 void PrepareWndMono::OnEnable() { ShowBestScore(); }
+
+void PrepareWndMono::OnDestroy() {
+    if (ui::LoopSpinnerView* spinner = m_loopSpinnerView.Get()) spinner->EndDragAction = nullptr;
+}
 
 void PrepareWndMono::ResizeFontSize() { StartTask(FitFontRoutine()); }
 

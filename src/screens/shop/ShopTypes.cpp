@@ -1,6 +1,8 @@
 #include "src/GameTypes.h"
 
 #include "src/screens/shop/AdiUnlockSongWndMono.h"
+#include "src/screens/shop/CornerMark.h"
+#include "src/screens/shop/HolidayObject.h"
 #include "src/screens/shop/RewardItem.h"
 #include "src/screens/shop/RewardPopWnd.h"
 #include "src/screens/shop/ShopDownloadObj.h"
@@ -14,7 +16,7 @@ void RegisterShopTypes() {
     game::RegisterTypes<ShopBtnItem, CardRewardShowItem, ShopSkinTab, ShopUnlockPanel, ShopDownloadObj>();
     game::RegisterTypes<ShopEquipPanel, ShopUpgradePanel, ShopInUsePanel, ShopHpProperty, ShopScoreProperty,
                         ShopDiamondProperty, ShopIncreaseCardProperty>();
-    game::RegisterTypes<RewardItem, AdiUnlockSongWndMono, RewardPopItem, RewardPopWndMono>();
+    game::RegisterTypes<RewardItem, AdiUnlockSongWndMono, RewardPopItem, RewardPopWndMono, CornerMark, HolidayObject>();
 }
 
 }  // namespace screens

@@ -21,7 +21,7 @@ void PrepareSkinViewsHolder::CollectViews() {
 
 void PrepareSkinViewsHolder::Bind(const PrepareSkinModel& model) {
     record_ = model.TableItem;
-    if (screens::IPrepareBtnItem* item = item_.Get()) item->SetData(record_.get());
+    if (screens::IPrepareBtnItem* item = item_.Get()) item->SetData(record_);
 }
 
 void LoopSpinnerView::DeclareFields(engine::FieldList<LoopSpinnerView>& f) {

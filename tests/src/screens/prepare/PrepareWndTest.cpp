@@ -10,6 +10,10 @@
 #include "src/gameplay/NormalVCamMgr.h"
 #include "src/screens/prepare/PrepareWnd.h"
 #include "src/screens/prepare/PrepareWndMono.h"
+#include "src/screens/progress/PreparePopWnds.h"
+#include "src/screens/songs/SongListWnd.h"
+#include "src/app/FacadeStrings.h"
+#include "engine/core/Log.h"
 #include "src/ui/EventTriggerListener.h"
 #include "src/ui/WindowRegistry.h"
 #include "src/ui/internal/WindowSupport.h"
@@ -185,6 +189,104 @@ TEST(PrepareWndTest, CloseWithoutAStartClosesTheWindowAndStartsNothing) {
     EXPECT_EQ(w.starts, 0);
     EXPECT_FALSE(GameState::IsStartGame);
     EXPECT_FALSE(GameState::IsRetryToPrepareWnd);
+}
+
+}  // namespace
+}  // namespace screens
+
+namespace screens {
+namespace {
+
+using data::GameState;
+using testing::PrepareWorld;
+
+// Each entry that starts the level: a tap, the guide pop-up's button, the start-game pop-up's.
+enum class Entry { Tap, Guide, StartPop };
+
+void StartFrom(Entry entry) {
+    switch (entry) {
+        case Entry::Tap: {
+            engine::ui::PointerEventData data(nullptr);
+            if (PrepareWnd::Exist() && PrepareWnd::Instance().tapToPlayArea) {
+                ui::EventTriggerListener::Get(PrepareWnd::Instance().tapToPlayArea.Get())->OnPointerDown(data);
+            }
+            break;
+        }
+        case Entry::Guide:
+            GuidePopWnd::Instance().Open();
+            GuidePopWnd::Instance().OnBackClick();
+            break;
+        case Entry::StartPop:
+            StartGamePopWnd::Instance().Open();
+            StartGamePopWnd::Instance().OnStartClick();
+            break;
+    }
+}
+
+TEST(PrepareWndStartTest, EveryEntryStartsTheLevelOnceWhicheverCameFirst) {
+    for (const Entry first : {Entry::Tap, Entry::Guide, Entry::StartPop}) {
+        SCOPED_TRACE(static_cast<int>(first));
+        PrepareWorld w;
+        w.Build();
+        ASSERT_TRUE(PrepareWnd::Exist());
+        const int plays = GameState::PlayCountForAd(), pops = GameState::RecordChallengePopCount();
+        StartFrom(first);
+        EXPECT_FALSE(GuidePopWnd::Exist()) << "the pop-ups close themselves";
+        EXPECT_FALSE(StartGamePopWnd::Exist());
+        for (const Entry again : {Entry::Tap, Entry::Guide, Entry::StartPop}) StartFrom(again);
+        w.world.Step(3);
+        for (const Entry again : {Entry::Tap, Entry::Guide, Entry::StartPop}) StartFrom(again);
+        w.StepUntil([] { return false; }, 120);
+        EXPECT_EQ(w.starts, 1);
+        EXPECT_EQ(GameState::PlayCountForAd(), plays + 1);
+        EXPECT_EQ(GameState::RecordChallengePopCount(), pops + 1);
+        EXPECT_FALSE(PrepareWnd::Exist());
+    }
+}
+
+TEST(PrepareWndStartTest, BackLeavesTheLevelForTheSongListAndAsksOneInterstitial) {
+    PrepareWorld w;
+    w.Build();
+    ASSERT_TRUE(PrepareWnd::Exist());
+    GameState::IsInGame = true;
+    engine::LogCapture log;
+    PrepareWnd::Instance().Back();
+    w.StepUntil([] { return false; }, 90);
+    EXPECT_FALSE(PrepareWnd::Exist());
+    EXPECT_TRUE(SongListWnd::Exist());
+    EXPECT_FALSE(GameState::IsInGame);
+    EXPECT_FALSE(GameState::IsStartGame);
+    EXPECT_FALSE(w.gamer) << "the level scene is unloaded";
+    EXPECT_EQ(w.starts, 0) << "the closing task ends without a start";
+    int asked = 0;
+    for (const auto& line : log.Lines()) asked += line.text.find(app::str::kAdiPosBackFromPrepare) != std::string::npos ? 1 : 0;
+    EXPECT_EQ(asked, 1);
+}
+
+TEST(PrepareWndStartTest, OpeningsAreCountedPerDayAndInAll) {
+    PrepareWorld w;
+    struct Step {
+        int daysLater;
+        int dayCount;
+    };
+    const int before = GameState::PrepareWndOpenTimes();
+    int openings = 0, moved = 0;
+    for (const Step s : {Step{0, 1}, Step{0, 2}, Step{1, 1}, Step{1, 2}, Step{3, 1}}) {
+        SCOPED_TRACE(openings);
+        if (s.daysLater != moved) {
+            testing::SongsWorld::SetNow(data::Now().AddDays(s.daysLater - moved));
+            moved = s.daysLater;
+        }
+        if (PrepareWnd::Exist()) {
+            PrepareWnd::Instance().Back();
+            w.StepUntil([] { return !PrepareWnd::Exist(); });
+        }
+        if (openings == 0) w.Build();
+        else PrepareWnd::Instance().Open();
+        ++openings;
+        EXPECT_EQ(DayCount(), s.dayCount);
+        EXPECT_EQ(GameState::PrepareWndOpenTimes(), before + openings);
+    }
 }
 
 }  // namespace

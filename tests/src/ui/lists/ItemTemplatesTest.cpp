@@ -108,8 +108,9 @@ TEST_F(ShippedListTemplates, EachItemTemplateShowsItsDataThroughItsFields) {
          [&](GameObject& go) {
              auto* item = go.GetComponent<screens::IPrepareBtnItem>();
              ASSERT_NE(item, nullptr);
-             item->SetData(cloth.get());
-             EXPECT_EQ(TextOf(item->levelText), "3");
+             item->SetData(cloth);
+             EXPECT_EQ(item->TableItem(), cloth.get());
+             EXPECT_EQ(TextOf(item->m_lvTxt), "Lv");
          }},
         {"Prefabs/UI/Items/ShopBtnItem",
          [&](GameObject& go) {
@@ -240,7 +241,7 @@ TEST_F(ShippedListTemplates, EachListBuildsItsHoldersFromTheItemTemplates) {
     for (int v = 0; v < strip->VisibleItemsCount(); ++v) {
         PrepareSkinViewsHolder* h = strip->GetItemViewsHolder(v);
         ASSERT_TRUE(h->Item());
-        EXPECT_EQ(TextOf(h->Item()->levelText), std::to_string(h->ItemIndex % 3 + 1));
+        EXPECT_EQ(h->Item()->TableItem(), h->Record());
     }
 
     ASSERT_EQ(levels->VisibleItemsCount(), 1);

@@ -165,7 +165,7 @@ TEST_F(SpinnerTest, LoopingStripRebindsItsButtonsAndReportsDragEnds) {
         ASSERT_GT(strip->VisibleItemsCount(), 0);
         for (int v = 0; v < strip->VisibleItemsCount(); ++v) {
             PrepareSkinViewsHolder* h = strip->GetItemViewsHolder(v);
-            EXPECT_EQ(h->Item()->Record(), cloths[static_cast<std::size_t>(h->ItemIndex)].get());
+            EXPECT_EQ(h->Item()->TableItem(), cloths[static_cast<std::size_t>(h->ItemIndex)].get());
         }
     };
     const auto first = Cloths(12);
