@@ -162,9 +162,9 @@ diy::BasicController* Importer() {
 engine::Task SongListWnd::StartDiyRoutine(std::string path) {
     const std::uint64_t start = ++diyStarts;
     const auto superseded = [start] { return start != diyStarts; };
-    const std::string name = diy::SongNameOfFile(path);
     core::GameLog::Debug(std::string(diy::str::kDiyStartDebug) + std::filesystem::path(path).filename().string());
     const std::string url = assets::CachePath::FileUrl(std::filesystem::absolute(path));
+    const std::string name = diy::OwnSongNameFor(path, url);
     auto request = engine::WebRequest::GetAudioClip(url);
     co_await request->Send();
     if (superseded()) co_return;
@@ -593,7 +593,7 @@ SongVec SongListWnd::DailyFreeStep(SongVec songs) {
 
 SongVec SongListWnd::SetSongListData(SongVec songs) {
     // Locked songs never show results in the list: what one scored while it was the daily song
-    // is cleared once it is no longer (kept as the game always did).
+    // is cleared once it is no longer.
     auto clearLocked = [](data::SongData& song) {
         if (song.IsUnLock() == 1) return;
         song.SetHighScore(0);
@@ -622,10 +622,13 @@ SongVec SongListWnd::SetSongListData(SongVec songs) {
     const std::size_t at = std::min<std::size_t>(2, songs.size());
     songs.insert(songs.begin() + static_cast<std::ptrdiff_t>(at), placed);
     for (std::size_t i = 0; i < songs.size(); ++i) {
+        if (!songs[i]) continue;
         data::SongData& song = *songs[i];
         if (i == at) {
             song.SetisDailyFreeSong(true);
-            song.OrignSortID = song.SortId;
+            // Only the first placement of the day holds the song's own place: later placements
+            // (another tab, a refresh) see the number an earlier one gave it.
+            if (song.OrignSortID == 0) song.OrignSortID = song.SortId;
         } else {
             song.SetisDailyFreeSong(false);
             clearLocked(song);
