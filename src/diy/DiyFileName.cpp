@@ -42,6 +42,8 @@ std::string SongNameOfFile(std::string_view fileName) {
     return name;
 }
 
+std::string SongForLog(std::string_view name) { return std::to_string(DiySongPrefsRecord::GetDIYSongId(name)); }
+
 std::string OwnSongNameFor(std::string_view fileName, std::string_view audioUrl) {
     const std::string base = SongNameOfFile(fileName);
     const auto isFree = [audioUrl](const std::string& name) {

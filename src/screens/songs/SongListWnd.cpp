@@ -72,9 +72,7 @@ constexpr int kSeasonalTabs[] = {0, 1, 2, 3, 6, 7};
 
 bool IsSeasonal(int tab) { return std::find(std::begin(kSeasonalTabs), std::end(kSeasonalTabs), tab) != std::end(kSeasonalTabs); }
 
-void PlayTap() {
-    if (gameplay::MusicPlayer* player = gameplay::MusicPlayer::Instance()) player->PlaySound(core::GameConst::Tap_MainMenu_Sound);
-}
+using gameplay::PlayTap;
 
 ui::UIResourceBar* ResourceBar() {
     ui::UIRoot* root = ui::UIRoot::Existing();
@@ -176,7 +174,7 @@ engine::Task SongListWnd::StartDiyRoutine(std::string path) {
     clip->SetName(name);
     engine::Ref<diy::BasicController> importer(Importer());
     if (!importer) {
-        core::GameLog::Error(std::string(diy::str::kDiyNoImporter) + name);
+        core::GameLog::Error(std::string(diy::str::kDiyNoImporter) + diy::SongForLog(name));
         DiyFailed(diy::str::kKeyDiyImportFailed);
         co_return;
     }
@@ -224,6 +222,18 @@ void SongListWnd::FadeClose(bool needClose, std::function<void()> fadeOverFunc) 
     SongWindowBase<SongListWnd>::FadeClose(needClose, std::move(fadeOverFunc));
     if (SongListWndMono* view = m_view.Get()) {
         if (HumanUnlockPanel* panel = view->UnlockPanel()) panel->GetGameObject().SetActive(false);
+    }
+}
+
+void SongListWnd::LeaveMenus(std::function<void()> then) {
+    if (!Exist() || Instance().WndObject() == nullptr) {
+        if (then) then();
+        return;
+    }
+    Instance().FadeClose(false, std::move(then));
+    if (ui::UIRoot* root = ui::UIRoot::Existing()) {
+        root->ResourceBar().Fade({});
+        root->MainMenu().Fade({});
     }
 }
 
@@ -595,13 +605,7 @@ SongVec SongListWnd::SetSongListData(SongVec songs) {
     // Locked songs never show results in the list: what one scored while it was the daily song
     // is cleared once it is no longer.
     auto clearLocked = [](data::SongData& song) {
-        if (song.IsUnLock() == 1) return;
-        song.SetHighScore(0);
-        song.SetStarNum(0);
-        song.SetHighPerfect(0);
-        song.SetHighCombo(0);
-        song.SetHighGood(0);
-        song.SetHighScore_Expert(0);
+        if (song.IsUnLock() != 1) song.ClearResults();
     };
     const SongPtr daily = GetDailyFreeSongData();
     if (!daily || daily->IsUnLock() == 1) {
