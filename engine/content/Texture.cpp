@@ -21,6 +21,8 @@ std::uint32_t BigEndian32(const std::uint8_t* p) {
 // what the header and each PNG chunk claim; a 91-byte file claiming a 1.5 GB chunk would make it
 // grow its buffer to gigabytes before it ever notices the data is not there.
 std::string RefuseBeforeDecoding(const std::uint8_t* data, std::size_t size) {
+    // The decoder takes an int length.
+    if (size > static_cast<std::size_t>(INT32_MAX)) return std::to_string(size) + " bytes are more than the decoder takes";
     int w = 0, h = 0, channels = 0;
     if (stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &channels) == 0) return {};
     if (w <= 0 || h <= 0 || static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h) > Texture::kMaxPixels) {
@@ -53,7 +55,7 @@ std::shared_ptr<Texture> Texture::Create(int width, int height) {
 
 std::shared_ptr<Texture> Texture::LoadFromMemory(const std::uint8_t* data, std::size_t size, const std::string& what) {
     int w = 0, h = 0, channels = 0;
-    if (data == nullptr || size == 0 || size > static_cast<std::size_t>(INT32_MAX)) {
+    if (data == nullptr || size == 0) {
         Log::Error("[content] cannot decode image: " + what + " (empty)");
         return nullptr;
     }

@@ -57,14 +57,7 @@ void InstallCoreHooks() {
         });
     h::HideMenuCharacter.Install([] { gameplay::skins::PlayerManager::Instance()->UnViewPlayer(); });
     h::LeaveMenusForScene.Install([](std::string scene) {
-        if (!screens::SongListWnd::Exist()) {
-            GameHelper::LoadScene(scene);
-            return;
-        }
-        screens::SongListWnd::Instance().FadeClose(false, [scene] { GameHelper::LoadScene(scene); });
-        ui::UIRoot& root = *ui::UIRoot::Instance();
-        root.ResourceBar().Fade({});
-        root.MainMenu().Fade({});
+        screens::SongListWnd::LeaveMenus([scene] { GameHelper::LoadScene(scene); });
     });
     h::LoadScene.Install([](std::string scene) { GameHelper::LoadScene(scene); });
     h::ReportPlayButton.Install([](engine::Properties& data) {

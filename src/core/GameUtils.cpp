@@ -255,6 +255,11 @@ void GameUtils::EnterGame(std::string_view unlockType, const std::shared_ptr<dat
         GameLog::Error(str::kErrNoSong);
         return;
     }
+    engine::Component* runner = hooks::TaskRunner();
+    if (runner == nullptr) {
+        GameLog::Error(str::kErrNoTaskRunner);
+        return;
+    }
     if (!hooks::StartUpShown()) {
         GameState::PlaySong = songdata;
         hooks::OpenLoadingWindow();
@@ -262,9 +267,7 @@ void GameUtils::EnterGame(std::string_view unlockType, const std::shared_ptr<dat
     if (!GameState::IsLimitTimeDuring() && !songdata->isDailyFreeSong() && songdata->IsUnLock() == 0) {
         songdata->SetIsUnLock(1);
     }
-    if (engine::Component* runner = hooks::TaskRunner()) {
-        runner->StartTask(EnterGameRoutine(songdata, std::string(unlockType)));
-    }
+    runner->StartTask(EnterGameRoutine(songdata, std::string(unlockType)));
 }
 
 engine::Task GameUtils::EnterGameRoutine(std::shared_ptr<data::SongData> song, std::string unlockType) {

@@ -199,6 +199,7 @@ inline constexpr std::string_view kPlayParamSeparator = "_";
 inline constexpr std::string_view kPlayParamActionValue = "play";
 inline constexpr std::string_view kLogActiveWindow = "[game] play from window: ";
 inline constexpr std::string_view kErrNoSong = "[game] EnterGame without a song";
+inline constexpr std::string_view kErrNoTaskRunner = "[game] EnterGame without a task runner: the level is not entered";
 inline constexpr std::string_view kErrGetRandom = "[game] GetRandom({0}, {1}, {2}): n must be within 0 and max - min";
 
 // ---- [Images] -------------------------------------------------------------------------------

@@ -67,6 +67,15 @@ SONG_INT(HighGood, kSongHighGood, 0)
 int SongData::StarNum() const { return Prefs::GetInt(SavedKey(str::kSongStars), 0); }
 void SongData::SetStarNum(int value) { Prefs::SetInt(SavedKey(str::kSongStars), value); }
 
+void SongData::ClearResults() {
+    SetHighScore(0);
+    SetHighScore_Expert(0);
+    SetStarNum(0);
+    SetHighPerfect(0);
+    SetHighCombo(0);
+    SetHighGood(0);
+}
+
 bool SongData::UnlockExpert() const { return StarNum() > 2; }
 
 bool SongData::HasClickedExpert() const {

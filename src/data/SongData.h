@@ -94,6 +94,9 @@ public:
     int CompareTo(const SongData& other) const;
 
     // ---- saved results ----
+    // Sets the results a locked song never shows to 0: HighScore, HighScore_Expert, StarNum,
+    // HighPerfect, HighCombo and HighGood.
+    void ClearResults();
     int HighScore() const;
     void SetHighScore(int value);
     int HighScore_Expert() const;

@@ -12,6 +12,7 @@
 #include "src/assets/NoteAssetLoader.h"
 #include "src/core/GameLog.h"
 #include "src/data/LanguageManager.h"
+#include "src/diy/DiyFileName.h"
 #include "src/diy/DiyStrings.h"
 #include "src/diy/NoteWriter.h"
 #include "src/diy/analysis/Cadencer.h"
@@ -93,7 +94,7 @@ engine::Task BasicController::CreatePoint(std::shared_ptr<engine::AudioClip> cli
         if (driver->clip() != clip) co_return;
         if (driver->songLoaded()) break;
         if (engine::Time::RealtimeSinceStartup() - waitStart > analysisTimeLimit) {
-            core::GameLog::Error(std::string(str::kDiyAnalysisTooSlow) + clip->Name());
+            core::GameLog::Error(std::string(str::kDiyAnalysisTooSlow) + SongForLog(clip->Name()));
             Fail(str::kKeyDiyImportFailed);
             co_return;
         }
@@ -107,7 +108,7 @@ engine::Task BasicController::CreatePoint(std::shared_ptr<engine::AudioClip> cli
     co_await engine::NextFrame();
     if (!current()) co_return;
     if (rings_.empty()) {
-        core::GameLog::Warn(std::string(str::kDiyNoRings) + clip->Name());
+        core::GameLog::Warn(std::string(str::kDiyNoRings) + SongForLog(clip->Name()));
         Fail(str::kKeyDiyNoRings);
         co_return;
     }

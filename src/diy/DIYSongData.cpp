@@ -1,11 +1,13 @@
 #include "src/diy/DIYSongData.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
 #include "engine/store/Paths.h"
 #include "src/core/FileUtil.h"
 #include "src/core/GameLog.h"
+#include "src/diy/DiyFileName.h"
 #include "src/diy/DiyStrings.h"
 
 namespace diy {
@@ -74,6 +76,17 @@ private:
     std::span<const std::uint8_t> bytes_;
     std::size_t pos_ = 0;
 };
+
+// The frame lists the analysis searches with lower_bound: in order, each a frame of the song.
+bool FramesOfSong(const std::vector<std::int32_t>& frames, int length) {
+    return std::is_sorted(frames.begin(), frames.end()) &&
+           (frames.empty() || (frames.front() >= 0 && frames.back() < length));
+}
+bool FrameOfSong(int frame, int length) { return frame >= 0 && frame < length; }
+// An index into a list the tracker sized itself (0 while that list is empty).
+bool IndexInto(int index, std::size_t size) {
+    return index >= 0 && (size == 0 ? index == 0 : static_cast<std::size_t>(index) < size);
+}
 
 }  // namespace
 
@@ -161,6 +174,13 @@ std::shared_ptr<DIYSongData> DIYSongData::FromBytes(std::span<const std::uint8_t
     song->Note = r.Text();
     song->File = r.Text();
     song->RunSpeed = r.Pod<std::int32_t>();
+    const int length = song->length;
+    // Past the lengths, a stored analysis is checked against the song it describes: a damaged one
+    // is refused (and so analysed afresh) rather than making the level wrong.
+    if (length < 0) return nullptr;
+    const auto seriesOfSong = [length](const std::vector<float>& series) {
+        return series.size() == static_cast<std::size_t>(length);
+    };
     const auto bandCount = r.Count(4);
     for (std::uint32_t b = 0; b < bandCount && r.ok; ++b) {
         std::string bandName = r.Text();
@@ -168,12 +188,16 @@ std::shared_ptr<DIYSongData> DIYSongData::FromBytes(std::span<const std::uint8_t
         auto flux = std::make_shared<std::vector<float>>(r.List<float>());
         auto smooth = std::make_shared<std::vector<float>>(r.List<float>());
         auto average = std::make_shared<std::vector<float>>(r.List<float>());
+        if (r.ok && !(seriesOfSong(*magnitude) && seriesOfSong(*flux) && seriesOfSong(*smooth) && seriesOfSong(*average))) {
+            return nullptr;
+        }
         auto onsets = std::make_shared<std::map<int, analysis::Onset>>();
         const auto onsetCount = r.Count(12);
         for (std::uint32_t i = 0; i < onsetCount && r.ok; ++i) {
             const int index = r.Pod<std::int32_t>();
             const float strength = r.Pod<float>();
             const int rank = r.Pod<std::int32_t>();
+            if (r.ok && !FrameOfSong(index, length)) return nullptr;
             (*onsets)[index] = analysis::Onset(index, strength, rank);
         }
         song->analyses.push_back(std::make_shared<analysis::AnalysisData>(std::move(bandName), magnitude, flux,
@@ -201,7 +225,12 @@ std::shared_ptr<DIYSongData> DIYSongData::FromBytes(std::span<const std::uint8_t
             beat.length = r.Pod<float>();
             beat.bpm = r.Pod<float>();
             beat.index = r.Pod<std::int32_t>();
+            if (r.ok && !FrameOfSong(beat.index, length)) return nullptr;
             beats[beat.index] = beat;
+        }
+        if (r.ok && !(FramesOfSong(indices, length) && IndexInto(st.bestLag, st.autocorrelation.size()) &&
+                      IndexInto(st.period, st.periodHistogram.size()) && st.sampleCount >= 0)) {
+            return nullptr;
         }
         song->beatTracker = std::make_shared<analysis::BeatTracker>();
         song->beatTracker->LoadState(std::move(st), std::move(indices), std::move(beats));
@@ -221,7 +250,9 @@ std::shared_ptr<DIYSongData> DIYSongData::FromBytes(std::span<const std::uint8_t
         for (std::uint32_t i = 0; i < changeCount && r.ok; ++i) {
             const int frame = r.Pod<std::int32_t>();
             changes[frame] = r.Pod<float>();
+            if (r.ok && !FrameOfSong(frame, length)) return nullptr;
         }
+        if (r.ok && !FramesOfSong(indices, length)) return nullptr;
         song->segmenter = std::make_shared<analysis::Segmenter>(nullptr);
         song->segmenter->LoadState(st, std::move(indices), std::move(changes));
     }
@@ -233,7 +264,7 @@ bool DIYSongData::Serialize() const {
     const std::string file = StoredPath(name);
     const auto bytes = ToBytes();
     if (!core::FileUtil::SafeWriteAllBytes(file, bytes)) {
-        core::GameLog::Error(std::string(str::kStoredAnalysisWriteFailed) + name);
+        core::GameLog::Error(std::string(str::kStoredAnalysisWriteFailed) + SongForLog(name));
         return false;
     }
     return true;
@@ -243,12 +274,12 @@ std::shared_ptr<DIYSongData> DIYSongData::Deserialize(const std::string& songNam
     const std::string file = StoredPath(songName);
     const auto bytes = core::FileUtil::SafeReadAllBytes(file);
     if (!bytes) {
-        core::GameLog::Warn(std::string(str::kStoredAnalysisMissing) + songName);
+        core::GameLog::Warn(std::string(str::kStoredAnalysisMissing) + SongForLog(songName));
         return nullptr;
     }
     auto song = FromBytes(*bytes);
     if (!song) {
-        core::GameLog::Error(std::string(str::kStoredAnalysisDamaged) + songName);
+        core::GameLog::Error(std::string(str::kStoredAnalysisDamaged) + SongForLog(songName));
         core::FileUtil::SafeDeleteFile(file);
     }
     return song;

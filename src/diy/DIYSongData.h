@@ -49,7 +49,9 @@ public:
     // <persistent data>/<name><stored-analysis extension>; `name` is one file-name element.
     static std::string StoredPath(const std::string& songName);
 
-    // The record as bytes, and back; none when the bytes are not a whole record.
+    // The record as bytes, and back; none when the bytes are not a whole record, or describe no
+    // song of `length` frames (series of another length, frame lists out of order or outside the
+    // song, tracker indices outside their lists).
     std::vector<std::uint8_t> ToBytes() const;
     static std::shared_ptr<DIYSongData> FromBytes(std::span<const std::uint8_t> bytes);
 

@@ -39,19 +39,11 @@ void DIYSongItem::OnPlayClick() {
         if (screens::SongListWnd::Exist()) screens::SongListWnd::Instance().StartDIY(song_->path);
         return;
     }
-    song_->SongId = -1;
     // The card sees its record through the list; the song to play is a record of its own.
     auto song = std::make_shared<DIYSongData>(*song_);
+    song->SongId = -1;
     data::GameState::PlaySong = song;
-    if (screens::SongListWnd::Exist() && screens::SongListWnd::Instance().WndObject() != nullptr) {
-        screens::SongListWnd::Instance().FadeClose(false, [] { core::GameUtils::EnterGame(); });
-        if (ui::UIRoot* root = ui::UIRoot::Existing()) {
-            root->ResourceBar().Fade({});
-            root->MainMenu().Fade({});
-        }
-    } else {
-        core::GameUtils::EnterGame();
-    }
+    screens::SongListWnd::LeaveMenus([] { core::GameUtils::EnterGame(); });
 }
 
 }  // namespace diy

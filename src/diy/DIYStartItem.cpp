@@ -76,8 +76,13 @@ void DIYStartItem::OnAdClick() {
     const auto account = Account();
     data::PlayerResources& resources = *account;
     if (resources.AdTicket() < 1) {
-        services::AdsManager::Instance().AddRewardedViewCallback([this] { OnRewardedAdDone(); }, str::kDiyAdPosition,
-                                                                 str::kDiyAdType);
+        // The advert manager keeps the action past this entry's life: it holds a reference.
+        engine::Ref<DIYStartItem> self(this);
+        services::AdsManager::Instance().AddRewardedViewCallback(
+            [self] {
+                if (self) self->OnRewardedAdDone();
+            },
+            str::kDiyAdPosition, str::kDiyAdType);
         app::GameHelper::ShowRewardAd(services::AdPlacement::UnlockSong, {}, nullptr, true);
     } else {
         resources.SetAdTicket(resources.AdTicket() - 1);

@@ -33,6 +33,7 @@ public:
         f.Add("m_adIcon", &DIYStartItem::m_adIcon);
         f.Add("m_adTicketGo", &DIYStartItem::m_adTicketGo);
         f.Add("m_authRts", &DIYStartItem::m_authRts);
+        f.Add("m_graphicRaycaster", &DIYStartItem::m_graphicRaycaster);
     }
 
     void Start() override;

@@ -17,4 +17,14 @@ inline constexpr std::size_t kMaxSongNameBytes = 100;
 // The song name of a file name or path.
 std::string SongNameOfFile(std::string_view fileName);
 
+// How warning and error lines name an own song: by its numeric id, never by the name taken
+// from the player's file.
+std::string SongForLog(std::string_view name);
+
+// The name an import of the audio at audioUrl goes by: the file's song name, unless a saved
+// own song of that name (or of its id) plays another file. Then a short hash of the address is
+// appended, so a file of the same name from another folder never takes over the first song's
+// note table, stored analysis or saved record. The same address always gives the same name.
+std::string OwnSongNameFor(std::string_view fileName, std::string_view audioUrl);
+
 }  // namespace diy

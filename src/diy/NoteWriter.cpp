@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "src/core/FileUtil.h"
 #include "src/core/GameLog.h"
+#include "src/diy/DiyFileName.h"
 #include "src/diy/DiyStrings.h"
 
 namespace diy {
@@ -36,7 +37,7 @@ bool NoteWriter::write(const std::string& name, const std::vector<std::shared_pt
     const std::string path = (std::filesystem::path(txtPath) / name).string();
     core::GameLog::Debug(std::string(str::kNoteWriting) + name);
     if (!core::FileUtil::SafeWriteAllText(path, ToText(noteDatas))) {
-        core::GameLog::Error(std::string(str::kNoteWriteFailed) + name);
+        core::GameLog::Error(std::string(str::kNoteWriteFailed) + SongForLog(name));
         return false;
     }
     noteNum = static_cast<int>(noteDatas.size());

@@ -59,7 +59,7 @@ void BloomImageEffect::ProcessImage(engine::RenderTexture& source, engine::Rende
         return t;
     };
     // The composite reads this half-size copy, so the image comes out at half resolution: the
-    // bloom pass costs a quarter of the pixels, which the phones it was tuned on need.
+    // bloom pass costs a quarter of the pixels, which phones need.
     auto c = temp(2);
     engine::Graphics::Blit(&source, c.get());
     // The chains: the targets' screen fractions, then the blits (from, to, pass) with C as 0

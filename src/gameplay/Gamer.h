@@ -98,7 +98,9 @@ public:
     // Each frame the clock first advances by the frame time, then:
     //  - behind the song by more than kRejoinError (a stall, a slow start): it jumps to the song;
     //  - ahead of it by more than kRejoinError (the song stalled or came late): it stands still
-    //    until the song catches up, so rings never run ahead of their music;
+    //    until the song catches up, so rings never run ahead of their music; once the song's
+    //    position has not moved for kSongStuckSeconds of unscaled time (a device that stopped
+    //    taking audio while the source still plays), it runs on the frame time instead;
     //  - otherwise it takes the fraction 1 - exp(-dt / kFollowSeconds) of the difference, but at
     //    most kMaxSlew of the frame time, so small differences (device blocks, frame jitter) are
     //    drawn in smoothly and the rings never visibly speed up or stop;
@@ -111,6 +113,7 @@ public:
     static constexpr double kRejoinError = 0.03;
     static constexpr double kFollowSeconds = 0.1;
     static constexpr double kMaxSlew = 0.25;
+    static constexpr float kSongStuckSeconds = 0.5f;
     double PassedTime = 0.0;
     float EndTime = 0.0f;
     float LastNoteTime = 0.0f;
@@ -251,6 +254,10 @@ private:
     // The song the current start began, and the clock's lead over it (see PassedTime).
     std::shared_ptr<engine::AudioClip> levelClip;
     double songLead = 0.0;
+    // The song position the clock last saw move (negative: none seen), and when it moved
+    // (unscaled time).
+    double songSeenAt = -1.0;
+    float songMovedAt = 0.0f;
     bool listenersRegistered = false;
     bool songEndSent = false;
     // The level's own random stream, seeded from the engine's when the controller is made, so

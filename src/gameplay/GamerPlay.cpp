@@ -95,12 +95,20 @@ std::optional<double> Gamer::SongPosition() const {
 
 void Gamer::AdvanceClock(double dt) {
     double next = PassedTime + dt;
-    if (const std::optional<double> song = SongPosition()) {
+    const std::optional<double> song = SongPosition();
+    if (!song) songSeenAt = -1.0;
+    if (song) {
+        const float now = engine::Time::UnscaledTime();
+        if (*song != songSeenAt) {
+            songSeenAt = *song;
+            songMovedAt = now;
+        }
+        const bool songStuck = now - songMovedAt > kSongStuckSeconds;
         const double error = *song + songLead - next;
         if (error > kRejoinError) {
             next = *song + songLead;
         } else if (error < -kRejoinError) {
-            next = PassedTime;
+            if (!songStuck) next = PassedTime;
         } else {
             const double share = 1.0 - std::exp(-dt / kFollowSeconds);
             next += std::clamp(error * share, -kMaxSlew * dt, kMaxSlew * dt);

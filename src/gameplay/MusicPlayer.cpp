@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeImpl.h"
 #include "src/assets/AudioAssetLoader.h"
+#include "src/core/GameConst.h"
 #include "src/core/GameLog.h"
 #include "src/gameplay/GameplayStrings.h"
 
@@ -136,6 +137,10 @@ void MusicPlayer::Update() {
     if (playState == MusicPlayState::playing && audioSource && trySongData && audioSource->Time() > tryEnd) {
         PlayTryRange(trySongData, tryStart, tryEnd, false);
     }
+}
+
+void PlayTap() {
+    if (MusicPlayer* player = MusicPlayer::Instance()) player->PlaySound(core::GameConst::Tap_MainMenu_Sound);
 }
 
 void MusicPlayer::PlaySound(std::string_view name) {

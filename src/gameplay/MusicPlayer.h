@@ -75,4 +75,7 @@ private:
     std::shared_ptr<engine::AudioClip> audioDIY;
 };
 
+// Plays the interface's tap sound through the music player.
+void PlayTap();
+
 }  // namespace gameplay

@@ -8,8 +8,7 @@
 //
 // The platform answers with a text to OnReceiveCallback on this component's object; the answer
 // is saved as GameState.ATTResult (1 authorised, 0 otherwise) and reported. The day code is
-// year x 100 + day of the month, so 7 March and 7 April of one year share a code (kept as the
-// phone game has always counted it).
+// year x 100 + day of the month: 7 March and 7 April of one year share a code.
 
 #include <string>
 

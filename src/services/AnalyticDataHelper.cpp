@@ -146,7 +146,7 @@ void AnalyticDataHelper::Awake() {
 void AnalyticDataHelper::Start() {
     if (OpenTrack && !IsGameStart) StartSequence();
     // The platform reports a return when the component starts: the return event goes out a
-    // second time at start-up, as on the phone.
+    // second time at start-up, as the platform reports it.
     OnReturn();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "src/app/GameHelper.h"
 #include "src/assets/AssetCatalog.h"
 #include "src/data/LanguageManager.h"
@@ -17,6 +18,11 @@
 namespace services {
 
 ENGINE_DEFINE_COMPONENT(DownloadManager, engine::Component)
+
+namespace {
+// The longest wait, in unscaled seconds, for a downloaded model's preload to report.
+constexpr float kPreloadLimitSeconds = 30.0f;
+}  // namespace
 
 DownloadManager::DownloadManager() {
     loadingIds.reserve(30);
@@ -75,10 +81,19 @@ engine::Task DownloadManager::ModelDownloadRoutine(std::shared_ptr<data::ShopIte
     if (!allKeys) {
         co_await engine::NextFrame();
     } else {
+        // No character manager counts as a failed preload, and so does one that reports nothing
+        // within the bound: the queue goes on either way.
         auto preloadFailed = std::make_shared<bool>(false);
-        gameplay::skins::PlayerManager::Instance()->PreloadNewPlayer(*item, callback,
-                                                                      [preloadFailed](int) { *preloadFailed = true; });
-        while (!item->PlayerModelLoaded() && !*preloadFailed) co_await engine::NextFrame();
+        if (gameplay::skins::PlayerManager* players = gameplay::skins::PlayerManager::Instance()) {
+            players->PreloadNewPlayer(*item, callback, [preloadFailed](int) { *preloadFailed = true; });
+        } else {
+            *preloadFailed = true;
+        }
+        const float giveUpAt = engine::Time::UnscaledTime() + kPreloadLimitSeconds;
+        while (!item->PlayerModelLoaded() && !*preloadFailed && engine::Time::UnscaledTime() < giveUpAt) {
+            co_await engine::NextFrame();
+        }
+        if (!item->PlayerModelLoaded()) item->IsLoadingModel = false;
         engine::Log::Info(engine::Format(str::kLogDownloadLoaded, id, item->PlayerModelLoaded()));
         co_await engine::NextFrame();
     }

@@ -36,11 +36,17 @@ engine::Task RemoteAssetDownloader::DownAssetImpl() {
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     auto size = catalog.GetDownloadSizeAsync(keys);
     co_await size;
-    const std::int64_t bytes = size->Succeeded() ? size->Value() : 0;
+    if (!size->Succeeded()) {
+        engine::Log::Error(engine::Format(str::kLogCatalogSizeFailed, size->Error()));
+        failed_ = true;
+        co_return;
+    }
+    const std::int64_t bytes = size->Value();
     engine::Log::Info(engine::Format(str::kLogCatalogDownloadSize, bytes));
     if (bytes <= 0) co_return;
     auto download = catalog.DownloadDependenciesAsync(keys);
     co_await download;
+    if (!download->Succeeded()) failed_ = true;
     engine::Log::Info(engine::Format(str::kLogCatalogResult, download->Succeeded() ? "succeeded" : "failed"));
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // src/services/RemoteAssetDownloader.h — when its component starts, checks the remote catalogues
 // of asset packages for updates, takes them and downloads every package the updated catalogues
-// list (one request over the union of their keys). A failed check counts as no update; the run
-// always ends with the completion line.
+// list (one request over the union of their keys). A failed check counts as no update; a size
+// query or download that fails is logged and marks the run failed. The run always ends with the
+// completion line.
 
 #include <memory>
 #include <string>
@@ -27,6 +28,8 @@ public:
 
     engine::Task UpdateAndDownload();
     bool Finished() const { return finished_; }
+    // The updated catalogues' packages could not be sized or fetched.
+    bool Failed() const { return failed_; }
 
 protected:
     void Start() override;
@@ -35,6 +38,7 @@ private:
     engine::Task DownAssetImpl();
 
     bool finished_ = false;
+    bool failed_ = false;
 };
 
 }  // namespace services

@@ -184,6 +184,7 @@ inline constexpr std::string_view kLogDownloadResult = "[download] item {0}: all
 inline constexpr std::string_view kLogDownloadLoaded = "[download] item {0}: model loaded {1}";
 inline constexpr std::string_view kLogCatalogNames = "[download] catalogues with updates: {0}";
 inline constexpr std::string_view kLogCatalogDownloadSize = "[download] catalogue keys: {0} bytes to fetch";
+inline constexpr std::string_view kLogCatalogSizeFailed = "[download] catalogue keys: size unknown: {0}";
 inline constexpr std::string_view kLogCatalogResult = "[download] catalogue download: {0}";
 inline constexpr std::string_view kLogCatalogBundle = "[download] package {0}: {1}";
 inline constexpr std::string_view kLogCatalogDone = "[download] catalogue update complete";

@@ -30,9 +30,7 @@ void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
     if (go) go->SetActive(shown);
 }
 
-void PlayTap() {
-    if (auto* music = gameplay::MusicPlayer::Instance()) music->PlaySound(core::GameConst::Tap_MainMenu_Sound);
-}
+using gameplay::PlayTap;
 
 // The tab's selected look while it is on, its unselected look while off.
 void UpdateLook(engine::ui::Toggle* toggle) {

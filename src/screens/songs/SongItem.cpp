@@ -62,9 +62,7 @@ void SetY(engine::ui::RectTransform* rect, float y) {
 engine::ui::RectTransform* RectOf(engine::Component* c) {
     return c != nullptr ? dynamic_cast<engine::ui::RectTransform*>(&c->GetTransform()) : nullptr;
 }
-void PlayTap() {
-    if (gameplay::MusicPlayer* player = gameplay::MusicPlayer::Instance()) player->PlaySound(core::GameConst::Tap_MainMenu_Sound);
-}
+using gameplay::PlayTap;
 bool IsPreviewed(const data::SongData* song) {
     const gameplay::MusicPlayer* player = gameplay::MusicPlayer::Instance();
     return song != nullptr && player != nullptr && player->TrySongData() && player->TrySongData()->SongId == song->SongId;
@@ -96,6 +94,32 @@ struct MidnightGuard {
 MidnightGuard& Midnight() {
     static MidnightGuard guard;
     return guard;
+}
+
+// Stops the running preview (back to the menu music) when one plays, else asks for the preview
+// of song, its download shown through the song's progress.
+void TogglePreviewOf(bool playing, const std::shared_ptr<data::SongData>& song) {
+    if (playing) {
+        app::GameHelper::TryMusicEnd();
+        app::GameHelper::PlayBackMusic();
+        return;
+    }
+    if (!song) return;
+    std::weak_ptr<data::SongData> loading = song;
+    app::GameHelper::TryMusicStart(song, true, song->TryStart, song->TryEnd, [loading](float p) {
+        if (const auto s = loading.lock()) s->downLoadProgress = 1.0f - p;
+    });
+}
+// The preview message carries the id of the song whose preview starts.
+bool PreviewStartsFor(const core::Message& message, const data::SongData& song) {
+    const int* id = std::any_cast<int>(&message.Data);
+    return id != nullptr && *id == song.SongId;
+}
+// The card's song is the one previewed: its download fill goes and the preview plays.
+void StartPreviewOf(data::SongData& song, engine::ui::Image* fill) {
+    if (fill != nullptr) fill->SetFillAmount(0.0f);
+    song.downLoadProgress = -1.0f;
+    if (gameplay::MusicPlayer* player = gameplay::MusicPlayer::Instance()) player->TryMusic(true);
 }
 
 // A price is a plain decimal count: digits only, within an int.
@@ -184,11 +208,14 @@ void SongItem::Awake() {
     languageToken_ = data::LanguageManager::Instance().OnLanguageChange.Add([this] { OnLanguageChanged(); }, this);
 }
 
+void SongItem::StopDailyTimer() {
+    if (!m_dailyFreeTimer) return;
+    if (core::TimeEventManager* time = core::TimeEventManager::Instance()) time->RemoveTimeEvent(m_dailyFreeTimer);
+    m_dailyFreeTimer.reset();
+}
+
 void SongItem::OnDestroy() {
-    if (m_dailyFreeTimer) {
-        if (core::TimeEventManager* time = core::TimeEventManager::Instance()) time->RemoveTimeEvent(m_dailyFreeTimer);
-        m_dailyFreeTimer.reset();
-    }
+    StopDailyTimer();
     if (languageToken_ != 0) data::LanguageManager::Instance().OnLanguageChange.Remove(languageToken_);
     languageToken_ = 0;
     if (preview_) core::MessageDispatcher::RemoveListener(core::EventNames::StartTryMusic, preview_, true);
@@ -209,15 +236,11 @@ void SongItem::SetData(std::shared_ptr<data::TableRecord> row) {
         return;
     }
     data::SongData& song = *songData_;
-    // A locked song shows no results: they are reset whenever it is bound (kept as the game always
-    // did, so a result saved while it was the daily song goes once it is locked again).
+    // A locked song shows no results: they are reset whenever it is bound, so a result saved
+    // while it was the daily song goes once it is locked again.
     if (song.UnlockType != 0 && song.IsUnLock() == 0) {
         song.SetIsUnLock(0);
-        song.SetStarNum(0);
-        song.SetHighScore(0);
-        song.SetHighCombo(0);
-        song.SetHighGood(0);
-        song.SetHighPerfect(0);
+        song.ClearResults();
     }
     if (engine::ui::Image* cover = coverImg.Get()) {
         if (data::SpriteManager* sprites = data::SpriteManager::Instance()) sprites->SetCoverImage(song.Cover, *cover);
@@ -237,16 +260,15 @@ void SongItem::SetData(std::shared_ptr<data::TableRecord> row) {
     RefreshButtons();
     RefreshDailyLayout();
     if (engine::ui::Image* fill = downLoadProgress.Get()) fill->SetFillAmount(song.downLoadProgress > 0.0f ? song.downLoadProgress : 0.0f);
-    core::TimeEventManager* time = core::TimeEventManager::Instance();
     if (GameState::DailySongSwitch()) {
         RefreshDailyFreeCountdown();
+        core::TimeEventManager* time = core::TimeEventManager::Instance();
         if (!m_dailyFreeTimer && time != nullptr && songData_) {
             m_dailyFreeTimer = std::make_shared<core::TimedAction>(0.0f, [this] { RefreshDailyFreeCountdown(); }, -1, 1.0f);
             time->AddTimeEvent(m_dailyFreeTimer);
         }
-    } else if (m_dailyFreeTimer) {
-        if (time != nullptr) time->RemoveTimeEvent(m_dailyFreeTimer);
-        m_dailyFreeTimer.reset();
+    } else {
+        StopDailyTimer();
     }
 }
 
@@ -312,6 +334,11 @@ void SongItem::RefreshCornerMark() {
         if (engine::ui::Image* mark = cornerMark.Get()) mark->SetColor(look.color);
         if (engine::ui::Text* text = cornerMarkTxt.Get()) text->SetColor(look.color);
         m_cornerMarkKey = std::string(look.key);
+    } else {
+        // No difficulty class: nothing of a song bound before stays on a recycled card.
+        if (engine::ui::Image* mark = cornerMark.Get()) mark->SetColor(engine::Color::White());
+        if (engine::ui::Text* text = cornerMarkTxt.Get()) text->SetColor(engine::Color::White());
+        m_cornerMarkKey.clear();
     }
     if (engine::GameObject* backgrounds = m_coverBg.Get()) {
         engine::Transform& t = backgrounds->GetTransform();
@@ -443,9 +470,8 @@ void SongItem::RefreshDailyFreeCountdown() {
     if (now < dayEnd) {
         if (engine::ui::Text* text = DailyFreeTimeTxt.Get()) {
             text->SetText(CountdownText(dayEnd.SecondsSince(now)));
-        } else if (m_dailyFreeTimer) {
-            if (core::TimeEventManager* time = core::TimeEventManager::Instance()) time->RemoveTimeEvent(m_dailyFreeTimer);
-            m_dailyFreeTimer.reset();
+        } else {
+            StopDailyTimer();
         }
         return;
     }
@@ -471,29 +497,15 @@ void SongItem::RefreshDailyFreeCountdown() {
 // ---- SongItem: preview ----------------------------------------------------------------------
 
 void SongItem::PlayBackgroundMusic() {
-    if (playing_) {
-        app::GameHelper::TryMusicEnd();
-        app::GameHelper::PlayBackMusic();
-        return;
-    }
-    if (!Bound()) return;
-    std::weak_ptr<data::SongData> loading = songData_;
-    app::GameHelper::TryMusicStart(songData_, true, songData_->TryStart, songData_->TryEnd, [loading](float p) {
-        if (const auto s = loading.lock()) s->downLoadProgress = 1.0f - p;
-    });
+    if (!playing_ && !Bound()) return;
+    TogglePreviewOf(playing_, songData_);
 }
 
 void SongItem::OnPreviewMessage(core::Message& message) {
     if (!Bound()) return;
-    const int* id = std::any_cast<int>(&message.Data);
-    if (id != nullptr && *id == songData_->SongId) {
-        SetPlaying(true);
-        if (engine::ui::Image* fill = downLoadProgress.Get()) fill->SetFillAmount(0.0f);
-        songData_->downLoadProgress = -1.0f;
-        if (gameplay::MusicPlayer* player = gameplay::MusicPlayer::Instance()) player->TryMusic(true);
-    } else {
-        SetPlaying(false);
-    }
+    const bool on = PreviewStartsFor(message, *songData_);
+    SetPlaying(on);
+    if (on) StartPreviewOf(*songData_, downLoadProgress.Get());
 }
 
 void SongItem::OnRefreshMessage(core::Message& /*message*/) {
@@ -537,7 +549,7 @@ void SongItem::OnClickPlay() {
 void SongItem::OnClickAdvert() {
     if (EntryPending() || !Bound()) return;
     PlayTap();
-    // Advert tickets always read 0 in this game: the ticket path is kept, and never taken.
+    // Tickets always read 0 (PlayerResources::AdTicket): the ticket branch is never taken.
     if (data::PlayerResources* account = Account(); account != nullptr && account->AdTicket() > 0) {
         account->SetAdTicket(account->AdTicket() - 1);
         app::GameHelper::UpdateResourceBar(14);
@@ -570,7 +582,8 @@ void SongItem::OnClickDiamond() {
         return;
     }
     data::PlayerResources* account = Account();
-    const int gems = account != nullptr ? account->Gem() : 0;
+    if (account == nullptr) return;
+    const int gems = account->Gem();
     if (gems < need) {
         app::GameHelper::OpenNotEnoughWnd(static_cast<int>(data::CostType::Gem), need, {});
         return;
@@ -621,28 +634,16 @@ void SongItemSimple::SetData(std::shared_ptr<data::TableRecord> row) {
 }
 
 void SongItemSimple::TogglePreview() {
-    if (IsPlayingPreview()) {
-        app::GameHelper::TryMusicEnd();
-        app::GameHelper::PlayBackMusic();
-        return;
-    }
-    if (!songData_ || songData_->UnlockType == kPlaceholderUnlockType) return;
-    std::weak_ptr<data::SongData> loading = songData_;
-    app::GameHelper::TryMusicStart(songData_, true, songData_->TryStart, songData_->TryEnd, [loading](float p) {
-        if (const auto s = loading.lock()) s->downLoadProgress = 1.0f - p;
-    });
+    const bool playing = IsPlayingPreview();
+    if (!playing && (!songData_ || songData_->UnlockType == kPlaceholderUnlockType)) return;
+    TogglePreviewOf(playing, songData_);
 }
 
 void SongItemSimple::OnPreviewMessage(core::Message& message) {
     if (!songData_ || songData_->UnlockType == kPlaceholderUnlockType) return;
-    const int* id = std::any_cast<int>(&message.Data);
-    const bool on = id != nullptr && *id == songData_->SongId;
+    const bool on = PreviewStartsFor(message, *songData_);
     if (ui::ComToggle* toggle = m_playState.Get()) toggle->SetIsAtive(on);
-    if (on) {
-        if (engine::ui::Image* fill = m_downLoadProgress.Get()) fill->SetFillAmount(0.0f);
-        songData_->downLoadProgress = -1.0f;
-        if (gameplay::MusicPlayer* player = gameplay::MusicPlayer::Instance()) player->TryMusic(true);
-    }
+    if (on) StartPreviewOf(*songData_, m_downLoadProgress.Get());
     if (engine::GameObject* wave = m_musicWave.Get()) wave->SetActive(on);
 }
 

@@ -150,6 +150,7 @@ private:
     void RefreshButtons();
     void RefreshDailyLayout();
     void ShowAdIcon();
+    void StopDailyTimer();
     bool DailyLook() const;
     engine::Task LayoutSpacingRoutine();
     // Starts the level of `song` with the unlock kind; marks the entry pending.

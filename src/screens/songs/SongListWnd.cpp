@@ -77,9 +77,7 @@ constexpr int kSeasonalTabs[] = {0, 1, 2, 3, 6, 7};
 
 bool IsSeasonal(int tab) { return std::find(std::begin(kSeasonalTabs), std::end(kSeasonalTabs), tab) != std::end(kSeasonalTabs); }
 
-void PlayTap() {
-    if (gameplay::MusicPlayer* player = gameplay::MusicPlayer::Instance()) player->PlaySound(core::GameConst::Tap_MainMenu_Sound);
-}
+using gameplay::PlayTap;
 
 ui::UIResourceBar* ResourceBar() {
     ui::UIRoot* root = ui::UIRoot::Existing();
@@ -297,9 +295,9 @@ diy::BasicController* Importer() {
 engine::Task SongListWnd::StartDiyRoutine(std::string path) {
     const std::uint64_t start = ++diyStarts;
     const auto superseded = [start] { return start != diyStarts; };
-    const std::string name = diy::SongNameOfFile(path);
     core::GameLog::Debug(std::string(diy::str::kDiyStartDebug) + std::filesystem::path(path).filename().string());
     const std::string url = assets::CachePath::FileUrl(std::filesystem::absolute(path));
+    const std::string name = diy::OwnSongNameFor(path, url);
     auto request = engine::WebRequest::GetAudioClip(url);
     co_await request->Send();
     if (superseded()) co_return;
@@ -311,7 +309,7 @@ engine::Task SongListWnd::StartDiyRoutine(std::string path) {
     clip->SetName(name);
     engine::Ref<diy::BasicController> importer(Importer());
     if (!importer) {
-        core::GameLog::Error(std::string(diy::str::kDiyNoImporter) + name);
+        core::GameLog::Error(std::string(diy::str::kDiyNoImporter) + diy::SongForLog(name));
         DiyFailed(diy::str::kKeyDiyImportFailed);
         co_return;
     }
@@ -359,6 +357,18 @@ void SongListWnd::FadeClose(bool needClose, std::function<void()> fadeOverFunc) 
     SongWindowBase<SongListWnd>::FadeClose(needClose, std::move(fadeOverFunc));
     if (SongListWndMono* view = m_view.Get()) {
         if (HumanUnlockPanel* panel = view->UnlockPanel()) panel->GetGameObject().SetActive(false);
+    }
+}
+
+void SongListWnd::LeaveMenus(std::function<void()> then) {
+    if (!Exist() || Instance().WndObject() == nullptr) {
+        if (then) then();
+        return;
+    }
+    Instance().FadeClose(false, std::move(then));
+    if (ui::UIRoot* root = ui::UIRoot::Existing()) {
+        root->ResourceBar().Fade({});
+        root->MainMenu().Fade({});
     }
 }
 
@@ -733,15 +743,9 @@ SongVec SongListWnd::DailyFreeStep(SongVec songs) {
 
 SongVec SongListWnd::SetSongListData(SongVec songs) {
     // Locked songs never show results in the list: what one scored while it was the daily song
-    // is cleared once it is no longer (kept as the game always did).
+    // is cleared once it is no longer.
     auto clearLocked = [](data::SongData& song) {
-        if (song.IsUnLock() == 1) return;
-        song.SetHighScore(0);
-        song.SetStarNum(0);
-        song.SetHighPerfect(0);
-        song.SetHighCombo(0);
-        song.SetHighGood(0);
-        song.SetHighScore_Expert(0);
+        if (song.IsUnLock() != 1) song.ClearResults();
     };
     const SongPtr daily = GetDailyFreeSongData();
     if (!daily || daily->IsUnLock() == 1) {
@@ -762,10 +766,13 @@ SongVec SongListWnd::SetSongListData(SongVec songs) {
     const std::size_t at = std::min<std::size_t>(2, songs.size());
     songs.insert(songs.begin() + static_cast<std::ptrdiff_t>(at), placed);
     for (std::size_t i = 0; i < songs.size(); ++i) {
+        if (!songs[i]) continue;
         data::SongData& song = *songs[i];
         if (i == at) {
             song.SetisDailyFreeSong(true);
-            song.OrignSortID = song.SortId;
+            // Only the first placement of the day holds the song's own place: later placements
+            // (another tab, a refresh) see the number an earlier one gave it.
+            if (song.OrignSortID == 0) song.OrignSortID = song.SortId;
         } else {
             song.SetisDailyFreeSong(false);
             clearLocked(song);

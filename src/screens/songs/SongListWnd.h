@@ -144,6 +144,9 @@ public:
 
     // The window base's fade-out, then the character unlock panel is hidden.
     void FadeClose(bool needClose, std::function<void()> fadeOverFunc) override;
+    // Leaving the menus for a scene: with the list open it fades out (kept, not closed) with the
+    // resource bar and the main menu, and then runs `then`; otherwise `then` runs at once.
+    static void LeaveMenus(std::function<void()> then);
     void Close() override;
     void Hide() override;
     // The window-open event with the first-play parameter only.

@@ -13,7 +13,9 @@
 #include "engine/scene3d/Screen.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/Canvas.h"
+#include "src/app/InstallHooks.h"
 #include "src/app/LoadingWnd.h"
+#include "src/core/CoreHooks.h"
 #include "src/core/GameUtils.h"
 #include "src/core/MessageDispatcher.h"
 #include "src/core/Strings.h"
@@ -221,13 +223,20 @@ TEST_F(EnterGameTest, UnlocksALockedSongButNotTheDailyFreeOne) {
     EXPECT_EQ(free->IsUnLock(), 0);
 }
 
-TEST_F(EnterGameTest, WithoutASongNothingOpens) {
+TEST_F(EnterGameTest, WithoutASongOrATaskRunnerNothingOpens) {
     engine::LogCapture log;
     GameUtils::EnterGame("list", nullptr);
     EXPECT_TRUE(log.Contains(engine::LogChannel::Error, "EnterGame"));
     EXPECT_FALSE(app::LoadingWnd::Exist());
     world.Step(30);
     EXPECT_FALSE(GameState::PlaySong);
+
+    // Nothing would run the entry: no loading window is left standing, and the failure is told.
+    hooks::TaskRunner.Install([]() -> engine::Component* { return nullptr; });
+    GameUtils::EnterGame("list", Song(8004));
+    EXPECT_TRUE(log.Contains(engine::LogChannel::Error, "task runner"));
+    EXPECT_FALSE(app::LoadingWnd::Exist());
+    app::InstallHooks();
 }
 
 TEST_F(EnterGameTest, AfterAMomentThePreviewEndsAndTheSongListFadesBeforeTheLevel) {

@@ -283,7 +283,10 @@ TEST_F(StoredAnalysisTest, ADamagedStoredFileIsDeletedAndTheSongAnalysedAfresh) 
     Analyse(clip, StoringDriver());
     const std::string path = DIYSongData::StoredPath("stored");
     const auto good = *core::FileUtil::SafeReadAllBytes(path);
-    ASSERT_TRUE(DIYSongData::FromBytes(good));
+    const auto stored = DIYSongData::FromBytes(good);
+    ASSERT_TRUE(stored);
+    ASSERT_TRUE(stored->beatTracker && stored->segmenter && !stored->analyses.empty());
+    ASSERT_GE(stored->beatTracker->beatIndices().size(), 2u);
 
     struct Case {
         const char* what;
@@ -295,6 +298,21 @@ TEST_F(StoredAnalysisTest, ADamagedStoredFileIsDeletedAndTheSongAnalysedAfresh) 
     longer.push_back(0);
     // The song name's length, claimed far past the end of the file.
     huge[8] = huge[9] = huge[10] = 0xff;
+    // Whole records that describe no song of their length.
+    const auto tampered = [&good](const auto& change) {
+        auto song = DIYSongData::FromBytes(good);
+        change(*song);
+        return song->ToBytes();
+    };
+    const auto beats = [](const auto& change) {
+        return [change](DIYSongData& song) {
+            analysis::BeatTracker& tracker = *song.beatTracker;
+            auto state = tracker.SaveState();
+            auto indices = tracker.beatIndices();
+            change(state, indices, song.length);
+            tracker.LoadState(std::move(state), std::move(indices), tracker.beats().map());
+        };
+    };
     const Case cases[] = {
         {"empty", {}},
         {"cut in half", std::vector<std::uint8_t>(good.begin(), good.begin() + good.size() / 2)},
@@ -302,6 +320,24 @@ TEST_F(StoredAnalysisTest, ADamagedStoredFileIsDeletedAndTheSongAnalysedAfresh) 
         {"another version", version},
         {"trailing bytes", longer},
         {"a length past the end", huge},
+        {"beats out of order", tampered(beats([](auto&, std::vector<int>& i, int) { std::reverse(i.begin(), i.end()); }))},
+        {"a beat past the song", tampered(beats([](auto&, std::vector<int>& i, int length) { i.push_back(length + 5); }))},
+        {"a period outside its histogram", tampered(beats([](auto& st, std::vector<int>&, int) { st.period = 100000; }))},
+        {"a change before the song", tampered([](DIYSongData& song) {
+             auto indices = song.segmenter->changeIndices();
+             indices.insert(indices.begin(), -1);
+             song.segmenter->LoadState(song.segmenter->SaveState(), std::move(indices), song.segmenter->changes().map());
+         })},
+        {"a band shorter than the song", tampered([](DIYSongData& song) {
+             const auto& band = *song.analyses.front();
+             auto shorter = std::make_shared<std::vector<float>>(band.magnitude());
+             shorter->pop_back();
+             song.analyses.front() = std::make_shared<analysis::AnalysisData>(
+                 band.name, shorter, std::make_shared<std::vector<float>>(band.flux()),
+                 std::make_shared<std::vector<float>>(band.magnitudeSmooth()),
+                 std::make_shared<std::vector<float>>(band.magnitudeAvg()),
+                 std::make_shared<std::map<int, analysis::Onset>>(band.onsets().map()));
+         })},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -80,5 +80,16 @@ TEST_F(DIYStartItemTest, OnlyAReportedRewardStarts) {
     EXPECT_EQ(Face(), "play");
 }
 
+TEST_F(DIYStartItemTest, ARewardAfterTheEntryIsGoneDoesNothing) {
+    data::GameState::SetIsVIP(false);
+    data::GameState::SetDIYADIsAlreadyPlay(0);
+    world.Step();
+    item->OnAdClick();
+    engine::Destroy(&item->GetGameObject());
+    world.Step();
+    services::AdsManager::Instance().RewardAdDidClose(true);
+    EXPECT_EQ(data::GameState::DIYADIsAlreadyPlay(), 0);
+}
+
 }  // namespace
 }  // namespace diy

@@ -6,6 +6,9 @@
 
 #include <string>
 
+#include "src/diy/DiySongPrefsRecord.h"
+#include "tests/src/core/TestWorld.h"
+
 namespace diy {
 namespace {
 
@@ -35,6 +38,32 @@ TEST(DiyFileNameTest, HostileAndOverlongNamesBecomeOneSafeElement) {
     EXPECT_NE(a, b);
     EXPECT_EQ(a.find_first_of("/\\:*?\"<>|"), std::string::npos);
     EXPECT_EQ(SongNameOfFile("???.mp3"), a);
+}
+
+TEST(DiyFileNameTest, AFileOfASavedNameFromAnotherFolderGetsANameOfItsOwn) {
+    core::testing::TestWorld world;
+    const auto save = [](const std::string& name, const std::string& url) {
+        DiySongPrefsRecord record;
+        record.songName = record.noteName = name;
+        record.songId = DiySongPrefsRecord::GetDIYSongId(name);
+        record.audioPath = url;
+        record.WriteToPresis();
+    };
+    const std::string a = "file:///music/AlbumA/Intro.mp3";
+    const std::string b = "file:///music/AlbumB/Intro.mp3";
+    EXPECT_EQ(OwnSongNameFor("/music/AlbumA/Intro.mp3", a), "Intro") << "nothing saved yet";
+    save("Intro", a);
+    EXPECT_EQ(OwnSongNameFor("/music/AlbumA/Intro.mp3", a), "Intro") << "the same file again";
+    const std::string second = OwnSongNameFor("/music/AlbumB/Intro.mp3", b);
+    EXPECT_NE(second, "Intro");
+    EXPECT_EQ(second.rfind("Intro-", 0), 0u);
+    save(second, b);
+    EXPECT_EQ(OwnSongNameFor("/music/AlbumB/Intro.mp3", b), second) << "stable for its address";
+    EXPECT_EQ(DiySongPrefsRecord::GetFromPresis("Intro").audioPath, a) << "the first song is left alone";
+    // A long name stays within the bound with its suffix.
+    const std::string longName(kMaxSongNameBytes, 'x');
+    save(longName, a);
+    EXPECT_LE(OwnSongNameFor("/m/" + longName + ".mp3", b).size(), kMaxSongNameBytes);
 }
 
 }  // namespace

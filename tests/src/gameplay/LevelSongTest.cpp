@@ -56,9 +56,10 @@ protected:
         world->WriteResource("Audio/Music/song_level.wav", ToneWav(12.0));
         song->File = "song_level";
         engine::AudioMixer::Instance().SetOutputMode(engine::AudioOutputMode::Headless);
-        // The device plays on through a stall: `stall` more seconds than the frame is given.
+        // The device plays on through a stall: `stall` more seconds than the frame is given. A
+        // stopped device takes no audio at all.
         audio = world->Engine().AddSystem(engine::FrameSlot::Time, "audio", [this] {
-            engine::AudioMixer::Instance().Advance(engine::Time::UnscaledDeltaTime() + stall);
+            if (!stopped) engine::AudioMixer::Instance().Advance(engine::Time::UnscaledDeltaTime() + stall);
             stall = 0.0;
         });
     }
@@ -87,6 +88,7 @@ protected:
 
     int audio = 0;
     double stall = 0.0;
+    bool stopped = false;
 };
 
 TEST_F(LevelSongTest, TheSongPlaysAndKeepsToTheClockFromEachWayIn) {
@@ -187,6 +189,30 @@ TEST_F(LevelSongTest, AfterAStallTheClockRejoinsTheSongAndLaterRowsAreJudgedOnTh
         }
         EXPECT_GE(checked, 8);
     }
+}
+
+TEST_F(LevelSongTest, ASongThatStopsMovingWhilePlayingHoldsTheClockOnlyBriefly) {
+    Build(Rows());
+    Start();
+    world->Step(120);
+    ASSERT_TRUE(SongPlays());
+    stopped = true;
+    const double before = gamer->PassedTime;
+    world->Step(30);  // half a second: the clock waits for its music
+    EXPECT_LT(gamer->PassedTime - before, 0.1);
+    EXPECT_TRUE(SongPlays());
+    const double held = gamer->PassedTime;
+    world->Step(60);  // the song still has not moved: the frame clock takes over
+    EXPECT_GT(gamer->PassedTime - held, 0.8);
+    // The device takes audio again: the clock waits for the song to catch up, never going back.
+    stopped = false;
+    double last = gamer->PassedTime;
+    for (int i = 0; i < 120; ++i) {
+        world->Step(1);
+        ASSERT_GE(gamer->PassedTime, last) << i;
+        last = gamer->PassedTime;
+    }
+    EXPECT_LT(std::abs(Gap()), 0.05);
 }
 
 // The longest shipped table, played twice: every row is judged on the first frame whose clock has

@@ -202,6 +202,20 @@ TEST_F(DownloadManagerTest, CatalogueUpdatesDownloadWhatTheyList) {
     ASSERT_TRUE(StepUntil([&] { return none->Finished(); }));
     EXPECT_TRUE(none->collectedKeys.empty()) << "the catalogue in use is the server's";
     EXPECT_EQ(server.RequestCount("/catalog/a.bundle"), 0);
+    EXPECT_FALSE(some->Failed());
+
+    // An update whose keys cannot be sized (a label names an address the catalogue lacks) is a
+    // failure, not "nothing to fetch".
+    nlohmann::json catalog = nlohmann::json::parse(assets_test::ReadFile(Remote() / "catalog.json"));
+    catalog["version"] = 2;
+    catalog["labels"] = {{"group", {"a", "gone"}}};
+    WriteFile(Remote() / "catalog.json", catalog.dump());
+    engine::LogCapture log;
+    auto* unsized = engine::GameObject::Create("unsized")->AddComponent<RemoteAssetDownloader>();
+    ASSERT_TRUE(StepUntil([&] { return unsized->Finished(); }));
+    EXPECT_FALSE(unsized->collectedKeys.empty());
+    EXPECT_TRUE(unsized->Failed());
+    EXPECT_TRUE(log.Contains(engine::LogChannel::Error, "size unknown"));
 }
 
 }  // namespace

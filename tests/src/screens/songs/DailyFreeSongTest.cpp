@@ -107,12 +107,18 @@ TEST_F(DailyFreeSongTest, ThePlacementPutsTheLockedDailySongThirdOrLast) {
             ids.push_back(placed[i]->SongId);
             EXPECT_EQ(placed[i]->SortId, static_cast<int>(i) + 1);
             EXPECT_EQ(placed[i]->isDailyFreeSong(), placed[i]->SongId == 13);
-            // Locked songs other than the daily one lose their results (the game's old rule).
+            // Locked songs other than the daily one lose their results.
             EXPECT_EQ(placed[i]->HighScore(), placed[i]->SongId == 13 || placed[i]->SongId == 15 ? 7 : 0);
         }
         EXPECT_EQ(ids, c.out);
         EXPECT_EQ(songs.Song(13)->OrignSortID, 113) << "the daily song's place is kept to give back";
     }
+    // Another placement the same day (a second tab, a refresh), here over a list with a gap,
+    // keeps the place from before the first.
+    const auto again = SongListWnd::Instance().SetSongListData({nullptr, songs.Song(11), songs.Song(13)});
+    ASSERT_EQ(again.size(), 3u);
+    EXPECT_EQ(again[2], songs.Song(13));
+    EXPECT_EQ(songs.Song(13)->OrignSortID, 113);
 }
 
 TEST_F(DailyFreeSongTest, TodaysSongUnlockedShowsAsAnOrdinarySong) {

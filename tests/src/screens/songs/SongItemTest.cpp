@@ -112,6 +112,11 @@ TEST_F(SongItemTest, TheDifficultyMarkColoursAndShowsOneCoverBackground) {
     // A placeholder leaves the card as it was.
     card->SetData(songs.Song(6));
     EXPECT_EQ(card->CornerMarkKey(), std::string(str::kKeyCornerExpert));
+    // A difficulty outside the four keeps nothing of the song bound before.
+    songs.Song(1)->Hard = 7;
+    card->SetData(songs.Song(1));
+    EXPECT_EQ(card->CornerMarkKey(), "");
+    EXPECT_EQ(card->cornerMark->GetColor(), engine::Color::White());
 }
 
 TEST(SongItemDiamonds, AreSpentOnceAndOnlyForAWellFormedPrice) {
@@ -149,6 +154,15 @@ TEST(SongItemDiamonds, AreSpentOnceAndOnlyForAWellFormedPrice) {
         EXPECT_EQ(world.Account().Gem(), 100) << price;
         EXPECT_FALSE(SongItem::EntryPending()) << price;
     }
+    // Before the account is made even a price of 0 unlocks nothing.
+    testing::SongsWorld world(kSongs);
+    SongItem* card = MakeCard();
+    world.Song(5)->UnlockNum = "0";
+    card->SetData(world.Song(5));
+    GameState::mAccount.reset();
+    card->OnClickDiamond();
+    EXPECT_FALSE(SongItem::EntryPending());
+    EXPECT_EQ(world.Song(5)->IsUnLock(), 0);
 }
 
 TEST_F(SongItemTest, WhileAnEntryIsPendingNoCardClickActs) {

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebRequests.h"
 #include "src/data/SongData.h"
@@ -167,6 +168,7 @@ TEST_F(StartDiyTest, EachFailureTellsThePlayerAndEntersNothing) {
     std::size_t runs = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        engine::LogCapture log;
         app::GameHelper::ShowLoading(true);
         SongListWnd::Instance().StartDIY(c.path);
         ASSERT_TRUE(Run(++runs));
@@ -177,6 +179,12 @@ TEST_F(StartDiyTest, EachFailureTellsThePlayerAndEntersNothing) {
         world.Step();
         EXPECT_FALSE(app::LoadingWnd::Exist());
         EXPECT_FALSE(data::GameState::PlaySong);
+        // The import's warnings and errors name the song by its id, never by the player's file.
+        const std::string file = fs::path(c.path).stem().string();
+        for (const auto& line : log.Lines()) {
+            if (line.channel == engine::LogChannel::Plain || line.text.find("[diy]") == std::string::npos) continue;
+            EXPECT_EQ(line.text.find(file), std::string::npos) << line.text;
+        }
     }
 }
 
