@@ -154,7 +154,7 @@ TEST_P(ShippedSprites, TablesWindowsAndDigitsFindTheirSprites) {
         }
     }
     std::vector<std::string> heads{"head_default"};
-    for (const auto& row : Rows("Actors")) heads.push_back("head_" + row.at("Id"));
+    for (const auto& row : Rows("Actors")) heads.push_back(row.at("IconImage"));
     for (const std::string& head : heads) {
         image->SetSprite(nullptr);
         sprites->SetResourceBarHeadImage(head, *image);

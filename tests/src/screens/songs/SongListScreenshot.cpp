@@ -24,6 +24,7 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/UI.h"
 #include "src/data/GameState.h"
+#include "src/data/LanguageManager.h"
 #include "src/data/PlayerResources.h"
 #include "src/data/SongManager.h"
 #include "src/screens/songs/SongListWnd.h"
@@ -67,6 +68,7 @@ TEST(SongListScreenshotTest, TheSongListFilledOverTheInterfaceRoot) {
         data::GameState::mAccount = std::make_shared<data::PlayerResources>();
         data::GameState::mAccount->SetGem(120);
         data::SongManager::Instance().Reload("SongsOrder");
+        data::LanguageManager::Instance().Initialize(data::LanguageManager::Instance().TableName(), "English");
         UIRoot* root = shot.MakeRoot();
         ASSERT_NE(root, nullptr);
         root->ResourceBar().Show();
