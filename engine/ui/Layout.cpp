@@ -222,6 +222,13 @@ void LayoutGroup::SetChildAlongAxisWithScale(RectTransform& child, int axis, flo
 void HorizontalOrVerticalLayoutGroup::DeclareFields(FieldList<HorizontalOrVerticalLayoutGroup>& f) {
     f.Add("spacing", &HorizontalOrVerticalLayoutGroup::spacing_);
     f.Add("reverseArrangement", &HorizontalOrVerticalLayoutGroup::reverse_);
+    using G = HorizontalOrVerticalLayoutGroup;
+    f.AddProperty("childControlWidth", &G::ChildControlWidth, &G::SetChildControlWidth);
+    f.AddProperty("childControlHeight", &G::ChildControlHeight, &G::SetChildControlHeight);
+    f.AddProperty("childForceExpandWidth", &G::ChildForceExpandWidth, &G::SetChildForceExpandWidth);
+    f.AddProperty("childForceExpandHeight", &G::ChildForceExpandHeight, &G::SetChildForceExpandHeight);
+    f.AddProperty("childScaleWidth", &G::ChildScaleWidth, &G::SetChildScaleWidth);
+    f.AddProperty("childScaleHeight", &G::ChildScaleHeight, &G::SetChildScaleHeight);
 }
 
 #define HV_SETTER(Name, expr, Type) \

@@ -1,5 +1,7 @@
 #include "src/data/SpriteManager.h"
 
+#include <utility>
+
 #include "engine/content/Resources.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -44,6 +46,10 @@ engine::Task SpriteManager::LoadField(std::string path, std::shared_ptr<engine::
         m_defaultCoverSprite = atlas->GetSprite(std::string(str::kDefaultCoverName));
     }
     this->*field = std::move(atlas);
+    if (field == &SpriteManager::m_resourceBarHeadAtlas) {
+        PendingHead pending = std::exchange(pendingHead_, {});
+        if (engine::ui::Image* image = pending.image.Get()) SetResourceBarHeadImage(pending.name, *image);
+    }
 }
 
 engine::Task SpriteManager::LoadAtlas(std::string key, std::string path) {
@@ -76,7 +82,11 @@ void SpriteManager::SetCoverImage(std::string_view coverName, engine::ui::Image&
 }
 
 void SpriteManager::SetResourceBarHeadImage(std::string_view name, engine::ui::Image& image) const {
-    if (m_resourceBarHeadAtlas && m_resourceBarHeadAtlas->HasSprite(std::string(name))) {
+    if (!m_resourceBarHeadAtlas) {
+        pendingHead_ = {std::string(name), &image};
+        return;
+    }
+    if (m_resourceBarHeadAtlas->HasSprite(std::string(name))) {
         image.SetSprite(m_resourceBarHeadAtlas->GetSprite(std::string(name)));
     } else {
         image.SetSprite(nullptr);

@@ -53,6 +53,8 @@ public:
     std::shared_ptr<engine::Sprite> GetSprite(std::string_view key, std::string_view name) const;
     // Shows a song's cover; a cover name that is not a number leaves the image as it was.
     void SetCoverImage(std::string_view coverName, engine::ui::Image& image) const;
+    // Shows the head of that name; asked before the head atlas has arrived, the image keeps its
+    // sprite and takes the head when the atlas comes (the last such request wins).
     void SetResourceBarHeadImage(std::string_view name, engine::ui::Image& image) const;
     // The gray material (the shipped one on the interface grey shader unless set), and the red
     // part of the colour taken out.
@@ -73,6 +75,11 @@ private:
     // Transparent: a look-up by view (every combo digit of a level) builds no key.
     std::map<std::string, std::shared_ptr<engine::SpriteAtlas>, std::less<>> atlases_;
     std::vector<std::shared_ptr<SpriteGroup>> spriteGroups_;
+    struct PendingHead {
+        std::string name;
+        engine::Ref<engine::ui::Image> image;
+    };
+    mutable PendingHead pendingHead_;
 };
 
 }  // namespace data

@@ -446,6 +446,12 @@ std::vector<SpriteDef> Common(const Inputs& in) {
         RoundRect(cr, 2, 2, 124, 60, 30);
         Fill(cr, kWhite);
     }, 30));
+    // A pill's outline round a dark middle, for a label tinted the same colour as its frame.
+    s.push_back(Def("badge_frame", 128, 64, [&in](cairo_t* cr) {
+        RoundRect(cr, 3, 3, 122, 58, 29);
+        Fill(cr, Darker(P(in, "Ink"), 0.3));
+        Stroke(cr, kWhite, 5);
+    }, 30));
     for (const auto& [name, key] : {std::pair{"badge_easy", "EasyColor"}, {"badge_hard", "HardColor"},
                                     {"badge_expert", "ExpertColor"}, {"badge_challenge", "ChallengeColor"}}) {
         const Rgba c = P(in, key);
@@ -496,6 +502,18 @@ std::vector<SpriteDef> Common(const Inputs& in) {
         Fill(cr, kWhite);
         cairo_arc(cr, 48, 48, 12, 0, 6.2832);
         Fill(cr, {0.24, 0.1, 0.47, 1});
+    }));
+    // The shop: a bag with two handles.
+    s.push_back(Def("icon_shop", 96, 96, [&in](cairo_t* cr) {
+        RoundRect(cr, 14, 34, 68, 54, 10);
+        VerticalGradient(cr, 34, 88, Lighter(P(in, "Orange"), 0.2), Darker(P(in, "Orange"), 0.2));
+        Stroke(cr, kWhite, 4);
+        cairo_new_path(cr);
+        for (double x : {36.0, 60.0}) {
+            cairo_arc(cr, x, 34, 10, M_PI, 2 * M_PI);
+            Stroke(cr, kWhite, 5);
+            cairo_new_path(cr);
+        }
     }));
     s.push_back(Def("icon_search", 96, 96, [](cairo_t* cr) {
         cairo_arc(cr, 40, 40, 24, 0, 6.2832);
@@ -572,7 +590,8 @@ std::vector<AtlasDef> Atlases(const Inputs& in) {
     }
     AtlasDef heads{"Icons/ResourceBarHeads", {}, false};
     for (const auto& row : in.Table("Actors")) {
-        heads.sprites.push_back(Head("head_" + row.at("Id"), Hue(HashUnit(row.at("Id"))), false));
+        // Named by the actor's icon, the name the resource bar asks the head atlas for.
+        heads.sprites.push_back(Head(row.at("IconImage"), Hue(HashUnit(row.at("Id"))), false));
     }
     heads.sprites.push_back(Head("head_default", {0.5, 0.45, 0.65, 1}, true));
     out.push_back(std::move(heads));

@@ -253,7 +253,7 @@ void SongItem::SetData(std::shared_ptr<data::TableRecord> row) {
     }
     if (engine::ui::Text* t = songNameTxt.Get()) t->SetText(song.Name);
     if (engine::ui::Text* t = authorTxt.Get()) t->SetText(song.Author);
-    if (engine::ui::Text* t = m_starTxt.Get()) t->SetText(std::string(str::kStarText));
+    if (engine::ui::Text* t = m_starTxt.Get()) t->SetText(engine::Format(str::kStarText, song.StarNum()));
     Show(m_expertPanelGo, false);
     RefreshStars();
     RefreshCornerMark();

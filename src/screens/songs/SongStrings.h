@@ -31,7 +31,8 @@ inline constexpr std::string_view kNativePlacementSongList = "songlist_tab";
 inline constexpr std::string_view kLogTabNativeAd = "[songs] tab native advert, restoring: ";
 
 // ---- Song cards ----
-inline constexpr std::string_view kStarText = "x";
+// The star badge: the stars earned on the song.
+inline constexpr std::string_view kStarText = "x{0}";
 inline constexpr std::string_view kCountdownPad = "0";
 inline constexpr std::string_view kCountdownSeparator = ":";
 inline constexpr std::string_view kEmptyLabel = "";

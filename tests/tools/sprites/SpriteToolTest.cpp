@@ -122,9 +122,17 @@ TEST_P(ShippedSprites, TablesWindowsAndDigitsFindTheirSprites) {
         }
         return sprites->m_coverSpriteAtlas && sprites->m_challengeSpriteAtlas && sprites->m_resourceBarHeadAtlas;
     };
+    // A head asked for before its atlas has arrived is shown when the atlas comes.
+    ASSERT_EQ(sprites->m_resourceBarHeadAtlas, nullptr);
+    auto* early = engine::GameObject::Create("Head")->AddComponent<engine::ui::Image>();
+    const std::string firstHead = Rows("Actors").front().at("IconImage");
+    sprites->SetResourceBarHeadImage(firstHead, *early);
+    EXPECT_EQ(early->GetSprite(), nullptr);
     int frames = 0;
     for (; frames < 10 && !loaded(); ++frames) engine_->Step(1.0f / 60.0f);
     ASSERT_TRUE(loaded()) << "the atlases arrive within " << frames << " frames";
+    ASSERT_NE(early->GetSprite(), nullptr);
+    EXPECT_EQ(early->GetSprite()->Name(), firstHead);
     ASSERT_NE(sprites->m_defaultCoverSprite, nullptr);
     EXPECT_EQ(sprites->m_defaultCoverSprite->Name(), data::str::kDefaultCoverName);
 
@@ -154,7 +162,7 @@ TEST_P(ShippedSprites, TablesWindowsAndDigitsFindTheirSprites) {
         }
     }
     std::vector<std::string> heads{"head_default"};
-    for (const auto& row : Rows("Actors")) heads.push_back("head_" + row.at("Id"));
+    for (const auto& row : Rows("Actors")) heads.push_back(row.at("IconImage"));
     for (const std::string& head : heads) {
         image->SetSprite(nullptr);
         sprites->SetResourceBarHeadImage(head, *image);

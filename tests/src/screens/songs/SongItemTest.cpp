@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Ads.h"
 #include "engine/platform/Platform.h"
@@ -19,6 +21,7 @@
 #include "src/core/MessageDispatcher.h"
 #include "src/core/Strings.h"
 #include "src/data/GameState.h"
+#include "src/data/LanguageManager.h"
 #include "src/screens/songs/SongItem.h"
 #include "src/screens/songs/SongListWnd.h"
 #include "src/screens/songs/SongStrings.h"
@@ -273,6 +276,39 @@ TEST(SongItemMidnight, OneRefreshPerDayEndAndTheSongsPlaceGivenBack) {
         EXPECT_EQ(daily->SortId, original);
         EXPECT_EQ(daily->OrignSortID, 0);
         core::MessageDispatcher::RemoveListener(core::EventNames::RefreshSongList, counter, true);
+    }
+}
+
+// The world rectangle of a laid-out rect as (left, bottom, right, top).
+std::array<float, 4> WorldRect(const engine::Transform& t) {
+    engine::Vector3 corners[4];
+    static_cast<const engine::ui::RectTransform&>(t).GetWorldCorners(corners);
+    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+bool Overlap(const std::array<float, 4>& a, const std::array<float, 4>& b) {
+    return a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+}
+
+TEST_F(SongItemTest, BothCardVariantsReadTheirLabelsAndShowTheirStarsClearOfTheButtons) {
+    data::LanguageManager::Instance().Initialize(data::LanguageManager::Instance().TableName(), "English");
+    for (const char* path : {"Prefabs/UI/Items/SongItem", "Prefabs/UI/Items/SongItemResult"}) {
+        SCOPED_TRACE(path);
+        SongItem* card = MakeCard(path);
+        ASSERT_NE(card, nullptr);
+        songs.Song(1)->SetStarNum(2);
+        card->SetData(songs.Song(1));
+        songs.world.Step();
+        EXPECT_EQ(card->m_starTxt->GetText(), "x2");
+        EXPECT_EQ(card->cornerMarkTxt->GetText(), "Easy");
+        const std::array<float, 4> badge = WorldRect(card->m_starTxt->GetTransform());
+        EXPECT_FALSE(Overlap(badge, WorldRect(card->m_starGo->GetTransform())));
+        for (const auto& star : card->m_songCardStarPanel->m_starEnableArr) {
+            const std::array<float, 4> slot = WorldRect(*star->GetTransform().Parent());
+            EXPECT_FALSE(Overlap(slot, badge));
+            for (const engine::Ref<engine::ui::Button>* button : {&card->m_playBtn, &card->m_adBtn, &card->m_diamondBtn}) {
+                EXPECT_FALSE(Overlap(slot, WorldRect((*button)->GetTransform())));
+            }
+        }
     }
 }
 

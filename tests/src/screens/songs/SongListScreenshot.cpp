@@ -25,11 +25,13 @@
 #include "engine/scene3d/Screen.h"
 #include "engine/store/Paths.h"
 #include "engine/store/Prefs.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
 #include "engine/content/SceneManager.h"
 #include "src/core/CommonUtils.h"
 #include "src/core/Strings.h"
 #include "src/data/GameState.h"
+#include "src/data/LanguageManager.h"
 #include "src/data/SavedValues.h"
 #include "src/gameplay/skins/PlayerManager.h"
 #include "src/data/PlayerResources.h"
@@ -76,6 +78,7 @@ TEST(SongListScreenshotTest, TheSongListFilledOverTheInterfaceRoot) {
         data::GameState::mAccount = std::make_shared<data::PlayerResources>();
         data::GameState::mAccount->SetGem(120);
         data::SongManager::Instance().Reload("SongsOrder");
+        data::LanguageManager::Instance().Initialize(data::LanguageManager::Instance().TableName(), "English");
         UIRoot* root = shot.MakeRoot();
         ASSERT_NE(root, nullptr);
         root->ResourceBar().Show();
@@ -86,6 +89,16 @@ TEST(SongListScreenshotTest, TheSongListFilledOverTheInterfaceRoot) {
         ASSERT_TRUE(screens::SongListWnd::Exist());
         ASSERT_NE(screens::SongListWnd::Instance().SongList(), nullptr);
         EXPECT_EQ(screens::SongListWnd::Instance().SongList()->Data()->Count(), 5);
+
+        // The resource bar over the window's top panel leaves the header's title clear.
+        engine::Transform* title = screens::SongListWnd::Instance().WndObject()->GetTransform().Find("TopPanel/HeaderTop/Title");
+        engine::Transform* bar = root->ResourceBar().SelfObject()->GetTransform().Find("Bg");
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(bar, nullptr);
+        engine::Vector3 t[4], b[4];
+        static_cast<engine::ui::RectTransform*>(title)->GetWorldCorners(t);
+        static_cast<engine::ui::RectTransform*>(bar)->GetWorldCorners(b);
+        EXPECT_LE(t[2].y, b[0].y) << "the title's top reaches into the resource bar";
 
         const fs::path path = fs::path(GAME_BINARY_DIR) / "screenshots/song-list.png";
         fs::create_directories(path.parent_path());
