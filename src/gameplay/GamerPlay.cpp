@@ -313,6 +313,24 @@ void Gamer::StartSong(double startTime, double lead) {
     songLead = lead;
 }
 
+void Gamer::RequestSong(std::uint64_t ticket, double startTime, double lead) {
+    if (!currentSong || currentSong->SongId < 1) {
+        StartSong(startTime, lead);
+        return;
+    }
+    // The clip may be ready at once (inside this call) or frames later, after a download: what
+    // counts is that this start is still the current one, not whether its task is still running.
+    // Until it comes the loader keeps working for the level (AwaitsSong); a clip that did not
+    // come starts nothing.
+    songTicket = ticket;
+    engine::Ref<Gamer> self(this);
+    assets::AudioAssetLoader::Instance().Preload({currentSong->File}, [self, ticket, startTime, lead](int index) {
+        if (!self || self->startTicket != ticket) return;
+        self->songTicket = 0;
+        if (index >= 0) self->StartSong(startTime, lead);
+    });
+}
+
 engine::Task Gamer::GamerStartRoutine(double startTime) {
     const std::uint64_t ticket = ++startTicket;
     levelClip.reset();
@@ -321,16 +339,7 @@ engine::Task Gamer::GamerStartRoutine(double startTime) {
     const double lead = startTime == 0.0 ? static_cast<double>(musicDelay) : 0.0;
     songLead = lead;
     if (musicDelay <= 0.0f) {
-        if (currentSong && currentSong->SongId >= 1) {
-            engine::Ref<Gamer> self(this);
-            // The clip may be ready at once (inside this call) or frames later: what counts is
-            // that this start is still the current one, not whether its task is still running.
-            assets::AudioAssetLoader::Instance().Preload({currentSong->File}, [self, ticket, startTime, lead](auto&&...) {
-                if (self && self->startTicket == ticket) self->StartSong(startTime, lead);
-            });
-        } else {
-            StartSong(startTime, lead);
-        }
+        RequestSong(ticket, startTime, lead);
         if (startTime == 0.0) co_await engine::WaitForSeconds(-musicDelay);
         if (startTicket != ticket) co_return;
         StartClock();
@@ -338,7 +347,8 @@ engine::Task Gamer::GamerStartRoutine(double startTime) {
         StartClock();
         if (startTime == 0.0) co_await engine::WaitForSeconds(musicDelay);
         if (startTicket != ticket) co_return;
-        StartSong(startTime, lead);
+        // Through the loader as well: a song that is not there yet starts when it comes.
+        RequestSong(ticket, startTime, lead);
     }
 }
 
