@@ -218,6 +218,8 @@ private:
     engine::Task GamerHitUpRoutine();
     engine::Task GamerRotateRoutine(float time, float turn);
     void StartSong(double startTime, double lead);
+    // The most vertices of any ring mesh of the level as built.
+    std::size_t LargestRingVertices() const;
     // Starts the song of the start `ticket` once the audio loader has its clip (an own song at once).
     void RequestSong(std::uint64_t ticket, double startTime, double lead);
     void StartClock();

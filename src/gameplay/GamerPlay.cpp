@@ -255,12 +255,26 @@ void Gamer::OnStartGameMessage(core::Message&) {
     services::AnalyticHelper::FireEvent(services::AnalyticEvent::vk_start_play, &params, true, false);
 }
 
+std::size_t Gamer::LargestRingVertices() const {
+    std::size_t largest = 0;
+    for (const std::unique_ptr<RingPoint>& point : points) {
+        for (const auto& entry : point->ringDic) {
+            const rings::RingObstacle* ring = entry.second.Get();
+            if (ring == nullptr || !ring->meshFilter || !ring->meshFilter->GetSharedMesh()) continue;
+            largest = std::max(largest, static_cast<std::size_t>(ring->meshFilter->GetSharedMesh()->VertexCount()));
+        }
+    }
+    return largest;
+}
+
 void Gamer::StartGame() {
     if (screens::IngameWnd::Exist()) {
         screens::IngameWnd::Instance().Show();
         screens::IngameWnd::Instance().PlayShieldBtnAnim();
     }
     if (MainCamera) rings::MeshCutter::Instance().SetParent(&MainCamera->GetTransform());
+    // The cut pieces are sized for the level's largest ring now, so that no cut allocates in play.
+    rings::MeshCutter::Instance().Reserve(LargestRingVertices());
     if (auto* manager = skins::PlayerManager::Instance()) manager->isPlayGame = true;
     if (player) player->ChangeOriColor();
     DataReset();
