@@ -48,6 +48,20 @@ std::vector<Scene*> Scene::Loaded() {
     return out;
 }
 
+Scene* Scene::FindByHandle(int handle) {
+    if (!EngineAccess::HasEngine()) return nullptr;
+    for (auto& scene : EngineAccess::S().scenes) {
+        if (scene->handle_ == handle) return scene.get();
+    }
+    return nullptr;
+}
+
+int Scene::RecordCount() {
+    if (!EngineAccess::HasEngine()) return 0;
+    const auto& s = EngineAccess::S();
+    return static_cast<int>(s.scenes.size() + s.hiddenScenes.size()) + (s.survivors ? 1 : 0);
+}
+
 Scene* Scene::DontDestroyOnLoadScene() {
     return EngineAccess::HasEngine() ? EngineAccess::S().survivors.get() : nullptr;
 }
@@ -62,12 +76,10 @@ void Scene::Unload(Scene* scene) {
         for (GameObject* go : roots) EngineAccess::DestroyObjectNow(*go);
     }
     scene->loaded_ = false;
+    const bool wasActive = s.active == scene;
     auto it = std::find_if(s.scenes.begin(), s.scenes.end(), [&](const auto& p) { return p.get() == scene; });
-    if (it != s.scenes.end()) {
-        s.unloadedScenes.push_back(std::move(*it));
-        s.scenes.erase(it);
-    }
-    if (s.active == scene) {
+    if (it != s.scenes.end()) s.scenes.erase(it);
+    if (wasActive) {
         s.active = s.scenes.empty() ? Create("Untitled") : s.scenes.back().get();
     }
 }
