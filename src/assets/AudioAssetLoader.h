@@ -33,7 +33,7 @@ public:
     void Preload(const std::vector<std::string>& resList, PreloadCallback onLoad, std::function<void(float)> onProgress);
     void UnloadAll() override;
 
-    // Grows each time Preload stores a clip from a package: a miss noted before may be found now.
+    // Grows each time Preload stores a clip from a package: a miss noted earlier may be found then.
     std::uint64_t ClipsArrived() const { return clipsArrived_; }
 
     // Preloads the clip unless the second group lists it.

@@ -273,7 +273,7 @@ void Gamer::StartGame() {
         screens::IngameWnd::Instance().PlayShieldBtnAnim();
     }
     if (MainCamera) rings::MeshCutter::Instance().SetParent(&MainCamera->GetTransform());
-    // The cut pieces are sized for the level's largest ring now, so that no cut allocates in play.
+    // The cut pieces are sized for the level's largest ring at its start, so that no cut allocates in play.
     rings::MeshCutter::Instance().Reserve(LargestRingVertices());
     if (auto* manager = skins::PlayerManager::Instance()) manager->isPlayGame = true;
     if (player) player->ChangeOriColor();
