@@ -79,6 +79,11 @@ SceneSettings ReadSettings(const json& document, const std::string& file) {
     return settings;
 }
 
+// Settings of scenes no longer loaded go with them.
+void PruneSettings(content_detail::State& state) {
+    std::erase_if(state.settings, [](const auto& entry) { return Scene::FindByHandle(entry.first) == nullptr; });
+}
+
 // Builds the parsed scene inactive, swaps scenes for a single load, then activates it.
 Scene* BuildAndActivate(content_detail::State& state, const std::string& name, LoadSceneMode mode,
                         const json& document) {
@@ -90,13 +95,14 @@ Scene* BuildAndActivate(content_detail::State& state, const std::string& name, L
         content_detail::BuildObjects(objects != document.end() ? *objects : kNoObjects, state.HiddenScene(), file);
     std::vector<Ref<GameObject>> roots(built.begin(), built.end());
     Scene* scene = Scene::Create(name);
-    state.settings[scene] = std::move(settings);
+    state.settings[scene->Handle()] = std::move(settings);
     if (mode == LoadSceneMode::Single) {
         // The new scene takes over first, so unloading the old ones never leaves no scene behind.
         Scene::SetActive(scene);
         for (Scene* old : Scene::Loaded()) {
             if (old != scene) Scene::Unload(old);
         }
+        PruneSettings(state);
     }
     for (auto& root : roots) {
         if (GameObject* go = root.Get()) Scene::MoveObject(go, scene);
@@ -122,7 +128,7 @@ std::shared_ptr<AsyncOperation> QueueUnload(Scene* scene, const std::string& nam
     entry->unload = true;
     entry->unloadOp = op;
     entry->name = name;
-    entry->scene = scene;
+    entry->sceneHandle = scene != nullptr ? scene->Handle() : -1;
     state->sceneOps.push_back(std::move(entry));
     return op;
 }
@@ -136,6 +142,13 @@ bool IsLoadedScene(const Scene* scene) {
 }
 
 }  // namespace
+
+Scene* SceneLoadOperation::GetScene() const { return sceneHandle_ < 0 ? nullptr : Scene::FindByHandle(sceneHandle_); }
+
+void SceneLoadOperation::Complete(Scene* scene) {
+    sceneHandle_ = scene != nullptr ? scene->Handle() : -1;
+    Succeed();
+}
 
 Scene* SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     content_detail::State* state = StateOrLog("cannot load scene", name);
@@ -176,12 +189,14 @@ void content_detail::PollScenes(State& state) {
         SceneOp& op = *state.sceneOps[i];
         if (op.unload) {
             if (op.unloadOp->IsDone()) continue;
-            if (!IsLoadedScene(op.scene)) {
+            Scene* scene = op.sceneHandle < 0 ? nullptr : Scene::FindByHandle(op.sceneHandle);
+            if (scene == nullptr) {
                 Log::Error("[content] cannot unload scene: " + op.name + " (not loaded)");
                 op.unloadOp->Fail("scene not loaded: " + op.name);
                 continue;
             }
-            Scene::Unload(op.scene);
+            Scene::Unload(scene);
+            PruneSettings(state);
             op.unloadOp->Succeed();
             continue;
         }
@@ -216,8 +231,8 @@ bool SceneManager::SetActiveScene(const std::string& name) {
 
 bool SceneManager::SetActiveScene(Scene* scene) {
     if (!IsLoadedScene(scene)) {
-        Log::Error("[content] cannot make the scene active: " + std::string(scene ? scene->Name() : "(null)") +
-                   " (not loaded)");
+        // An unloaded scene is freed: only a pointer's being null can be told.
+        Log::Error(std::string("[content] cannot make the scene active: ") + (scene ? "(not loaded)" : "(null)"));
         return false;
     }
     return Scene::SetActive(scene);
@@ -233,11 +248,16 @@ int SceneManager::SceneCount() { return static_cast<int>(Scene::Loaded().size())
 
 bool SceneManager::MergeScenes(Scene* source, Scene* destination) {
     if (!IsLoadedScene(source) || !IsLoadedScene(destination) || source == destination) {
-        Log::Error("[content] cannot merge scenes: " + std::string(source ? source->Name() : "(null)") + " into " +
-                   (destination ? destination->Name() : "(null)") + " (both must be loaded and differ)");
+        // An unloaded scene is freed: its name is read only while it is loaded.
+        const auto nameOf = [](const Scene* scene) {
+            return scene == nullptr ? std::string("(null)") : IsLoadedScene(scene) ? scene->Name() : std::string("(not loaded)");
+        };
+        Log::Error("[content] cannot merge scenes: " + nameOf(source) + " into " + nameOf(destination) +
+                   " (both must be loaded and differ)");
         return false;
     }
     Scene::Merge(source, destination);
+    if (content_detail::State* state = content_detail::Current()) PruneSettings(*state);
     return true;
 }
 
@@ -246,10 +266,15 @@ bool SceneManager::Exists(const std::string& name) {
     return !name.empty() && std::filesystem::is_regular_file(Paths::ResourcesPath() / SceneFile(name), ec);
 }
 
+int SceneManager::SettingsCount() {
+    const content_detail::State* state = content_detail::Current();
+    return state == nullptr ? 0 : static_cast<int>(state->settings.size());
+}
+
 const SceneSettings* SceneManager::GetSettings(const Scene* scene) {
     content_detail::State* state = content_detail::Current();
     if (state == nullptr || scene == nullptr) return nullptr;
-    auto it = state->settings.find(scene);
+    auto it = state->settings.find(scene->Handle());
     return it == state->settings.end() ? nullptr : &it->second;
 }
 

@@ -54,26 +54,24 @@ struct SceneSettings {
     nlohmann::json values = nlohmann::json::object();
 };
 
-// An asynchronous scene load; GetScene() is set once it has succeeded.
+// An asynchronous scene load; GetScene() answers once it has succeeded, while that scene stays
+// loaded.
 class SceneLoadOperation : public AsyncOperation {
 public:
     // Made by SceneManager::LoadSceneAsync.
     SceneLoadOperation(std::string name, LoadSceneMode mode) : name_(std::move(name)), mode_(mode) {}
     const std::string& SceneName() const { return name_; }
     LoadSceneMode Mode() const { return mode_; }
-    // The loaded scene after success; null before and after a failure.
-    Scene* GetScene() const { return scene_; }
+    // The loaded scene after success; null before, after a failure and once it is unloaded.
+    Scene* GetScene() const;
 
     // For the content system: completes the operation with its scene.
-    void Complete(Scene* scene) {
-        scene_ = scene;
-        Succeed();
-    }
+    void Complete(Scene* scene);
 
 private:
     std::string name_;
     LoadSceneMode mode_;
-    Scene* scene_ = nullptr;
+    int sceneHandle_ = -1;
 };
 
 class SceneManager {
@@ -113,8 +111,10 @@ public:
 
     // ---- [SECTION] Scene settings ------------------------------------------------------------
 
-    // The settings of a scene loaded from a file; null for scenes made in code.
+    // The settings of a loaded scene read from a file; null for scenes made in code.
     static const SceneSettings* GetSettings(const Scene* scene);
+    // How many scenes' settings are kept: one for each loaded scene read from a file.
+    static int SettingsCount();
 };
 
 }  // namespace engine

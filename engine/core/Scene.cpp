@@ -48,6 +48,20 @@ std::vector<Scene*> Scene::Loaded() {
     return out;
 }
 
+Scene* Scene::FindByHandle(int handle) {
+    if (!EngineAccess::HasEngine()) return nullptr;
+    for (auto& scene : EngineAccess::S().scenes) {
+        if (scene->handle_ == handle) return scene.get();
+    }
+    return nullptr;
+}
+
+int Scene::RecordCount() {
+    if (!EngineAccess::HasEngine()) return 0;
+    const auto& s = EngineAccess::S();
+    return static_cast<int>(s.scenes.size() + s.hiddenScenes.size()) + (s.survivors ? 1 : 0);
+}
+
 Scene* Scene::DontDestroyOnLoadScene() {
     return EngineAccess::HasEngine() ? EngineAccess::S().survivors.get() : nullptr;
 }
@@ -56,20 +70,30 @@ void Scene::Unload(Scene* scene) {
     if (scene == nullptr || !EngineAccess::HasEngine() || !scene->loaded_) return;
     auto& s = EngineAccess::S();
     if (scene == s.survivors.get()) return;
+    // The scene that takes over is chosen first (the most recently loaded other one, or a new
+    // empty one), so that an object made while this scene's objects are destroyed (in an
+    // OnDestroy) goes there and not to the scene that is freed below.
+    if (s.active == scene) {
+        Scene* next = nullptr;
+        for (auto it = s.scenes.rbegin(); it != s.scenes.rend() && next == nullptr; ++it) {
+            if (it->get() != scene) next = it->get();
+        }
+        s.active = next != nullptr ? next : Create("Untitled");
+    }
     {
         WalkGuard guard;
-        auto roots = scene->roots_;
-        for (GameObject* go : roots) EngineAccess::DestroyObjectNow(*go);
+        // Again while an OnDestroy hung a new root here; what still stays moves to the active scene.
+        constexpr int kPasses = 4;
+        for (int pass = 0; pass < kPasses && !scene->roots_.empty(); ++pass) {
+            auto roots = scene->roots_;
+            for (GameObject* go : roots) EngineAccess::DestroyObjectNow(*go);
+        }
+        auto left = scene->roots_;
+        for (GameObject* go : left) MoveObject(go, s.active);
     }
     scene->loaded_ = false;
     auto it = std::find_if(s.scenes.begin(), s.scenes.end(), [&](const auto& p) { return p.get() == scene; });
-    if (it != s.scenes.end()) {
-        s.unloadedScenes.push_back(std::move(*it));
-        s.scenes.erase(it);
-    }
-    if (s.active == scene) {
-        s.active = s.scenes.empty() ? Create("Untitled") : s.scenes.back().get();
-    }
+    if (it != s.scenes.end()) s.scenes.erase(it);
 }
 
 void Scene::Merge(Scene* source, Scene* destination) {

@@ -16,7 +16,8 @@ class GameObject;
 class Scene {
 public:
     const std::string& Name() const { return name_; }
-    // Unique per scene made in this run.
+    // Unique per scene made in this run: keep it, not the pointer, to ask later whether the
+    // scene is still loaded (FindByHandle).
     int Handle() const { return handle_; }
     bool IsLoaded() const { return loaded_; }
     // Root objects in order (destroyed ones excluded).
@@ -35,11 +36,17 @@ public:
     static bool SetActive(Scene* scene);
     // The first loaded scene of that name, or null.
     static Scene* Find(const std::string& name);
+    // The loaded scene of that handle; null once it is unloaded (or for a handle never made).
+    static Scene* FindByHandle(int handle);
     // Loaded scenes in load order (the survivors' scene excluded).
     static std::vector<Scene*> Loaded();
     static Scene* DontDestroyOnLoadScene();
+    // Every scene the engine holds: loaded, hidden and the survivors' scene.
+    static int RecordCount();
     // Destroys the scene's objects at once and removes it; a new active scene is chosen when the
-    // active one goes (the most recently loaded, or a new empty one).
+    // active one goes (the most recently loaded, or a new empty one). The scene itself is freed,
+    // so that a long run of loads keeps nothing of the scenes it left: a pointer to it is not to
+    // be used afterwards.
     static void Unload(Scene* scene);
     // Moves every root of `source` into `destination` and removes `source`.
     static void Merge(Scene* source, Scene* destination);

@@ -102,7 +102,7 @@ void DesktopVibration::Vibrate(std::int64_t milliseconds) {
         Log::Error("[platform] vibration ignored: Vibrate (" + std::to_string(milliseconds) + " ms)");
         return;
     }
-    calls_.push_back({Call::Kind::Once, milliseconds, {}, -1});
+    Record({Call::Kind::Once, milliseconds, {}, -1});
 }
 
 void DesktopVibration::Vibrate(const std::vector<std::int64_t>& pattern, int repeat) {
@@ -113,7 +113,12 @@ void DesktopVibration::Vibrate(const std::vector<std::int64_t>& pattern, int rep
                    " durations, repeat " + std::to_string(repeat) + ")");
         return;
     }
-    calls_.push_back({Call::Kind::Pattern, 0, pattern, repeat});
+    Record({Call::Kind::Pattern, 0, pattern, repeat});
+}
+
+void DesktopVibration::Record(Call call) {
+    if (calls_.size() >= kKeptCalls) calls_.erase(calls_.begin());
+    calls_.push_back(std::move(call));
 }
 
 }  // namespace engine

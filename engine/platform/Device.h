@@ -5,9 +5,11 @@
 // rest (Values()); its unique and advertising ids are made once and kept in
 // platform/device.json, as a phone keeps them.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/Service.h"
@@ -108,9 +110,14 @@ public:
     virtual void Cancel() = 0;
 };
 
-// Vibrates nothing; remembers every call in order.
+// Vibrates nothing; remembers the last kKeptCalls calls in order (older ones are dropped, so a
+// long run that vibrates on every hit keeps a fixed amount of memory and allocates nothing for
+// a call without a pattern).
 class DesktopVibration final : public IVibration {
 public:
+    static constexpr std::size_t kKeptCalls = 64;
+    DesktopVibration() { calls_.reserve(kKeptCalls); }
+
     struct Call {
         enum class Kind : std::uint8_t { Once, Pattern, Cancel } kind;
         std::int64_t milliseconds = 0;
@@ -123,9 +130,10 @@ public:
     bool HasVibrator() const override { return true; }
     void Vibrate(std::int64_t milliseconds) override;
     void Vibrate(const std::vector<std::int64_t>& pattern, int repeat) override;
-    void Cancel() override { calls_.push_back({Call::Kind::Cancel, 0, {}, -1}); }
+    void Cancel() override { Record({Call::Kind::Cancel, 0, {}, -1}); }
 
 private:
+    void Record(Call call);
     std::vector<Call> calls_;
 };
 

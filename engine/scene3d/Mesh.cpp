@@ -107,6 +107,13 @@ bool Mesh::CheckTriangleCount(std::size_t count) const {
     return false;
 }
 
+void Mesh::Reserve(std::size_t vertices, std::size_t indices) {
+    vertices_.reserve(vertices);
+    normals_.reserve(vertices);
+    uv_.reserve(vertices);
+    indices_.reserve(indices);
+}
+
 void Mesh::SetVertices(std::vector<Vector3>&& vertices) {
     const bool sameCount = vertices.size() == vertices_.size();
     vertices_ = std::move(vertices);

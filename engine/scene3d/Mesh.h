@@ -9,6 +9,7 @@
 // Sections: Bounds · sub-meshes and skinning data · Mesh · combining · texture packer.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -100,6 +101,9 @@ public:
     // into the mesh's existing storage, so a mesh refilled every frame with the same or fewer
     // entries allocates nothing. A vector passed by name goes to the copying one.
     const std::vector<Vector3>& Vertices() const { return vertices_; }
+    // Makes room for `vertices` positions, normals and first texture coordinates and for
+    // `indices` indices, changing nothing else: refills up to that size then allocate nothing.
+    void Reserve(std::size_t vertices, std::size_t indices);
     void SetVertices(std::vector<Vector3>&& vertices);
     void SetVertices(std::span<const Vector3> vertices);
     int VertexCount() const { return static_cast<int>(vertices_.size()); }

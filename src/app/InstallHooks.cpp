@@ -15,6 +15,7 @@
 #include "src/diy/DIYSongData.h"
 #include "src/diy/DiySongPrefsRecord.h"
 #include "src/diy/SearchWnd.h"
+#include "src/gameplay/Gamer.h"
 #include "src/gameplay/MusicPlayer.h"
 #include "src/gameplay/PlayerHuman.h"
 #include "src/gameplay/skins/PlayerManager.h"
@@ -168,9 +169,11 @@ void InstallDataHooks() {
 void InstallAssetHooks() {
     namespace h = assets::hooks;
     h::ResourceUpdateFinished.Install([] { MainScript::Instance()->UpdateFinish(); });
-    h::LevelIsPlaying.Install([] {
+    h::LoaderStandsStill.Install([] {
         auto* players = gameplay::skins::PlayerManager::Instance();
-        return players != nullptr && players->isPlayGame;
+        if (players == nullptr || !players->isPlayGame) return false;
+        const gameplay::Gamer* level = gameplay::Gamer::Instance();
+        return level == nullptr || !level->AwaitsSong();
     });
     h::After.Install([](float seconds, std::function<void()> callback) { services::DelayTimer::In(seconds, std::move(callback)); });
     h::ShowToast.Install([](std::string message) { ui::ToastWnd::Show(std::move(message), false); });

@@ -12,8 +12,9 @@ namespace assets::hooks {
 
 // Tells the start-up that the resource update has handed over.
 inline core::Hook<void()> ResourceUpdateFinished{"assets::hooks::ResourceUpdateFinished"};
-// Whether a level is being played (the loader stands still meanwhile).
-inline core::Hook<bool()> LevelIsPlaying{"assets::hooks::LevelIsPlaying"};
+// Whether the loader's step is to do nothing: while a level is being played, unless the level
+// waits for its song (a level without its music is worth a few frames' work).
+inline core::Hook<bool()> LoaderStandsStill{"assets::hooks::LoaderStandsStill"};
 // Calls `callback` after `seconds` of game time.
 inline core::Hook<void(float seconds, std::function<void()> callback)> After{"assets::hooks::After"};
 // Shows a short message to the player.

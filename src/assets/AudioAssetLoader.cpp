@@ -82,7 +82,9 @@ void AudioAssetLoader::Preload(const std::vector<std::string>& resList, PreloadC
                     core::GameLog::Warn(str::kWarnAudioInBundle, resourcePath, tag);
                 } else {
                     core::GameLog::Debug(str::kLogAudioFromBundle, tag);
-                    AudioAssetLoader::Instance().cache_[engine::ToLowerAscii(tag)] = clip;
+                    AudioAssetLoader& loader = AudioAssetLoader::Instance();
+                    loader.cache_[engine::ToLowerAscii(tag)] = clip;
+                    ++loader.clipsArrived_;
                 }
                 // The clip outlives its package.
                 bundle->Unload(false);

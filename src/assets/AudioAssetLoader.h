@@ -11,6 +11,7 @@
 // arrives lower-cased while level play asks for "Hit3". Clips are cached, and their files stored,
 // under the lower-case name.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +32,9 @@ public:
     void Preload(const std::vector<std::string>& resList, PreloadCallback onLoad) override;
     void Preload(const std::vector<std::string>& resList, PreloadCallback onLoad, std::function<void(float)> onProgress);
     void UnloadAll() override;
+
+    // Grows each time Preload stores a clip from a package: a miss noted earlier may be found then.
+    std::uint64_t ClipsArrived() const { return clipsArrived_; }
 
     // Preloads the clip unless the second group lists it.
     void Predown(const std::string& path);
@@ -58,6 +62,7 @@ private:
     std::unordered_map<std::string, std::shared_ptr<engine::AudioClip>> cache_;
     std::shared_ptr<engine::AudioClip> diyClip_;
     std::string diyPath_;
+    std::uint64_t clipsArrived_ = 0;
 };
 
 }  // namespace assets

@@ -50,9 +50,10 @@ bool HasExtension(std::string_view path) {
     return last.find('.') != std::string_view::npos;
 }
 
-// While a level plays the loader stands still (no request starts, ends or counts stall time).
-bool LevelIsPlaying() {
-    return hooks::LevelIsPlaying();
+// While a level plays the loader stands still (no request starts, ends or counts stall time),
+// except while that level waits for its song.
+bool StandsStill() {
+    return hooks::LoaderStandsStill();
 }
 
 void FailAtOnce(const std::string& url, const std::string& tag, const RequestCallback& onLoad, std::string error) {
@@ -275,7 +276,7 @@ void ResourceLoader::CompleteRunner(std::size_t index) {
 
 void ResourceLoader::Update() {
     if (updating_) return;
-    if (LevelIsPlaying()) return;
+    if (StandsStill()) return;
     FlagScope scope(updating_);
     taskFinished_ = false;
     StartRunners();

@@ -30,7 +30,8 @@
 //
 // Threads and frame
 //   Main thread only. ResourceUpdater calls Update once a frame; while a level is being played
-//   (PlayerManager::isPlayGame) the step does nothing. Every request callback runs inside
+//   (PlayerManager::isPlayGame) the step does nothing, unless that level still waits for its
+//   song (hooks::LoaderStandsStill). Every request callback runs inside
 //   Update (or inside the call that made it, where said); at most one finished request and one
 //   finished load task are handled per frame.
 //

@@ -197,6 +197,8 @@ public:
     std::optional<double> SongPosition() const;
     // The level clock minus the song position that it follows (the start's audio delay, or 0).
     double SongLead() const { return songLead; }
+    // The current start has asked the audio loader for its song and the clip has not come yet.
+    bool AwaitsSong() const { return songTicket != 0 && songTicket == startTicket; }
 
     void Awake() override;
     void Start() override;
@@ -219,6 +221,10 @@ private:
     engine::Task GamerHitUpRoutine();
     engine::Task GamerRotateRoutine(float time, float turn);
     void StartSong(double startTime, double lead);
+    // The most vertices of any ring mesh of the level as built.
+    std::size_t LargestRingVertices() const;
+    // Starts the song of the start `ticket` once the audio loader has its clip (an own song at once).
+    void RequestSong(std::uint64_t ticket, double startTime, double lead);
     void StartClock();
     // Moves the level clock on by `dt` by the rule written at PassedTime.
     void AdvanceClock(double dt);
@@ -251,6 +257,8 @@ private:
     // Each start's ticket: pause, game over and every new start advance it, so a start that
     // they overtook (a song clip that arrives late, a waiting task) does nothing more.
     std::uint64_t startTicket = 0;
+    // The start whose song the audio loader is still bringing; 0 for none.
+    std::uint64_t songTicket = 0;
     // The song the current start began, and the clock's lead over it (see PassedTime).
     std::shared_ptr<engine::AudioClip> levelClip;
     double songLead = 0.0;

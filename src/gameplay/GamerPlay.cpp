@@ -263,12 +263,26 @@ void Gamer::OnStartGameMessage(core::Message&) {
     services::AnalyticHelper::FireEvent(services::AnalyticEvent::vk_start_play, &params, true, false);
 }
 
+std::size_t Gamer::LargestRingVertices() const {
+    std::size_t largest = 0;
+    for (const std::unique_ptr<RingPoint>& point : points) {
+        for (const auto& entry : point->ringDic) {
+            const rings::RingObstacle* ring = entry.second.Get();
+            if (ring == nullptr || !ring->meshFilter || !ring->meshFilter->GetSharedMesh()) continue;
+            largest = std::max(largest, static_cast<std::size_t>(ring->meshFilter->GetSharedMesh()->VertexCount()));
+        }
+    }
+    return largest;
+}
+
 void Gamer::StartGame() {
     if (screens::IngameWnd::Exist()) {
         screens::IngameWnd::Instance().Show();
         screens::IngameWnd::Instance().PlayShieldBtnAnim();
     }
     if (MainCamera) rings::MeshCutter::Instance().SetParent(&MainCamera->GetTransform());
+    // The cut pieces are sized for the level's largest ring at its start, so that no cut allocates in play.
+    rings::MeshCutter::Instance().Reserve(LargestRingVertices());
     if (auto* manager = skins::PlayerManager::Instance()) manager->isPlayGame = true;
     if (player) player->ChangeOriColor();
     DataReset();
@@ -321,6 +335,24 @@ void Gamer::StartSong(double startTime, double lead) {
     songLead = lead;
 }
 
+void Gamer::RequestSong(std::uint64_t ticket, double startTime, double lead) {
+    if (!currentSong || currentSong->SongId < 1) {
+        StartSong(startTime, lead);
+        return;
+    }
+    // The clip may be ready at once (inside this call) or frames later, after a download: what
+    // counts is that this start is still the current one, not whether its task is still running.
+    // Until it comes the loader keeps working for the level (AwaitsSong); a clip that did not
+    // come starts nothing.
+    songTicket = ticket;
+    engine::Ref<Gamer> self(this);
+    assets::AudioAssetLoader::Instance().Preload({currentSong->File}, [self, ticket, startTime, lead](int index) {
+        if (!self || self->startTicket != ticket) return;
+        self->songTicket = 0;
+        if (index >= 0) self->StartSong(startTime, lead);
+    });
+}
+
 engine::Task Gamer::GamerStartRoutine(double startTime) {
     const std::uint64_t ticket = ++startTicket;
     levelClip.reset();
@@ -329,16 +361,7 @@ engine::Task Gamer::GamerStartRoutine(double startTime) {
     const double lead = startTime == 0.0 ? static_cast<double>(musicDelay) : 0.0;
     songLead = lead;
     if (musicDelay <= 0.0f) {
-        if (currentSong && currentSong->SongId >= 1) {
-            engine::Ref<Gamer> self(this);
-            // The clip may be ready at once (inside this call) or frames later: what counts is
-            // that this start is still the current one, not whether its task is still running.
-            assets::AudioAssetLoader::Instance().Preload({currentSong->File}, [self, ticket, startTime, lead](auto&&...) {
-                if (self && self->startTicket == ticket) self->StartSong(startTime, lead);
-            });
-        } else {
-            StartSong(startTime, lead);
-        }
+        RequestSong(ticket, startTime, lead);
         if (startTime == 0.0) co_await engine::WaitForSeconds(-musicDelay);
         if (startTicket != ticket) co_return;
         StartClock();
@@ -346,7 +369,8 @@ engine::Task Gamer::GamerStartRoutine(double startTime) {
         StartClock();
         if (startTime == 0.0) co_await engine::WaitForSeconds(musicDelay);
         if (startTicket != ticket) co_return;
-        StartSong(startTime, lead);
+        // Through the loader as well: a song that is not there yet starts when it comes.
+        RequestSong(ticket, startTime, lead);
     }
 }
 

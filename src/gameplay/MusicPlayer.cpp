@@ -32,9 +32,14 @@ int MusicPlayer::GetSoundIndex(std::string_view name) {
     if (name.empty()) return -1;
     // Asked on every judged hit: the key lives on between calls, so that a known name costs no
     // allocation, and a missing sound is remembered (-1), so that it is looked for and warned
-    // about once, not on every hit.
+    // about once, not on every hit, until the audio loader gains a clip.
     static std::string key;
     key.assign(name);
+    // A clip that arrived since (a song downloaded after a first try failed) ends those misses.
+    if (const std::uint64_t arrived = assets::AudioAssetLoader::Instance().ClipsArrived(); arrived != clipsSeen) {
+        clipsSeen = arrived;
+        std::erase_if(soundIndex, [](const auto& entry) { return entry.second < 0; });
+    }
     if (const auto it = soundIndex.find(key); it != soundIndex.end()) return it->second;
     std::shared_ptr<engine::AudioClip> clip = assets::AudioAssetLoader::Instance().Load(key);
     if (!clip) {

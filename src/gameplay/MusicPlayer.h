@@ -5,6 +5,7 @@
 // cross-fade; eight effect sources take the sound effects in turn, so several sound at once.
 // Sounds are loaded by name through the audio loader on first use and keep an index (65536 + n).
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,6 +68,8 @@ private:
     int nextEffect = 0;
     std::vector<std::pair<std::string, std::shared_ptr<engine::AudioClip>>> sounds;
     std::unordered_map<std::string, int> soundIndex;
+    // The audio loader's ClipsArrived when the remembered misses were last checked.
+    std::uint64_t clipsSeen = 0;
     std::shared_ptr<data::SongData> trySongData;
     float tryStart = 0.0f;
     float tryEnd = 0.0f;

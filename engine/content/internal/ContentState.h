@@ -34,7 +34,7 @@ struct SceneOp {
     std::shared_ptr<SceneLoadOperation> load;
     std::shared_ptr<AsyncOperation> unloadOp;
     std::string name;
-    Scene* scene = nullptr;  // unload by pointer
+    int sceneHandle = -1;  // the scene to unload (-1: none was loaded by that name)
     int stage = 0;
     nlohmann::json document;
 };
@@ -65,7 +65,8 @@ struct State {
     Ref<GameObject> staging;
     std::vector<std::unique_ptr<ResourceLoad>> loads;
     std::vector<std::unique_ptr<SceneOp>> sceneOps;
-    std::unordered_map<const Scene*, SceneSettings> settings;
+    // By scene handle; a scene's entry goes when the scene is unloaded (PruneSettings).
+    std::unordered_map<int, SceneSettings> settings;
     std::unordered_map<std::int64_t, std::unique_ptr<Pool>> pools;
     std::unordered_map<std::int64_t, CopyRecord> copies;
     std::size_t pruneCopiesAt = 64;

@@ -86,7 +86,6 @@ struct Engine::State {
 
     // Scenes.
     std::vector<std::unique_ptr<Scene>> scenes;
-    std::vector<std::unique_ptr<Scene>> unloadedScenes;
     std::vector<std::unique_ptr<Scene>> hiddenScenes;
     std::unique_ptr<Scene> survivors;
     Scene* active = nullptr;

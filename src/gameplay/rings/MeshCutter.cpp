@@ -86,6 +86,7 @@ void MeshCutter::Init() {
     sliceRoot = root;
     sliceHome = home;
     nextSlice = 0;
+    reservedVertices = 0;
     slices.clear();
     slices.reserve(static_cast<std::size_t>(sliceCount));
     for (int i = 0; i < sliceCount; ++i) {
@@ -108,6 +109,21 @@ void MeshCutter::Clear() {
     cutVertices.clear();
     cutNormals.clear();
     cutUVs.clear();
+}
+
+void MeshCutter::Reserve(std::size_t vertices) {
+    if (vertices <= reservedVertices) return;
+    reservedVertices = vertices;
+    for (auto* list : {&cutVertices, &cutNormals, &frontVertices, &backVertices, &frontNormals, &backNormals}) {
+        list->reserve(vertices);
+    }
+    for (auto* list : {&cutUVs, &frontUVs, &backUVs}) list->reserve(vertices);
+    // One side may take every vertex (the fallback's split keeps an empty side).
+    const std::size_t indices = vertices >= 4 ? 6 * (vertices / 2 - 1) : 0;
+    sliceIndices.reserve(indices);
+    for (const engine::Ref<RingSlice>& slice : slices) {
+        if (slice && slice->Mesh()) slice->Mesh()->Reserve(vertices, indices);
+    }
 }
 
 std::vector<std::uint32_t> MeshCutter::GetTrangles(int granularity) {
@@ -220,14 +236,13 @@ void MeshCutter::SplitByPlane(const engine::Vector3& localPoint, const engine::V
 
 void MeshCutter::FillSliceMesh(engine::Mesh& mesh, const std::vector<engine::Vector3>& positions,
                                const std::vector<engine::Vector2>& uv, const std::vector<engine::Vector3>& normals) {
-    static std::vector<std::uint32_t> indices;
-    BuildBandTriangles(static_cast<int>(static_cast<float>(positions.size()) * 0.5f - 1.0f), indices);
+    BuildBandTriangles(static_cast<int>(static_cast<float>(positions.size()) * 0.5f - 1.0f), sliceIndices);
     // Emptied through the span setter, which keeps the pooled piece's storage for the refill.
     mesh.SetTriangles(std::span<const std::uint32_t>{});
     mesh.SetVertices(positions);
     mesh.SetUv(uv);
     mesh.SetNormals(normals);
-    mesh.SetTriangles(indices);
+    mesh.SetTriangles(sliceIndices);
 }
 
 void MeshCutter::CutAlongFallbackStroke() {

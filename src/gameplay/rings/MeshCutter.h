@@ -12,6 +12,7 @@
 // it back under the home so the pieces never die with the camera. Each piece keeps one mesh of its
 // own, refilled at every launch; an idle piece shows none. Main thread only.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -71,6 +72,11 @@ public:
     void StartCut(engine::GameObject* obj, engine::MeshRenderer* meshRenderer, engine::MeshFilter* meshFilter,
                   const engine::Vector3& startP, const engine::Vector3& endP,
                   const std::shared_ptr<gameplay::RingData>& hitRingData, int times);
+    // Sizes each piece's mesh and the cutter's working lists for rings of up to `vertices`
+    // vertices, so that cutting such a ring during play allocates nothing (the level calls it at
+    // its start with its largest ring). Storage only grows; a piece in flight keeps what it shows.
+    void Reserve(std::size_t vertices);
+    std::size_t ReservedVertices() const { return reservedVertices; }
     // Quads between consecutive vertex pairs: 6 indices each; none for a granularity of 0 or less.
     static std::vector<std::uint32_t> GetTrangles(int granularity);
     void Clear();
@@ -111,9 +117,11 @@ private:
     engine::Ref<engine::GameObject> sliceRoot;
     engine::Ref<engine::GameObject> sliceHome;
 
-    // The two sides' working lists, kept between cuts.
+    // The two sides' working lists and a piece's indices, kept between cuts.
     std::vector<engine::Vector3> frontVertices, backVertices, frontNormals, backNormals;
     std::vector<engine::Vector2> frontUVs, backUVs;
+    std::vector<std::uint32_t> sliceIndices;
+    std::size_t reservedVertices = 0;
 };
 
 }  // namespace gameplay::rings

@@ -169,6 +169,32 @@ TEST_F(SceneManagerTest, AsyncUnloadHappensNextFrame) {
     EXPECT_TRUE(errors.Contains("[content] cannot unload scene: Extra (not loaded)")) << errors.All();
 }
 
+// A long run of loads keeps nothing of the scenes it left: no scene record, no settings, and a
+// finished load answers no scene once its scene is gone.
+TEST_F(SceneManagerTest, ScenesLeftBehindKeepNoRecordOrSettings) {
+    SceneManager::LoadScene("Home");
+    const int records = Scene::RecordCount();
+    ASSERT_EQ(SceneManager::SettingsCount(), 1);
+    for (int i = 0; i < 50; ++i) {
+        SceneManager::LoadScene(i % 2 == 0 ? "Level" : "Home");
+        SceneManager::LoadScene("Extra", LoadSceneMode::Additive);
+        SceneManager::UnloadSceneAsync("Extra");
+        Step();
+    }
+    auto op = SceneManager::LoadSceneAsync("Level");
+    ASSERT_TRUE(StepUntil([&] { return op->IsDone(); }));
+    ASSERT_NE(op->GetScene(), nullptr);
+    EXPECT_EQ(op->GetScene()->Name(), "Level");
+    EXPECT_EQ(Scene::RecordCount(), records);
+    EXPECT_EQ(SceneManager::SettingsCount(), 1);
+    const int handle = op->GetScene()->Handle();
+    SceneManager::LoadScene("Home");
+    EXPECT_EQ(op->GetScene(), nullptr);
+    EXPECT_EQ(Scene::FindByHandle(handle), nullptr);
+    EXPECT_EQ(Scene::RecordCount(), records);
+    EXPECT_NE(SceneManager::GetSettings(SceneManager::GetActiveScene()), nullptr);
+}
+
 TEST_F(SceneManagerTest, BrokenSceneFilesFailAndUnloadNothing) {
     Write("Scenes/Broken.json", R"({"objects": [)");
     Write("Scenes/Odd.json", R"({"objects": {"name": "not a list"}})");

@@ -34,6 +34,14 @@ public:
 };
 ENGINE_DEFINE_COMPONENT(Linker, Component)
 
+// Leaves something behind when it goes: a new root object.
+class Heir : public Component {
+    ENGINE_COMPONENT(Heir)
+public:
+    void OnDestroy() override { GameObject::Create("heir"); }
+};
+ENGINE_DEFINE_COMPONENT(Heir, Component)
+
 class ObjectTest : public ::testing::Test {
 protected:
     Engine engine;
@@ -121,6 +129,24 @@ TEST_F(ObjectTest, SiblingOrderAndEulerAngles) {
         EXPECT_GE(back.x, 0.0f);
         EXPECT_LT(back.y, 360.0f);
     }
+}
+
+// An unloaded scene is freed: what its objects make as they go lands in the scene that takes over,
+// and the scene list holds no record of the one that went.
+TEST_F(ObjectTest, AnUnloadedSceneLeavesNothingOfItselfBehind) {
+    Scene* first = Scene::Active();
+    const int records = Scene::RecordCount();
+    const int handle = first->Handle();
+    GameObject::Create("dying")->AddComponent<Heir>();
+    Scene::Unload(first);
+    Scene* now = Scene::Active();
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(Scene::FindByHandle(handle), nullptr);
+    EXPECT_NE(now->Handle(), handle);
+    GameObject* heir = GameObject::Find("heir");
+    ASSERT_NE(heir, nullptr);
+    EXPECT_EQ(heir->GetScene(), now);
+    EXPECT_EQ(Scene::RecordCount(), records);
 }
 
 TEST_F(ObjectTest, SendMessageReachesDeclaredMethods) {

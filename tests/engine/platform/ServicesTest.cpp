@@ -363,6 +363,13 @@ TEST_F(PlatformTest, VibrationAndScreenRecordWhatTheyAreAsked) {
     EXPECT_EQ(vibration.Calls()[0].milliseconds, 15);
     EXPECT_EQ(vibration.Calls()[1].pattern.size(), 4u);
     EXPECT_EQ(log.Count(LogChannel::Error), 2);
+    // A long run keeps only the latest calls, in order, in the storage it started with.
+    const void* storage = vibration.Calls().data();
+    for (int ms = 1; ms <= 200; ++ms) Platform::Vibration().Vibrate(ms);
+    ASSERT_EQ(vibration.Calls().size(), DesktopVibration::kKeptCalls);
+    EXPECT_EQ(vibration.Calls().front().milliseconds, 200 - static_cast<int>(DesktopVibration::kKeptCalls) + 1);
+    EXPECT_EQ(vibration.Calls().back().milliseconds, 200);
+    EXPECT_EQ(vibration.Calls().data(), storage);
 
     auto& screen = Use<DesktopScreen>(Platform::SetScreen);
     // A sleep timeout that means nothing is refused, keeping the one asked for before.

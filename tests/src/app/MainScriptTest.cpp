@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 #include <unistd.h>
 
 #include "engine/audio/AudioMixer.h"
@@ -20,8 +22,10 @@
 #include "engine/store/Paths.h"
 #include "engine/store/Prefs.h"
 #include "engine/content/SceneManager.h"
+#include "src/app/InstallHooks.h"
 #include "src/app/MainScript.h"
 #include "src/gameplay/skins/ModifyColorManager.h"
+#include "src/assets/AssetHooks.h"
 #include "src/assets/AssetStrings.h"
 #include "src/core/AppConst.h"
 #include "src/core/CommonUtils.h"
@@ -189,7 +193,7 @@ TEST_F(MainScriptTest, WaitForReadyEndsInTheFrameReadyTurns) {
     EXPECT_EQ(waiter->endedAt, readyFrameCount + 1);
 }
 
-TEST_F(MainScriptTest, FailedTablesCountAsDoneAndSilentOnesStopBeingAwaitedAfterTenSeconds) {
+TEST_F(MainScriptTest, AFailedTableCountsAsDoneAndIsNamed) {
     std::vector<std::string> errors;
     const int token = engine::Log::AddListener([&](engine::LogChannel channel, std::string_view line) {
         if (channel == engine::LogChannel::Error) errors.emplace_back(line);
@@ -203,6 +207,56 @@ TEST_F(MainScriptTest, FailedTablesCountAsDoneAndSilentOnesStopBeingAwaitedAfter
     for (const auto& line : errors) named |= line.find("NoSuchTable") != std::string::npos;
     EXPECT_TRUE(named);
     EXPECT_TRUE(MainScript::isTableInited);
+    engine::Log::RemoveListener(token);
+}
+
+// "ResourceNews" is no built-in table: the main group lists it, so it is read through the
+// resource loader, which is held still from the hand-over on. That table never answers; after ten
+// seconds of engine time the start goes on without it and names it.
+TEST_F(MainScriptTest, ATableThatNeverAnswersIsGivenUpAfterTenSecondsOfEngineTime) {
+    struct HeldLoader {
+        HeldLoader() {
+            assets::hooks::LoaderStandsStill.Install([] {
+                const MainScript* script = MainScript::Instance();
+                return script != nullptr && script->UpdateFinished();
+            });
+        }
+        ~HeldLoader() { InstallHooks(); }
+    } held;
+    std::vector<std::string> errors;
+    const int token = engine::Log::AddListener([&](engine::LogChannel channel, std::string_view line) {
+        if (channel == engine::LogChannel::Error) errors.emplace_back(line);
+    });
+    MainScript::SetTableLists({"Songs", "ResourceNews"}, {});
+    MainScript* script = MainScript::Instance();
+    int handOver = 0;
+    while (!script->UpdateFinished() && handOver < 60) {
+        engine_->Step(kFrame);
+        ++handOver;
+    }
+    ASSERT_TRUE(script->UpdateFinished());
+    // The wait sums frame times and ends on the first frame past ten seconds; two more frames
+    // end the data initialisation.
+    int frames = 0;
+    while (!script->Ready() && frames < 1200) {
+        engine_->Step(kFrame);
+        ++frames;
+        if (frames == 600) {
+            EXPECT_FALSE(MainScript::isTableInited) << "given up before ten seconds";
+        }
+    }
+    EXPECT_TRUE(script->Ready());
+    EXPECT_GE(frames, 601);
+    EXPECT_LE(frames, 605);
+    EXPECT_TRUE(MainScript::isTableInited);
+    int timeouts = 0;
+    for (const auto& line : errors) {
+        if (line.find("tables not answered after 10 s") == std::string::npos) continue;
+        ++timeouts;
+        EXPECT_NE(line.find("ResourceNews"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Songs"), std::string::npos) << "an answered table is not named: " << line;
+    }
+    EXPECT_EQ(timeouts, 1);
     engine::Log::RemoveListener(token);
 }
 

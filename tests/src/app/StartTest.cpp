@@ -16,6 +16,7 @@
 #include "engine/content/Resources.h"
 #include "engine/content/SceneManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/net/WebRequests.h"
 #include "engine/core/Format.h"
@@ -347,10 +348,15 @@ TEST_F(StartTest, RoundsOfHomeAndLevelLeaveNoObjectOrResourceBehind) {
     const auto objects = liveObjects();
     const std::size_t slots = engine::detail::ObjectSlots().size();
     const int cached = engine::Resources::CachedCount();
+    // Each round loads three scenes: the ones it leaves keep no record and no settings.
+    const int scenes = engine::Scene::RecordCount();
+    const int settings = engine::SceneManager::SettingsCount();
     for (int i = 0; i < 300; ++i) ASSERT_TRUE(round()) << "round " << i;
     EXPECT_EQ(liveObjects(), objects);
     EXPECT_EQ(engine::detail::ObjectSlots().size(), slots) << "slots are reused";
     EXPECT_EQ(engine::Resources::CachedCount(), cached);
+    EXPECT_EQ(engine::Scene::RecordCount(), scenes);
+    EXPECT_EQ(engine::SceneManager::SettingsCount(), settings);
 }
 
 TEST(CountryLookup, OnlyTwoAsciiLettersAreTakenAndTheBodyIsNeverLogged) {

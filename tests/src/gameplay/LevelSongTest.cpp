@@ -5,17 +5,30 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "LevelFixture.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/net/WebRequests.h"
+#include "src/assets/AssetCatalog.h"
 #include "src/assets/AudioAssetLoader.h"
+#include "src/assets/AssetHooks.h"
+#include "src/assets/ResourceLoader.h"
 #include "src/core/GameConst.h"
 #include "src/gameplay/MusicPlayer.h"
+#include "tests/src/assets/AssetsFixture.h"
+#include "tests/src/assets/BundleMaker.h"
+#include "tests/support/TestHttpServer.h"
 
 namespace gameplay {
 namespace {
@@ -213,6 +226,115 @@ TEST_F(LevelSongTest, ASongThatStopsMovingWhilePlayingHoldsTheClockOnlyBriefly) 
         last = gamer->PassedTime;
     }
     EXPECT_LT(std::abs(Gap()), 0.05);
+}
+
+// A song that is not on the device when its level starts: the level asks for it, the loader
+// downloads its package from a local server, and the clip arrives frames after the clock has
+// started. From then on the song plays the level's clip at the clock's place.
+class LateSongTest : public LevelSongTest {
+protected:
+    void SetUp() override {
+        LevelSongTest::SetUp();
+        namespace fs = std::filesystem;
+        const fs::path shipped = world->Root() / "shipped";
+        const fs::path remote = world->Root() / "remote";
+        const std::string bundle = assets_test::MakeBundle({{"song_level", "AudioClip", "song_level.wav", ToneWav(12.0)}});
+        // The server's second version lists the song's package, which the device lacks.
+        assets_test::WriteResourceFolder(shipped, 1, {{"main", {}}, {"extra", {}}});
+        assets_test::WriteResourceFolder(remote, 2, {{"main", {}}, {"extra", {{"audio/song_level", bundle}}}});
+        world->RemoveResource("Audio/Music/song_level.wav");
+        // A server starts once: each case gets its own.
+        server = std::make_unique<test_support::TestHttpServer>();
+        server->ServeFolder(remote);
+        ASSERT_TRUE(server->Start());
+        assets::ResourceLoader::Reset();
+        assets::AssetCatalog::Reset();
+        Loader().SetLocalurl(shipped.string());
+        Loader().SetCacheUrl((world->Root() / "persistent/cache").string());
+        Loader().SetRemoteurl(server->Url("/{0}"));
+        web = world->Engine().AddSystem(engine::FrameSlot::WebPolling, "web and loader", [this] {
+            engine::WebRequests::Poll();
+            if (loaderRuns) Loader().Update();
+        });
+        bool ready = false;
+        Loader().BeginInit(server->Url("/{0}"), [&ready](const std::string&) { ready = true; }, {"main", "extra"}, 5, true);
+        ASSERT_TRUE(StepUntil([&] { return ready; }));
+    }
+    void TearDown() override {
+        world->Engine().RemoveSystem(web);
+        engine::WebRequests::Shutdown();
+        assets::ResourceLoader::Reset();
+        assets::AssetCatalog::Reset();
+        server.reset();
+        LevelSongTest::TearDown();
+    }
+
+    static assets::ResourceLoader& Loader() { return assets::ResourceLoader::Instance(); }
+    // Steps frames (with a little real time for the local transfer) until `done`; bounded.
+    bool StepUntil(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 600; ++frame) {
+            if (done()) return true;
+            world->Step(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
+
+    std::unique_ptr<test_support::TestHttpServer> server;
+    int web = 0;
+    bool loaderRuns = true;
+};
+
+TEST_F(LateSongTest, ASongThatArrivesAfterTheStartPlaysAtTheClocksPlace) {
+    const struct {
+        const char* what;
+        int delayMs;
+        double lead;
+        bool missedBefore;  // a preview asked for the song before it was on the device
+        bool paused;        // the player pauses while it downloads, then continues
+    } cases[] = {
+        {"the clock first", 100, 0.1, false, false},
+        {"together", 0, 0.0, false, false},
+        {"the music first", -100, -0.1, false, false},
+        {"after a preview that missed it", 0, 0.0, true, false},
+        {"paused meanwhile, then continued", 0, 0.0, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        data::GameState::SetMusicDelayTime(c.delayMs);
+        if (c.missedBefore) MusicPlayer::Instance()->PlayMusic("song_level", 0.0f, true);
+        Build(Rows());
+        // The download is held for half a second: the clock starts without its song.
+        loaderRuns = false;
+        Start();
+        world->Step(30);
+        EXPECT_TRUE(gamer->isPlaying);
+        EXPECT_FALSE(Source().IsPlaying());
+        EXPECT_GT(gamer->PassedTime, 0.3);
+        // The level waits for its song, so the loader works on during play.
+        EXPECT_TRUE(gamer->AwaitsSong());
+        EXPECT_FALSE(assets::hooks::LoaderStandsStill());
+        loaderRuns = true;
+        if (c.paused) {
+            gamer->GamePause();
+            EXPECT_TRUE(assets::hooks::LoaderStandsStill());
+            world->Step(30);
+            EXPECT_FALSE(Source().IsPlaying());
+            core::MessageDispatcher::SendMessage(core::EventNames::GameContinue);
+        }
+        ASSERT_TRUE(StepUntil([&] { return SongPlays(); })) << "the song never played after its download";
+        EXPECT_EQ(server->RequestCount("/extra/audio/song_level"), 1);
+        // Once it plays, the loader stands still again for the rest of the level.
+        EXPECT_TRUE(assets::hooks::LoaderStandsStill());
+        for (int i = 0; i < 30; ++i) {
+            world->Step(1);
+            ASSERT_TRUE(SongPlays()) << i;
+            ASSERT_NEAR(gamer->SongLead(), c.lead, 1e-6);
+            ASSERT_LE(std::abs(Gap()), kFrame) << i;
+        }
+    }
 }
 
 // The longest shipped table, played twice: every row is judged on the first frame whose clock has

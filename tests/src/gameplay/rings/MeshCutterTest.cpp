@@ -143,6 +143,49 @@ TEST_F(MeshCutterTest, PiecesOutliveTheLevelCameraOnceHandedBack) {
     EXPECT_TRUE(cutter().Slices()[0]->meshRenderer->Enabled());
 }
 
+// Reserved for a full ring, the pieces keep their storage through cuts of every split, a whole
+// side included: cutting during play allocates nothing.
+TEST_F(MeshCutterTest, AReservedPoolCutsWithoutGrowingAPiecesStorage) {
+    ArcRing* ring = MakeRing<ArcRing>(MakeRow({1, 0, 360, 360}));
+    // A piece in flight keeps its mesh: it is not refilled under it.
+    Cut(ring, {-1, 0, 0}, {1, 0, 0});
+    const auto flying = cutter().Slices()[0]->Mesh();
+    const int flyingVertices = flying->VertexCount();
+    cutter().Reserve(static_cast<std::size_t>(ring->meshFilter->GetSharedMesh()->VertexCount()));
+    EXPECT_EQ(cutter().ReservedVertices(), 242u);
+    EXPECT_EQ(flying->VertexCount(), flyingVertices);
+    world->Step(60);
+    ASSERT_EQ(Flying(), 0);
+    cutter().Reserve(242);
+    struct Storage {
+        const void* vertices;
+        const void* uv;
+        const void* normals;
+        const void* indices;
+    };
+    const auto storageOf = [](const engine::Mesh& mesh) {
+        return Storage{mesh.Vertices().data(), mesh.Uv().data(), mesh.Normals().data(), mesh.Indices().data()};
+    };
+    std::vector<Storage> before;
+    for (const auto& slice : cutter().Slices()) before.push_back(storageOf(*slice->Mesh()));
+    // Strokes at many angles (even splits and lopsided ones), and the fallback's.
+    for (int i = 0; i < 20; ++i) {
+        const float a = static_cast<float>(i) * 0.61f;
+        Cut(ring, {std::cos(a) - 0.9f, std::sin(a), 0}, {-std::cos(a) - 0.9f, -std::sin(a), 0});
+        Cut(ring, {-1, 0.5f, 0}, {1, 0.5f, 0});
+    }
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        SCOPED_TRACE(i);
+        const engine::Mesh& mesh = *cutter().Slices()[i]->Mesh();
+        EXPECT_GT(mesh.VertexCount(), 0);
+        const Storage now = storageOf(mesh);
+        EXPECT_EQ(now.vertices, before[i].vertices);
+        EXPECT_EQ(now.uv, before[i].uv);
+        EXPECT_EQ(now.normals, before[i].normals);
+        EXPECT_EQ(now.indices, before[i].indices);
+    }
+}
+
 TEST_F(MeshCutterTest, CutsWithoutARowOrMeshLaunchNothing) {
     ArcRing* ring = MakeRing<ArcRing>(MakeRow({1, 0, 360, 360}));
     cutter().StartCut(&ring->GetGameObject(), ring->meshRenderer(), ring->meshFilter.Get(), {-1, 0, 0}, {1, 0, 0},
