@@ -23,7 +23,6 @@ inline void PrepareFreshStart(core::testing::TestWorld& world) {
     // The interface root comes from its template each run and must be kept across loads again.
     ui::UIRoot::ForgetInit();
     // The advert manager lives for the process: as in a new one, nothing is loaded or shown.
-    services::AdsManager::Instance().adLoadChecked = false;
     services::AdsManager::Instance().OpenAdColdStartShowed = false;
     GameState::isFirstLoading = true;
     GameState::IsColdOpenLoadingWnd = true;

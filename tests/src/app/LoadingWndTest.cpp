@@ -197,7 +197,7 @@ TEST_F(LoadingHideTest, HidingLeavesTheBannerUpWhileAWindowThatKeepsItExists) {
     }
     services::AdsManager::Instance().ResetRunState();
     auto& ads = static_cast<engine::DesktopAdMediation&>(engine::Platform::Ads());
-    const std::string unit(core::str::kBannerAdUnitId);
+    const std::string unit = core::GameConst::bannerId();
     struct Case {
         const char* keeper;
         std::function<void()> open, close;
