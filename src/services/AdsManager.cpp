@@ -75,6 +75,7 @@ void AdsManager::Awake() {
         return;
     }
     instance_ = this;
+    engine::Platform::RewardedInterstitial().SetReceiver(std::string(str::kAdsManagerObjectName));
     firstInterstitialPending = true;
     lastInterstitialTime = lastRewardedCloseTime = data::Now();
     if (!mAdNetwork) mAdNetwork = GetGameObject().GetComponent<AdProviderBase>();

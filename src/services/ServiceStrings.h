@@ -224,7 +224,8 @@ inline constexpr std::string_view kLogInterReward = "[ads] native rewarded inter
 inline constexpr std::string_view kBannerExtraKey = "adaptive_banner";
 inline constexpr std::string_view kBannerExtraValue = "true";
 inline constexpr std::string_view kLogBannerOffline = "[ads] banner {0} not created: no internet";
-inline constexpr std::string_view kDefaultChannel = "default";
+// The install channel of the main store (the channel table's first row).
+inline constexpr std::string_view kDefaultChannel = "store_main";
 inline constexpr std::string_view kInstallAgeOld = "old_user";
 inline constexpr std::string_view kInstallAgeNew = "new_user";
 inline constexpr std::string_view kMemorySmall = "ram_small";
