@@ -209,7 +209,7 @@ void AdRevenueReporter::ImpressionSuccessRevenue0001Event(double revenue) {
 
 // ---- Impression events --------------------------------------------------------------------------
 
-void AdRevenueReporter::Impression(double revenue, double factor, double abnormal, std::string_view ad_type,
+bool AdRevenueReporter::Impression(double revenue, double factor, double abnormal, std::string_view ad_type,
                                    const AdRevenueInfo& adInfo, const std::vector<std::string_view>& direct,
                                    std::string_view tracked, bool valueIsRevenue) {
     const double r = revenue * factor;
@@ -220,7 +220,7 @@ void AdRevenueReporter::Impression(double revenue, double factor, double abnorma
         properties.Assign(std::string(engine::IEventAnalytics::kParameterCurrency), Currency());
         properties.Assign(std::string(str::kPropAdType), std::string(ad_type));
         AnalyticDataHelper::Track(str::kEventRevenueAbnormal, properties);
-        return;
+        return false;
     }
     for (std::string_view name : direct) SendDirect(name, r, ad_type, true);
     engine::Properties properties;
@@ -231,12 +231,14 @@ void AdRevenueReporter::Impression(double revenue, double factor, double abnorma
     properties.Assign(std::string(engine::IEventAnalytics::kParameterValue),
                       engine::FormatGeneral(valueIsRevenue ? adInfo.Revenue : r, 15));
     AnalyticDataHelper::Track(tracked, properties);
+    return true;
 }
 
 void AdRevenueReporter::ImpressionSuccessEvent(double revenue, std::string_view ad_type, const AdRevenueInfo& adInfo) {
-    Impression(revenue, 1.0, 1.0, ad_type, adInfo, {str::kEventImpression, str::kEventImpressionSecond},
-               str::kEventImpression, true);
-    PercentileEvents(revenue);
+    if (Impression(revenue, 1.0, 1.0, ad_type, adInfo, {str::kEventImpression, str::kEventImpressionSecond},
+                   str::kEventImpression, true)) {
+        PercentileEvents(revenue);
+    }
 }
 
 void AdRevenueReporter::ImpressionSuccessEvent_5(double revenue, std::string_view ad_type,
