@@ -134,6 +134,10 @@ void AdRevenueReporter::LoadThresholds() {
 engine::Task AdRevenueReporter::RefreshThresholdsRoutine() {
     const std::string url =
         engine::Platform::Setting(std::string(str::kSettingThresholdUrl), std::string(str::kDefaultThresholdUrl));
+    if (url.empty()) {
+        engine::Log::Info(std::string(str::kLogThresholdsNoAddress));
+        co_return;
+    }
     std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(url);
     co_await request->Send();
     if (request->Result() != engine::WebRequestResult::Success) {

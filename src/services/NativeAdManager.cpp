@@ -220,7 +220,10 @@ void NativeAdManager::OnApplicationFocus(bool focused) {
 }
 
 void NativeAdManager::ShowNativeIfExistWidthTimeExpand(const std::string& type) {
-    if (core::GameUtils::CheckUS()) return;
+    if (core::GameUtils::CheckUS()) {
+        engine::Log::Info(engine::Format(str::kLogNativeRegion, type));
+        return;
+    }
     const double since = lastNativeCloseTime == engine::DateTime::MinValue()
                              ? kNativeGapSeconds
                              : data::Now().SecondsSince(lastNativeCloseTime);

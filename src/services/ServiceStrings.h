@@ -350,7 +350,9 @@ inline constexpr std::string_view kRevenueDefaultText = "0";
 // The thresholds: the shipped document, its remote address (a setting), the built-in countries.
 inline constexpr std::string_view kThresholdResource = "Config/AdRevenueThresholds";
 inline constexpr std::string_view kSettingThresholdUrl = "ads.revenue_thresholds_url";
-inline constexpr std::string_view kDefaultThresholdUrl = "https://config.example.invalid/ad_thresholds.json";
+// The desktop has no remote document: without an address the shipped one stays in use.
+inline constexpr std::string_view kDefaultThresholdUrl = "";
+inline constexpr std::string_view kLogThresholdsNoAddress = "[revenue] no threshold address set: the shipped thresholds stay";
 inline constexpr std::string_view kThresholdCountryFirst = "US";
 inline constexpr std::string_view kThresholdCountrySecond = "GB";
 inline constexpr std::string_view kThresholdCountryThird = "RU";
