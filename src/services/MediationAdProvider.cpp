@@ -190,27 +190,8 @@ void MediationAdProvider::cacheInterstitialVideo() {
 void MediationAdProvider::LoadOpenAd() { Service().Load(engine::AdFormat::AppOpen, O()); }
 
 void MediationAdProvider::OnNativeAdPaidEvent(const AdRevenueInfo& info) {
-    // The native record as the mediated ones are reported: the country from the service.
-    const std::string country = Service().Configuration().countryCode;
-    engine::TextValues extra;
-    extra.Assign(std::string(str::kPropCountry), country);
-    extra.Assign(std::string(str::kPropAdUnit), info.AdUnitIdentifier);
-    extra.Assign(std::string(str::kPropAdFormat), std::string(str::kFormatDefault));
-    extra.Assign(std::string(str::kRevenueExtraKey), std::string(str::kRevenueExtraValue));
-    engine::Platform::Attribution().LogAdRevenue(std::string(str::kMonetizationNetwork),
-                                                 std::string(str::kMediationNetworkId),
-                                                 std::string(str::kCurrencyCode), info.Revenue, extra);
-    AdRevenueReporter* reporter = AdRevenueReporter::Instance();
-    if (reporter == nullptr) return;
-    reporter->ImpressionSuccessRevenue0001Event(info.Revenue);
-    reporter->ImpressionSuccessRevenue001Event(info.Revenue);
-    reporter->ImpressionSuccessRevenue005Event(info.Revenue);
-    reporter->ImpressionSuccessRevenue01Event(info.Revenue);
-    reporter->ImpressionSuccessEvent(info.Revenue, info.AdFormat, info);
-    reporter->ImpressionSuccessEvent_5(info.Revenue, info.AdFormat, info);
-    reporter->ImpressionSuccessEvent_10(info.Revenue, info.AdFormat, info);
-    reporter->ImpressionSuccessEvent_New(info.Revenue, info.AdFormat, info);
-    reporter->ImpressSuccessAdRevenue(info.Revenue);
+    // As a mediated advert, with the country the service located the player in.
+    ReportRevenue(info, info.Revenue, str::kFormatDefault, Service().Configuration().countryCode);
 }
 
 // ---- Start --------------------------------------------------------------------------------------
@@ -355,9 +336,14 @@ std::string_view MediationAdProvider::InterstitialDisplayFormat() const {
 }
 
 void MediationAdProvider::ReportAdRevenue(const AdRevenueInfo& record, double revenue) {
-    const std::string format(FormatOfUnit(record.AdUnitIdentifier));
+    ReportRevenue(record, revenue, FormatOfUnit(record.AdUnitIdentifier), data::GameState::GetISOCountryCode());
+}
+
+void MediationAdProvider::ReportRevenue(const AdRevenueInfo& record, double revenue, std::string_view formatText,
+                                        const std::string& country) {
+    const std::string format(formatText);
     engine::TextValues extra;
-    extra.Assign(std::string(str::kPropCountry), data::GameState::GetISOCountryCode());
+    extra.Assign(std::string(str::kPropCountry), country);
     extra.Assign(std::string(str::kPropAdUnit), record.AdUnitIdentifier);
     extra.Assign(std::string(str::kPropAdFormat), format);
     extra.Assign(std::string(str::kRevenueExtraKey), std::string(str::kRevenueExtraValue));
