@@ -92,7 +92,6 @@ TEST(AdsManagerTest, RewardedOutcomesPayOnceOnTheServicesReport) {
         SCOPED_TRACE(::testing::Message() << "road " << static_cast<int>(c.road) << " control "
                                           << static_cast<int>(c.control));
         AdsWorld w;
-        engine::GameObject* plugin = nullptr;
         if (c.road == Road::Interstitial) Mediation().SetRevenue(I1(), 0.05);
         if (c.control == Control::LoadHangs) Mediation().HangNextLoad(R());
         if (c.control == Control::LoadsFail) Mediation().FailNextLoad(R());
@@ -107,7 +106,6 @@ TEST(AdsManagerTest, RewardedOutcomesPayOnceOnTheServicesReport) {
             w.world.Step(10);
             // A price without a loaded advert: the plug-in has nothing to show.
             if (c.control == Control::DisplayFailure) natives.nativeEntries[0].Price = "0.5";
-            (void)plugin;
         }
         if (c.road == Road::InterReward) {
             InterReward().Load();
