@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "src/data/AdConfigTable.h"
 #include "src/data/DataStrings.h"
 #include "src/data/SavedValues.h"
+#include "src/services/CloudServiceStarter.h"
 #include "src/services/ServiceStrings.h"
 #include "tests/src/services/AdsWorld.h"
 #include "tests/src/services/EventsFile.h"
@@ -395,6 +397,48 @@ TEST(AdsManagerTest, NativeRewardedInterstitialAfterAnInterstitialRequestGrantsN
     w.ads->OnUserEarnedReward("x");
     w.ads->OnUserEarnedReward("again");
     EXPECT_EQ(journal.Text(), "source");
+}
+
+}  // namespace
+}  // namespace services
+
+namespace services {
+namespace {
+
+// What a rewarded unlock, an interstitial with a click and their revenue leave in the events file,
+// in order (other lines may come between).
+TEST(AdsManagerTest, TheEventsFileRecordsAnUnlockAnInterstitialAClickAndRevenue) {
+    AdsWorld w;
+    CloudServiceStarter::Obtain().cloudStatus = CloudServiceStatus::READY;
+    w.Start();
+    w.ads->AddRewardedViewCallback([] {}, "song_unlock", "reward");
+    app::GameHelper::ShowRewardAd(AdPlacement::UnlockSong, {}, nullptr, true);
+    w.Seconds(1.5f);
+    w.ads->lastRewardedCloseTime = data::Now().AddSeconds(-3600.0);
+    app::GameHelper::ShowIntersAd("pause", true, "", {});
+    w.world.Step(5);
+    Mediation().Click(I1());
+    w.Seconds(1.5f);
+    const std::vector<testing::EventKey> expected = {
+        {"behaviour-analytics", "track", "adv_should_show"},
+        {"behaviour-analytics", "track", "adv_show"},
+        {"attribution", "ad_revenue", std::string(str::kMonetizationNetwork)},
+        {"event-analytics", "event", std::string(str::kEventImpressionNew)},
+        {"behaviour-analytics", "track", "adv_reward_success"},
+        {"behaviour-analytics", "track", "adi_should_show"},
+        {"event-analytics", "event", "adi_show_success"},
+        {"behaviour-analytics", "track", "adi_show"},
+        {"behaviour-analytics", "track", "adi_show_success"},
+        {"event-analytics", "event", "adi_adclick"},
+    };
+    const std::vector<testing::EventKey> keys = testing::EventKeys();
+    std::size_t next = 0;
+    for (const testing::EventKey& key : keys) {
+        if (next < expected.size() && key == expected[next]) ++next;
+    }
+    EXPECT_EQ(next, expected.size()) << "missing from here: " << ::testing::PrintToString(expected[std::min(next, expected.size() - 1)])
+                                     << "\n" << ::testing::PrintToString(keys);
+    CloudServiceStarter::Obtain().cloudStatus = CloudServiceStatus::INIT;
 }
 
 }  // namespace
