@@ -414,8 +414,8 @@ TEST(AdsManagerTest, TheEventsFileRecordsAnUnlockAnInterstitialAClickAndRevenue)
     w.ads->AddRewardedViewCallback([] {}, "song_unlock", "reward");
     app::GameHelper::ShowRewardAd(AdPlacement::UnlockSong, {}, nullptr, true);
     w.Seconds(1.5f);
-    w.ads->lastRewardedCloseTime = data::Now().AddSeconds(-3600.0);
-    app::GameHelper::ShowIntersAd("pause", true, "", {});
+    // The named unit: no pacing gate stands between.
+    app::GameHelper::ShowIntersAd("pause", false, I1(), {});
     w.world.Step(5);
     Mediation().Click(I1());
     w.Seconds(1.5f);
