@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,12 @@ std::vector<std::string> TrackedSince(std::size_t from) {
     std::vector<std::string> names;
     const auto lines = testing::EventLines("behaviour-analytics");
     for (std::size_t i = from; i < lines.size(); ++i) {
-        if (lines[i]["kind"] == "track") names.push_back(lines[i]["name"].get<std::string>());
+        if (lines[i]["kind"] != "track") continue;
+        const std::string name = lines[i]["name"].get<std::string>();
+        // The first-play reports' numbered events go by the player's country: not the provider's.
+        const bool numbered = (name.rfind(str::kEventReportAdiPrefix, 0) == 0 || name.rfind(str::kEventReportAdvPrefix, 0) == 0) &&
+                              std::isdigit(static_cast<unsigned char>(name.back()));
+        if (!numbered) names.push_back(name);
     }
     return names;
 }
@@ -121,13 +127,12 @@ TEST(MediationAdProviderTest, CallbacksTrackTheirEventsInOrder) {
     Mediation().Events(engine::AdFormat::Rewarded).Loaded.Invoke(R(), info);
     Mediation().Events(engine::AdFormat::Rewarded).Displayed.Invoke(R(), info);
     Mediation().Events(engine::AdFormat::Rewarded).RewardReceived.Invoke(R(), engine::AdReward{}, info);
-    // A substitute interstitial on screen asks for the unpriced native units first; the first
-    // interstitial and the first reward are numbered by the first-play reports.
+    // A substitute interstitial on screen asks for the unpriced native units first.
     std::vector<std::string> expected = {"adi_request_success", std::string(str::kEventAdLoaded),
                                          std::string(str::kEventAdLoadFailed), std::string(str::kEventAdFailure)};
     expected.insert(expected.end(), NativeAdManager::kNativeUnitCount, std::string(str::kEventNativeRequest));
-    for (const char* name : {"adi_show", "adi_show_1", "adv_request_success", str::kEventAdLoaded.data(), "adv_show",
-                             "adv_reward_success", "adv_reward_1"}) {
+    for (const char* name : {"adi_show", "adv_request_success", str::kEventAdLoaded.data(), "adv_show",
+                             "adv_reward_success"}) {
         expected.emplace_back(name);
     }
     EXPECT_EQ(TrackedSince(before), expected);
