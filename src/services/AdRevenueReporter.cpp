@@ -329,7 +329,8 @@ void AdRevenueReporter::ImpressSuccessAdRevenue(double revenue) {
     engine::Log::Info(engine::Format(str::kLogLtvTotal, total));
     int reached = kLtvCount - 1;
     for (int i = 0; i + 1 < kLtvCount; ++i) {
-        if (ltvThresholds[static_cast<std::size_t>(i)] <= total && total < ltvThresholds[static_cast<std::size_t>(i) + 1]) {
+        if (ltvThresholds[static_cast<std::size_t>(i)] <= total &&
+            total < ltvThresholds[static_cast<std::size_t>(i) + 1]) {
             reached = i;
             break;
         }

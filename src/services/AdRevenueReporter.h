@@ -69,8 +69,9 @@ private:
     };
     void LevelEvent(const Level& level, double revenue, const std::vector<std::string_view>& direct, bool tracked);
     // False when the impression was abnormal (reported as such and nothing more).
-    bool Impression(double revenue, double factor, double abnormal, std::string_view ad_type, const AdRevenueInfo& adInfo,
-                    const std::vector<std::string_view>& direct, std::string_view tracked, bool valueIsRevenue);
+    bool Impression(double revenue, double factor, double abnormal, std::string_view ad_type,
+                    const AdRevenueInfo& adInfo, const std::vector<std::string_view>& direct, std::string_view tracked,
+                    bool valueIsRevenue);
     void PercentileEvents(double revenue);
     void SendDirect(std::string_view name, double value, std::string_view adType, bool withAdType);
     void FireLtv(int index);

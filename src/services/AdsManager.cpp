@@ -90,7 +90,9 @@ void AdsManager::Start() {
 void AdsManager::OnDestroy() {
     if (channelHandler_) core::MessageDispatcher::RemoveListener(str::kMessageChannel, channelHandler_, true);
     if (touchToken_ != 0) {
-        if (ui::PointerDownNotifier* notifier = ui::PointerDownNotifier::Instance()) notifier->PointDownEvent.Remove(touchToken_);
+        if (ui::PointerDownNotifier* notifier = ui::PointerDownNotifier::Instance()) {
+            notifier->PointDownEvent.Remove(touchToken_);
+        }
     }
     if (instance_.Get() == this) instance_ = nullptr;
 }

@@ -239,13 +239,15 @@ void MediationAdProvider::Hook() {
     engine::AdEvents& inter = s.Events(F::Interstitial);
     inter.Clicked.Add([this](const std::string& u, const engine::AdInfo& i) { OnInterstitialAdClickedEvent(u, i); },
                       this);
-    inter.Loaded.Add([this](const std::string& u, const engine::AdInfo& i) { OnInterstitialAdLoadedEvent(u, i); }, this);
+    inter.Loaded.Add([this](const std::string& u, const engine::AdInfo& i) { OnInterstitialAdLoadedEvent(u, i); },
+                     this);
     inter.LoadFailed.Add(
         [this](const std::string& u, const engine::AdError& e) { OnInterstitialAdLoadFailedEvent(u, e); }, this);
     inter.DisplayFailed.Add([this](const std::string& u, const engine::AdError& e, const engine::AdInfo& i) {
         OnInterstitialAdDisplayFailedEvent(u, e, i);
     }, this);
-    inter.Hidden.Add([this](const std::string& u, const engine::AdInfo& i) { OnInterstitialAdHiddenEvent(u, i); }, this);
+    inter.Hidden.Add([this](const std::string& u, const engine::AdInfo& i) { OnInterstitialAdHiddenEvent(u, i); },
+                     this);
     inter.Displayed.Add([this](const std::string& u, const engine::AdInfo& i) { OnInterstitialAdDisplayedEvent(u, i); },
                         this);
     inter.RevenuePaid.Add(
@@ -267,8 +269,8 @@ void MediationAdProvider::Hook() {
     reward.RewardReceived.Add([this](const std::string& u, const engine::AdReward& r, const engine::AdInfo& i) {
         OnRewardedAdReceivedRewardEvent(u, r, i);
     }, this);
-    reward.RevenuePaid.Add([this](const std::string& u, const engine::AdInfo& i) { OnRewardedAdRevenuePaidEvent(u, i); },
-                           this);
+    reward.RevenuePaid.Add(
+        [this](const std::string& u, const engine::AdInfo& i) { OnRewardedAdRevenuePaidEvent(u, i); }, this);
 
     engine::AdEvents& banner = s.Events(F::Banner);
     banner.LoadFailed.Add([this](const std::string& u, const engine::AdError& e) { OnBannerAdLoadFailedEvent(u, e); },
@@ -517,9 +519,14 @@ void MediationAdProvider::OnBannerAdLoadFailedEvent(const std::string& unit, con
     if (IsInvoking(name)) return;
     lastBannerRetryDelay = NextRetryDelay(bannerRetryCount, 1.0f);
     engine::Log::Info(engine::Format(str::kLogRetry, str::kFormatBanner, lastBannerRetryDelay));
-    Invoke(name, [] {
-        if (AdsManager* ads = Manager()) ads->CreateBanner(core::GameConst::bannerId(), engine::BannerPosition::BottomCenter);
-    }, lastBannerRetryDelay);
+    Invoke(
+        name,
+        [] {
+            if (AdsManager* ads = Manager()) {
+                ads->CreateBanner(core::GameConst::bannerId(), engine::BannerPosition::BottomCenter);
+            }
+        },
+        lastBannerRetryDelay);
 }
 
 void MediationAdProvider::OnBannerAdRevenuePaidEvent(const std::string& /*unit*/, const engine::AdInfo& info) {

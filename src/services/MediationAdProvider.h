@@ -80,7 +80,8 @@ private:
     void RecordDayEcpm(double revenue);
     void ReportAdRevenue(const AdRevenueInfo& record, double revenue);
     // The attribution report and the reporter's calls, per impression unless app-open.
-    void ReportRevenue(const AdRevenueInfo& record, double revenue, std::string_view format, const std::string& country);
+    void ReportRevenue(const AdRevenueInfo& record, double revenue, std::string_view format,
+                       const std::string& country);
     void ReportOpenAdRevenue(const AdRevenueInfo& record, double revenue);
     std::string_view InterstitialDisplayFormat() const;
 

@@ -335,7 +335,8 @@ void NativeAdManager::TrackPriceResult(const AdPriceEntry* winner) {
         AnalyticDataHelper::Track(str::kEventNativeShouldShow, properties);
     }
     engine::Properties properties;
-    properties.Assign(std::string(str::kPropNative), static_cast<std::int32_t>(winner != nullptr && winner->Native ? 1 : 0));
+    properties.Assign(std::string(str::kPropNative),
+                      static_cast<std::int32_t>(winner != nullptr && winner->Native ? 1 : 0));
     properties.Assign(std::string(str::kPropAdFormat), requestFormat);
     AnalyticDataHelper::Track(str::kEventPriceResult, properties);
 }

@@ -91,10 +91,17 @@ TEST_F(AdRevenueReporterTest, LevelSumsPassTheirSinglePrecisionLevels) {
         {&AdRevenueReporter::ImpressionSuccessRevenue005Event, str::kKeyPendingRevenue005, {0.025, 0.025}, {}, 0.05},
         {&AdRevenueReporter::ImpressionSuccessRevenue005Event, str::kKeyPendingRevenue005, {0.03, 0.03}, {e005}, 0},
         // At the level passes for 0.01 (0.009999999776482582) ...
-        {&AdRevenueReporter::ImpressionSuccessRevenue001Event, str::kKeyPendingRevenue001, {0.01},
-         {e001, std::string(str::kEventRevenue001Twin08), std::string(str::kEventRevenue001Twin09)}, 0},
+        {&AdRevenueReporter::ImpressionSuccessRevenue001Event,
+         str::kKeyPendingRevenue001,
+         {0.01},
+         {e001, std::string(str::kEventRevenue001Twin08), std::string(str::kEventRevenue001Twin09)},
+         0},
         // ... but 0.001 is below 0.0010000000474974513.
-        {&AdRevenueReporter::ImpressionSuccessRevenue0001Event, str::kKeyPendingRevenue0001, {0.0005, 0.0005}, {}, 0.001},
+        {&AdRevenueReporter::ImpressionSuccessRevenue0001Event,
+         str::kKeyPendingRevenue0001,
+         {0.0005, 0.0005},
+         {},
+         0.001},
         {&AdRevenueReporter::ImpressionSuccessRevenue0001Event, str::kKeyPendingRevenue0001, {0.0011}, {e0001}, 0},
         // 4 or more is abnormal: reset without the level event.
         {&AdRevenueReporter::ImpressionSuccessRevenue01Event, str::kKeyPendingRevenue01, {4.5}, {}, 0},

@@ -104,7 +104,9 @@ TEST(AdsManagerTest, RewardedOutcomesPayOnceOnTheServicesReport) {
             w.world.Step(2);
             NativePlugin().SetUnit(NativeUnit(1), 0.5, "Net");
             NativePlugin().Call(engine::INativeAdPlugin::kInitialize);
-            if (c.control != Control::DisplayFailure) NativePlugin().Call(engine::INativeAdPlugin::kLoad, {NativeUnit(1)});
+            if (c.control != Control::DisplayFailure) {
+                NativePlugin().Call(engine::INativeAdPlugin::kLoad, {NativeUnit(1)});
+            }
             w.world.Step(10);
             // A price without a loaded advert: the plug-in has nothing to show.
             if (c.control == Control::DisplayFailure) natives.nativeEntries[0].Price = "0.5";
@@ -276,7 +278,8 @@ TEST(AdsManagerTest, SubstituteInterstitialAndUnknownUnitRequests) {
     // Price comparison with no priced source: the caller hears too.
     NativeAdManager::Instance().interEntry1.Price.clear();
     NativeAdManager::Instance().interEntry2.Price.clear();
-    ads.ShowInterstitialVideo(AdPlacement::ShowInts, {}, true, "", [&](const std::string& text) { fails.push_back(text); });
+    ads.ShowInterstitialVideo(AdPlacement::ShowInts, {}, true, "",
+                              [&](const std::string& text) { fails.push_back(text); });
     EXPECT_EQ(fails.size(), 2u);
 
     // A shown interstitial: the shown callback, then the closing handlers once it is hidden.
@@ -436,8 +439,9 @@ TEST(AdsManagerTest, TheEventsFileRecordsAnUnlockAnInterstitialAClickAndRevenue)
     for (const testing::EventKey& key : keys) {
         if (next < expected.size() && key == expected[next]) ++next;
     }
-    EXPECT_EQ(next, expected.size()) << "missing from here: " << ::testing::PrintToString(expected[std::min(next, expected.size() - 1)])
-                                     << "\n" << ::testing::PrintToString(keys);
+    EXPECT_EQ(next, expected.size()) << "missing from here: "
+                                     << ::testing::PrintToString(expected[std::min(next, expected.size() - 1)]) << "\n"
+                                     << ::testing::PrintToString(keys);
     CloudServiceStarter::Obtain().cloudStatus = CloudServiceStatus::INIT;
 }
 

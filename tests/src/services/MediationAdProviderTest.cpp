@@ -30,8 +30,9 @@ std::vector<std::string> TrackedSince(std::size_t from) {
         if (lines[i]["kind"] != "track") continue;
         const std::string name = lines[i]["name"].get<std::string>();
         // The first-play reports' numbered events go by the player's country: not the provider's.
-        const bool numbered = (name.rfind(str::kEventReportAdiPrefix, 0) == 0 || name.rfind(str::kEventReportAdvPrefix, 0) == 0) &&
-                              std::isdigit(static_cast<unsigned char>(name.back()));
+        const bool report =
+            name.rfind(str::kEventReportAdiPrefix, 0) == 0 || name.rfind(str::kEventReportAdvPrefix, 0) == 0;
+        const bool numbered = report && std::isdigit(static_cast<unsigned char>(name.back()));
         if (!numbered) names.push_back(name);
     }
     return names;
@@ -46,7 +47,9 @@ TEST(MediationAdProviderTest, RetryDelaysGrowThenWrap) {
     for (const Case& c : cases) {
         int count = 0;
         std::vector<float> delays;
-        for (std::size_t i = 0; i < c.delays.size(); ++i) delays.push_back(MediationAdProvider::NextRetryDelay(count, c.wrap));
+        for (std::size_t i = 0; i < c.delays.size(); ++i) {
+            delays.push_back(MediationAdProvider::NextRetryDelay(count, c.wrap));
+        }
         EXPECT_EQ(delays, c.delays) << "wrap " << c.wrap;
     }
 }
@@ -77,7 +80,8 @@ TEST(MediationAdProviderTest, FailedLoadsScheduleRetriesPerFormat) {
     Mediation().Events(engine::AdFormat::AppOpen).LoadFailed.Invoke(O(), noFill);
     EXPECT_EQ(p.openAdRetryCount, 1) << "pending";
     p.CancelInvoke();
-    static_cast<engine::DesktopNetwork&>(engine::Platform::Network()).SetReachability(engine::NetworkReachability::NotReachable);
+    static_cast<engine::DesktopNetwork&>(engine::Platform::Network())
+        .SetReachability(engine::NetworkReachability::NotReachable);
     Mediation().Events(engine::AdFormat::AppOpen).LoadFailed.Invoke(O(), noFill);
     EXPECT_EQ(p.openAdRetryCount, 1) << "offline";
     EXPECT_TRUE(w.ads->OpenAdLoadEnd);

@@ -52,13 +52,18 @@ struct PriceCase {
 
 TEST(NativeAdManagerTest, TheWinnerOverTheSwitches) {
     const PriceCase cases[] = {
-        {"native first: native beats a dearer I1", true, true, false, false, "0.05", "", "0.01", true, false, "Native2"},
-        {"native first, no native price: fallback to I1", true, true, false, false, "0.05", "", "", true, false, "Inter1"},
+        {"native first: native beats a dearer I1", true, true, false, false, "0.05", "", "0.01", true, false,
+         "Native2"},
+        {"native first, no native price: fallback to I1", true, true, false, false, "0.05", "", "", true, false,
+         "Inter1"},
         {"all compete: R above the native", true, false, false, false, "", "0.02", "0.015", false, true, "Reward"},
         {"all compete: the native above R", true, false, false, false, "", "0.02", "0.03", false, true, "Native2"},
-        {"only I2... here I1 priced on a rewarded request", true, true, false, false, "0.01", "", "", false, true, "Inter1"},
-        {"by IP the mediation units compete at once", false, false, true, false, "0.05", "", "0.01", true, false, "Inter1"},
-        {"before the tables natives come first", false, false, false, false, "0.05", "", "0.01", true, false, "Native2"},
+        {"a rewarded request with only I1 priced", true, true, false, false, "0.01", "", "", false, true,
+         "Inter1"},
+        {"by IP the mediation units compete at once", false, false, true, false, "0.05", "", "0.01", true, false,
+         "Inter1"},
+        {"before the tables natives come first", false, false, false, false, "0.05", "", "0.01", true, false,
+         "Native2"},
         {"all-compare adds the mediation units", true, true, false, true, "", "0.001", "0.5", false, true, "Native2"},
         {"a native-only request never falls back", true, true, false, false, "0.05", "0.05", "", false, false, ""},
         {"nothing priced", true, false, false, false, "", "", "", true, false, ""},
