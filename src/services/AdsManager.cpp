@@ -220,6 +220,7 @@ void AdsManager::TryShowRewardAds(AdPlacement type, FailCallback failCallback, a
 engine::Task AdsManager::WaitRewardAdRoutine(AdPlacement type, FailCallback failCallback,
                                              app::IAdRewardReceiver* source, bool wait) {
     waiting_ = true;
+    // The tip opens even for an advert that is ready now; it closes again in the same frame.
     ui::TipWindow::Show(kRewardTipSeconds);
     if (!IsAdVideoAvailable() && mAdNetwork) mAdNetwork->cacheAdVideo();
     while (!IsAdVideoAvailable() && !ui::TipWindow::NeedClose()) {
