@@ -189,17 +189,20 @@ public:
     // The result screen's interstitial: gated by the result-screen gap only; when isSettlement
     // is false it is reported as due but nothing is shown and no failure is reported.
     static void ShowIntersAd(bool isSettlement, std::string_view adiPostion);
-    // Asks for a rewarded advert for `source`: the best-priced source among the rewarded video
-    // and an interstitial paying more. Without adverts (the developer setting) the reward is
-    // granted at once.
+    // Asks for a rewarded advert for `source` (weak) and the callbacks registered just before
+    // (AdsManager::AddRewardedViewCallback): the best-paying source among the rewarded video,
+    // the interstitials and the native adverts. With GameTuning.removeAD the reward is granted
+    // at once.
     static void ShowRewardAd(services::AdPlacement type, AdFailCallback failCallback, IAdRewardReceiver* source,
                              bool wait);
     // Grants a rewarded advert's reward to its source (logged; only receivers get it).
     static void OnAdDidCallback(services::AdPlacement type, IAdRewardReceiver* source);
     // Kept for its callers: the open advert's wait is the advert manager's own.
     static void SetOpenAdWaitTime(int /*seconds*/, bool /*autoBack*/) {}
-    // Shows the platform's rewarded interstitial.
+    // Shows the platform's rewarded interstitial; its reward goes to `source` (weak) once, or to
+    // nobody without one.
     static void ShowInterRewardAd();
+    static void ShowInterRewardAd(services::AdPlacement type, IAdRewardReceiver* source);
     // The advert manager ends the pending interstitial request: shown (closed or dismissed) runs
     // the completion handlers, otherwise the failure handlers; both sets are cleared first.
     static void EndIntersAdRequest(bool shown);

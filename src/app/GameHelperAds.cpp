@@ -1,5 +1,5 @@
 // The game facade's advert operations: the interstitial gates, the rewarded-advert source and
-// the shared interstitial handlers.
+// the shared interstitial handlers. Windows reach adverts only through these and AdsManager.
 
 #include <string>
 #include <utility>
@@ -11,7 +11,7 @@
 #include "src/app/FacadeStrings.h"
 #include "src/app/GameHelper.h"
 #include "src/app/IAdRewardReceiver.h"
-#include "src/core/Developer.h"
+#include "src/core/GameTuning.h"
 #include "src/core/GameLog.h"
 #include "src/core/GameUtils.h"
 #include "src/data/AdConfigTable.h"
@@ -68,26 +68,39 @@ void GameHelper::EndIntersAdRequest(bool shown) {
     else failed.Invoke();
 }
 
-void GameHelper::ShowIntersAd(std::string_view adiPostion, bool comparePrice, std::string_view adiID,
-                              AdFailCallback failCallback) {
-    IsShowIntersAd = false;
-    IsShowAdi = false;
+namespace {
+
+bool ProviderStarted() {
     services::AdsManager& ads = services::AdsManager::Instance();
+    return ads.mAdNetwork && ads.mAdNetwork->isInitialized();
+}
+
+// The interstitial request itself; `forReward` keeps the substitute flags of a rewarded request.
+void RequestInterstitial(std::string_view adiPostion, bool comparePrice, std::string_view adiID,
+                         GameHelper::AdFailCallback failCallback, bool forReward) {
+    GameHelper::IsShowIntersAd = false;
+    GameHelper::IsShowAdi = false;
+    services::AdsManager& ads = services::AdsManager::Instance();
+    if (!forReward) {
+        ads.UsePriceNativeAdv = false;
+        ads.UseAdiInsteadAdv = false;
+    }
     const std::string failText(services::str::kAdNotAvailable);
-    if (data::GameState::IsFirstStore || !ads.mAdNetwork.isInitialized()) {
+    if (data::GameState::IsFirstStore || !ProviderStarted()) {
         engine::Log::Info(engine::Format(str::kLogAdRefused, adiPostion, "no advert service"));
-        EndIntersAdRequest(false);
+        ads.UseAdiInsteadAdv = false;
+        GameHelper::EndIntersAdRequest(false);
         if (failCallback) failCallback(failText);
         return;
     }
     if (comparePrice && (core::GameUtils::CheckUS() || data::AdConfigTable::Instance().IsCheckNoUS())) {
         // The rewarded-advert gap is measured only once the interstitial gap has passed.
-        const bool passed = AdiCDOtherPassed() && AdvToAdiCDPassed();
+        const bool passed = GameHelper::AdiCDOtherPassed() && GameHelper::AdvToAdiCDPassed();
         if (!passed) {
             engine::Log::Info(engine::Format(str::kLogAdRefused, adiPostion, "too soon"));
             if (adiPostion == str::kAdiPosRevive) data::GameState::LastSuccessShowReviveAdi = false;
             if (failCallback) failCallback(failText);
-            EndIntersAdRequest(false);
+            GameHelper::EndIntersAdRequest(false);
             return;
         }
     }
@@ -99,22 +112,31 @@ void GameHelper::ShowIntersAd(std::string_view adiPostion, bool comparePrice, st
             data::GameState::SetIsShowFirstInSettlement(true);
             data::GameState::SetPlayCountForAd(0);
             data::GameState::SetReplayTime(1);
-            services::AdsManager::Instance().LastIntersInPrepareWndTime = data::Now();
         },
         comparePrice, std::string(adiID), std::move(failCallback));
+}
+
+}  // namespace
+
+void GameHelper::ShowIntersAd(std::string_view adiPostion, bool comparePrice, std::string_view adiID,
+                              AdFailCallback failCallback) {
+    RequestInterstitial(adiPostion, comparePrice, adiID, std::move(failCallback), false);
 }
 
 void GameHelper::ShowIntersAd(bool isSettlement, std::string_view adiPostion) {
     IsShowIntersAd = false;
     IsShowAdi = false;
     services::AdsManager& ads = services::AdsManager::Instance();
-    if (!AdiCDSettlementPassed() || !ads.mAdNetwork.isInitialized()) {
+    ads.UsePriceNativeAdv = false;
+    ads.UseAdiInsteadAdv = false;
+    if (!AdiCDSettlementPassed() || !ProviderStarted()) {
         EndIntersAdRequest(false);
         return;
     }
     core::GameLog::Debug(std::string(str::kLogSettlementInter) + (data::GameState::IsNoFirstGame() ? "true" : "false"));
     ads.currentAdPosition = std::string(adiPostion);
     TrackShouldShow();
+    // Reported as due only: nothing is shown and no caller waits.
     if (!isSettlement) return;
     ads.ShowInterstitialVideo(
         services::AdPlacement::ShowInts,
@@ -130,18 +152,19 @@ void GameHelper::ShowRewardAd(services::AdPlacement type, AdFailCallback failCal
     services::AdsManager& ads = services::AdsManager::Instance();
     ads.UsePriceNativeAdv = false;
     ads.UseAdiInsteadAdv = false;
-    // Rewards without adverts: a developer build with the developer setting on only.
-    if (core::DeveloperMode() || data::GameState::IsFirstStore) {
+    // Rewards without adverts: the developer switch.
+    const core::GameTuning* tuning = core::GameTuning::Instance();
+    if (tuning != nullptr && tuning->removeAD()) {
         OnAdDidCallback(type, source);
-        ads.RewardAdDidClose(true);
+        ads.RunRewardAdDidClose();
         return;
     }
     engine::Log::Info(std::string(str::kLogRewardAsked));
-    const std::string marker = services::AdSlotIds::Reward_Android();
+    const std::string rewardUnit = services::AdSlotIds::Reward_Android();
     engine::Properties properties;
     properties.Assign(std::string(services::str::kPropAdPosition), ads.currentAdPosition);
-    properties.Assign(std::string(services::str::kPropAdKind), std::string(services::str::kAdKindRewarded));
-    properties.Assign(std::string(services::str::kPropAdSource), marker);
+    properties.Assign(std::string(services::str::kPropAdKind), std::string(services::str::kFormatRewarded));
+    properties.Assign(std::string(services::str::kPropAdSource), rewardUnit);
     services::AnalyticDataHelper::Track(services::str::kEventAdvShouldShow, properties);
 
     services::NativeAdManager& prices = services::NativeAdManager::Instance();
@@ -149,26 +172,34 @@ void GameHelper::ShowRewardAd(services::AdPlacement type, AdFailCallback failCal
     const std::optional<services::AdPriceEntry> best = prices.NativeSDKPriceHigh(false, true, false);
     if (!best) {
         ui::ToastWnd::Show(data::TextLookup::Name(services::str::kKeyAdNotAvailable), false);
+        ads.EndRewardRequest();
         if (failCallback) failCallback(std::string(services::str::kAdNotAvailable));
     } else if (best->Native) {
         ads.UsePriceNativeAdv = true;
+        ads.currentRewardPlacement = ads.lastAdPlacement = type;
         prices.ShowNativeAd(best->adUnitId);
-    } else if (best->adUnitId == marker) {
+    } else if (best->adUnitId == rewardUnit) {
         prices.ResetNativeInsteadAdVideo();
         ads.TryShowRewardAds(type, std::move(failCallback), source, wait);
     } else {
         ads.UseAdiInsteadAdv = true;
-        ads.RecordRewardRequest(type, source);
-        ShowIntersAd(ads.currentAdPosition, false, best->adUnitId, std::move(failCallback));
+        ads.currentRewardPlacement = type;
+        RequestInterstitial(ads.currentAdPosition, false, best->adUnitId, std::move(failCallback), true);
     }
 }
 
 void GameHelper::OnAdDidCallback(services::AdPlacement type, IAdRewardReceiver* source) {
+    const bool alive = IAdRewardReceiver::IsAlive(source);
     engine::Log::Info(engine::Format(str::kLogAdReward, services::AdPlacementName(type),
-                                     source != nullptr ? source->ToString() : std::string()));
-    if (source != nullptr) source->OnAdRewarded();
+                                     alive ? source->ToString() : std::string()));
+    if (alive) source->OnAdRewarded();
 }
 
-void GameHelper::ShowInterRewardAd() { engine::Platform::RewardedInterstitial().Show(); }
+void GameHelper::ShowInterRewardAd() { ShowInterRewardAd(services::AdPlacement::NONE, nullptr); }
+
+void GameHelper::ShowInterRewardAd(services::AdPlacement type, IAdRewardReceiver* source) {
+    services::AdsManager::Instance().RecordInterRewardRequest(type, source);
+    engine::Platform::RewardedInterstitial().Show();
+}
 
 }  // namespace app

@@ -221,7 +221,7 @@ void LoadingWndMono::UpdateProgress(float value) {
 
 namespace {
 // The banner belongs to the advert manager; its unit is the manager's one banner.
-void HideBannerAdvert() { engine::Platform::Ads().HideBanner(std::string(core::str::kBannerAdUnitId)); }
+void HideBannerAdvert() { services::AdsManager::Instance().HideBanner(); }
 
 bool SameDay(const engine::DateTime& a, const engine::DateTime& b) {
     return a.DayOfYear() == b.DayOfYear() && a.Year() == b.Year();
@@ -310,17 +310,16 @@ engine::Task LoadingWnd::HideRoutine() {
     if (GameHelper::IsLoadingShown()) co_return;
     if (Timing() <= 2.0f && !GameState::IsColdOpenLoadingWnd) co_await engine::WaitForSecondsRealtime(1.0f);
 
-    engine::IAdMediation& ads = engine::Platform::Ads();
     services::AdsManager& manager = services::AdsManager::Instance();
     float waited = 0.0f;
     while (!manager.OpenAdColdStartShowed && GameState::IsColdOpenLoadingWnd && !manager.OpenAdLoadEnd &&
-           !manager.mAdNetwork.OpenAdIsFirstInGame() && waited < kAdvertWaitSeconds) {
+           !(manager.mAdNetwork && manager.mAdNetwork->OpenAdIsFirstInGame()) && waited < kAdvertWaitSeconds) {
         co_await engine::NextFrame();
         waited += engine::Time::UnscaledDeltaTime();
     }
     // A provider that never starts must not hold the window up for good.
     waited = 0.0f;
-    while (!ads.IsInitialized() && GameHelper::InternetReachability() && waited < kAdvertWaitSeconds) {
+    while (!(manager.mAdNetwork && manager.mAdNetwork->isInitialized()) && GameHelper::InternetReachability() && waited < kAdvertWaitSeconds) {
         co_await engine::NextFrame();
         waited += engine::Time::UnscaledDeltaTime();
     }

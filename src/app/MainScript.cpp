@@ -197,7 +197,7 @@ engine::Task MainScript::InitSequence() {
     data::GameState::SetIsHitSoundOn(0);
     engine::Log::Info(std::string(str::kLogReady));
     if (m_trackerGo) m_trackerGo->SetActive(true);
-    services::AdsManager::Instance().SetMaxReportKeywords(std::string(str::kAdKeywordsInfo));
+    services::AdsManager::Instance().SetReportKeywords(std::string());
     if (!data::SongManager::Instance().GetItem(data::GameState::LastPlaySongId())) {
         data::GameState::SetLastPlaySongId(0);
     }

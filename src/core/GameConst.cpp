@@ -1,5 +1,6 @@
 #include "src/core/GameConst.h"
 
+#include "engine/platform/Platform.h"
 #include "engine/store/Prefs.h"
 #include "src/core/GameUtils.h"
 #include "src/data/GameState.h"
@@ -12,6 +13,10 @@ void GameConst::SetGameSpeed(float value) { engine::Prefs::SetFloat(str::kKeyGam
 
 float GameConst::RoateRate() { return engine::Prefs::GetFloat(str::kKeyRoateRate, GameUtils::IsPad() ? 3.0f : 1.5f); }
 void GameConst::SetRoateRate(float value) { engine::Prefs::SetFloat(str::kKeyRoateRate, value); }
+
+std::string GameConst::bannerId() {
+    return engine::Platform::Setting(std::string(str::kSettingBannerUnit), std::string(str::kPlaceholderBannerUnit));
+}
 
 std::string GameConst::ClothFolderName() {
     switch (data::GameState::ReviewPlayerId) {

@@ -91,7 +91,6 @@ struct GameConst {
     static constexpr std::string_view DailyEnterPrepareWndCount = str::kDailyEnterPrepareWndCount;
     static constexpr std::string_view DailyShowAdCount = str::kDailyShowAdCount;
     static constexpr std::string_view DailyADGetSongCount = str::kDailyADGetSongCount;
-    static constexpr std::string_view BannerAdUnitId = str::kBannerAdUnitId;
 
     // ---- Properties ----
     // Saved; 25 when nothing is saved.
@@ -102,6 +101,8 @@ struct GameConst {
     static void SetRoateRate(float value);
     // The cloth model folder of the previewed actor (3020 and 3001 have their own), else empty.
     static std::string ClothFolderName();
+    // The banner unit: account configuration, a setting with a desktop placeholder.
+    static std::string bannerId();
     // 30 frames a second on the two weakest device levels, else 60.
     static int Frame_Setting();
     // The id of the first song of the song table.

@@ -116,7 +116,9 @@ inline constexpr std::string_view kDailyUsedLimitTimeFree = "daily.usedLimitTime
 inline constexpr std::string_view kDailyEnterPrepareWndCount = "daily.enterPrepareWndCount";
 inline constexpr std::string_view kDailyShowAdCount = "daily.showAdCount";
 inline constexpr std::string_view kDailyADGetSongCount = "daily.adGetSongCount";
-inline constexpr std::string_view kBannerAdUnitId = "banner-unit-main";
+// The banner unit's setting and its desktop placeholder.
+inline constexpr std::string_view kSettingBannerUnit = "ads.slot.banner";
+inline constexpr std::string_view kPlaceholderBannerUnit = "desktop-banner-slot";
 inline constexpr std::string_view kPrefabIngameHud = "Prefabs/UI/IngameWnd";
 inline constexpr std::string_view kSafeAreaName = "SafeArea";
 inline constexpr std::string_view kUICameraName = "UICamera";

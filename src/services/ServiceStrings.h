@@ -29,8 +29,7 @@ inline constexpr std::string_view kKeyAdNotAvailable = "ad_not_ready";
 inline constexpr std::string_view kLogBannerUnit = "[ads] banner: ";
 inline constexpr std::string_view kLogInterShow = "[ads] interstitial {0} shown at {1}";
 inline constexpr std::string_view kLogInterEnd = "[ads] interstitial {0} ended: {1}";
-inline constexpr std::string_view kLogRewardShow = "[ads] rewarded {0} shown for {1}";
-inline constexpr std::string_view kLogRewardFail = "[ads] rewarded {0} not shown: {1}";
+inline constexpr std::string_view kLogRewardShow = "[ads] rewarded advert shown for {0}";
 inline constexpr std::string_view kLogNativeRegion = "[ads] native advert for {0}: not in this region";
 inline constexpr std::string_view kLogNativeTooSoon = "[ads] native advert for {0}: the last closed {1} s ago";
 inline constexpr std::string_view kLogNativeAsked = "[ads] native advert asked for {0}";
@@ -202,5 +201,170 @@ inline constexpr std::string_view kSettingSlotSecondInterstitial = "ads.slot.sec
 inline constexpr std::string_view kPlaceholderSlotSecondInterstitial = "desktop-second-interstitial-slot";
 inline constexpr std::string_view kSettingSlotOpen = "ads.slot.open";
 inline constexpr std::string_view kPlaceholderSlotOpen = "desktop-open-slot";
+
+// ---- Advert manager --------------------------------------------------------------------------
+// The scene object of the advert manager; the native side addresses it by this name.
+inline constexpr std::string_view kAdsManagerObjectName = "AdsManager";
+inline constexpr std::string_view kMethodSdkInitFinish = "SdkInitFinishEvent";
+// Bus messages: the install channel (sent by no part of the game) and the interstitial shown.
+inline constexpr std::string_view kMessageChannel = "ads_channel";
+inline constexpr std::string_view kMessageInterstitialShown = "ads_interstitial_shown";
+// The numbered open events: the prefix, then 1, 3, 6, 9 or 15.
+inline constexpr std::string_view kEventRewardOpenPrefix = "adv_open_";
+inline constexpr std::string_view kEventInterReward = "inter_reward_show";
+inline constexpr std::string_view kLogRewardGaveUp = "[ads] rewarded advert for {0}: none loaded in time";
+inline constexpr std::string_view kLogRewardNotReady = "[ads] rewarded advert for {0}: not ready, asked again";
+inline constexpr std::string_view kLogRewardGiven = "[ads] rewarded advert granted its reward ({0})";
+inline constexpr std::string_view kLogRewardFailed = "[ads] rewarded advert failed: {0}";
+inline constexpr std::string_view kLogRewardLoadFailed = "[ads] rewarded load failed, retrying: {0}";
+inline constexpr std::string_view kLogInterClicked = "[ads] interstitial clicked: {0}";
+inline constexpr std::string_view kLogInterUnknownUnit = "[ads] interstitial request ended: best source {0} is no unit";
+inline constexpr std::string_view kLogCanShowOpenNative = "[ads] open-time native advert allowed: {0}";
+inline constexpr std::string_view kLogInterReward = "[ads] native rewarded interstitial {0}: {1}";
+// The banner and the targeting report.
+inline constexpr std::string_view kBannerExtraKey = "adaptive_banner";
+inline constexpr std::string_view kBannerExtraValue = "true";
+inline constexpr std::string_view kLogBannerOffline = "[ads] banner {0} not created: no internet";
+// The install channel of the main store (the channel table's first row).
+inline constexpr std::string_view kDefaultChannel = "store_main";
+inline constexpr std::string_view kInstallAgeOld = "old_user";
+inline constexpr std::string_view kInstallAgeNew = "new_user";
+inline constexpr std::string_view kMemorySmall = "ram_small";
+inline constexpr std::string_view kMemoryMiddle = "ram_middle";
+inline constexpr std::string_view kMemoryLarge = "ram_large";
+inline constexpr std::string_view kKeywordsChannelInfo = "channel";
+inline constexpr std::string_view kLogKeywordsNoEcpm = "[ads] keywords info={0} age={1} ram={2} channel={3}";
+inline constexpr std::string_view kLogKeywords = "[ads] keywords info={0} age={1} ram={2} channel={3} ecpm={4} class={5}";
+
+// ---- Mediation provider ----------------------------------------------------------------------
+inline constexpr std::string_view kFormatInterstitial = "INTER";
+inline constexpr std::string_view kFormatRewarded = "REWARDED";
+inline constexpr std::string_view kFormatAppOpen = "APPOPEN";
+inline constexpr std::string_view kFormatBanner = "BANNER";
+inline constexpr std::string_view kFormatDefault = "NATIVE";
+inline constexpr std::string_view kEventAdRequest = "ad_request";
+inline constexpr std::string_view kEventAdLoaded = "ad_loaded";
+inline constexpr std::string_view kEventAdLoadFailed = "ad_load_failed";
+inline constexpr std::string_view kEventAdFailure = "ad_failure";
+inline constexpr std::string_view kEventOpenAdShown = "open_ad_show";
+inline constexpr std::string_view kEventRewardedRevenue = "adv_revenue";
+inline constexpr std::string_view kPropAdFormat = "ad_format";
+inline constexpr std::string_view kPropAdUnit = "ad_unit";
+inline constexpr std::string_view kPropNetwork = "ad_network";
+inline constexpr std::string_view kPropErrorCode = "error_code";
+inline constexpr std::string_view kPropErrorMessage = "error_message";
+inline constexpr std::string_view kPropWaterfall = "waterfall";
+inline constexpr std::string_view kPropColdStart = "cold_start";
+inline constexpr std::string_view kPropCountry = "country";
+inline constexpr std::string_view kWaterfallEntry = " | network {0}, {1} ms, credentials {2}, error {3}";
+inline constexpr std::string_view kMediationExtraKey = "disable_b2b_ad_unit_ids";
+inline constexpr std::string_view kMediationExtraValue = "true";
+inline constexpr std::string_view kMonetizationNetwork = "mediation";
+inline constexpr std::string_view kMediationNetworkId = "mediation_sdk";
+inline constexpr std::string_view kCurrencyCode = "USD";
+inline constexpr std::string_view kRevenueExtraKey = "revenue_source";
+inline constexpr std::string_view kRevenueExtraValue = "sdk";
+// Invoke names of the retries.
+inline constexpr std::string_view kInvokeLoadRewarded = "LoadRewardedAd";
+inline constexpr std::string_view kInvokeLoadInterstitial = "LoadInterstitial";
+inline constexpr std::string_view kInvokeLoadOpenAd = "LoadOpenAd";
+inline constexpr std::string_view kInvokeCreateBanner = "CreateBanner";
+inline constexpr std::string_view kLogUnitReady = "[ads] unit {0} ready: {1}";
+inline constexpr std::string_view kLogProviderShow = "[ads] showing unit {0} for {1}";
+inline constexpr std::string_view kLogProviderInitTwice = "[ads] provider already initialised: init ignored";
+inline constexpr std::string_view kLogProviderReady = "[ads] mediation service initialised";
+inline constexpr std::string_view kLogRetry = "[ads] {0} load failed: retry in {1} s";
+
+// ---- Native adverts and prices ---------------------------------------------------------------
+inline constexpr std::string_view kNativeManagerObjectName = "NativeAdManager";
+inline constexpr std::string_view kNativeLogTag = "[native] ";
+// Native unit ids: settings "ads.native.1" to "ads.native.10", with desktop placeholders.
+inline constexpr std::string_view kSettingNativeUnitPrefix = "ads.native.";
+inline constexpr std::string_view kPlaceholderNativeUnitPrefix = "desktop-native-";
+inline constexpr std::string_view kFlagInter1 = "Inter1";
+inline constexpr std::string_view kFlagInter2 = "Inter2";
+inline constexpr std::string_view kFlagReward = "Reward";
+inline constexpr std::string_view kFlagNativePrefix = "Native";
+inline constexpr std::string_view kNativeLabelDefault = "normal";
+inline constexpr std::string_view kNativeLabelFocus = "focus";
+inline constexpr std::string_view kNativeLabelIdle = "stay30s";
+inline constexpr std::string_view kKeyNativeFirstStart = "native_first_start";
+inline constexpr std::string_view kEventNativeRequest = "native_request";
+inline constexpr std::string_view kEventNativeLoaded = "native_request_success";
+inline constexpr std::string_view kEventNativeShown = "native_show";
+inline constexpr std::string_view kEventNativeClosed = "native_close";
+inline constexpr std::string_view kEventNativeClicked = "native_adclick";
+inline constexpr std::string_view kEventNativeShouldShow = "native_should_show";
+inline constexpr std::string_view kEventPriceResult = "price_result";
+inline constexpr std::string_view kPropNative = "is_native";
+inline constexpr std::string_view kPropSituation = "situation";
+inline constexpr std::string_view kPropNativeClick = "is_click";
+inline constexpr std::string_view kNoWinnerFlag = "none";
+inline constexpr std::string_view kNoWinnerUnit = "no unit";
+inline constexpr std::string_view kLogNativeInit = "initialising the plug-in";
+inline constexpr std::string_view kLogNativeInitDone = "plug-in initialised";
+inline constexpr std::string_view kLogNativeShow = "{0}showing {1}";
+inline constexpr std::string_view kLogNativeShowAsked = "{0}show asked for {1} s";
+inline constexpr std::string_view kLogNativeDebug = "{0}debug {1}";
+inline constexpr std::string_view kLogNativeLoaded = "{0}loaded {1} -> {2}";
+inline constexpr std::string_view kLogNativeMessage = "{0}{1}: {2}";
+inline constexpr std::string_view kLogPriceAllCompare = "{0}all-compare: {1} mediation candidates";
+inline constexpr std::string_view kLogPriceNatives = "{0}{1} native sources";
+inline constexpr std::string_view kLogPriceUnpriced = "{0}no price: {1}";
+inline constexpr std::string_view kLogPriceCount = "{0}{1} candidates";
+inline constexpr std::string_view kLogPriceCandidate = "{0}candidate {1} at {2}";
+inline constexpr std::string_view kLogPriceFallback = "{0}fallback: {1} candidates";
+inline constexpr std::string_view kLogPriceWinner = "{0}winner {1} ({2})";
+inline constexpr std::string_view kLogPriceNoWinner = "{0}winner {1} ({2})";
+
+// ---- Revenue reporting -----------------------------------------------------------------------
+inline constexpr std::string_view kPropAdType = "ad_type";
+inline constexpr std::string_view kEventRevenueAbnormal = "ad_revenue_abnormal";
+inline constexpr std::string_view kEventRevenue01 = "ad_revenue_01";
+inline constexpr std::string_view kEventRevenue005 = "ad_revenue_005";
+inline constexpr std::string_view kEventRevenue001 = "ad_revenue_001";
+inline constexpr std::string_view kEventRevenue001Twin08 = "ad_revenue_001_08";
+inline constexpr std::string_view kEventRevenue001Twin09 = "ad_revenue_001_09";
+inline constexpr std::string_view kEventRevenue0001 = "ad_revenue_0001";
+inline constexpr std::string_view kEventImpression = "ad_impression";
+inline constexpr std::string_view kEventImpressionSecond = "ad_impression_2";
+inline constexpr std::string_view kEventImpression5 = "ad_impression_x5";
+inline constexpr std::string_view kEventImpression10 = "ad_impression_x10";
+inline constexpr std::string_view kEventImpressionNew = "ad_impression_new";
+inline constexpr std::string_view kEventPercentileDayPrefix = "day_top";
+inline constexpr std::string_view kEventPercentileOncePrefix = "once_top";
+inline constexpr std::string_view kEventPercentileSuffix = "_percent";
+inline constexpr std::string_view kKeyTotalRevenue = "revenue_total";
+inline constexpr std::string_view kKeyPendingRevenue01 = "revenue_pending_01";
+inline constexpr std::string_view kKeyPendingRevenue005 = "revenue_pending_005";
+inline constexpr std::string_view kKeyPendingRevenue001 = "revenue_pending_001";
+inline constexpr std::string_view kKeyPendingRevenue0001 = "revenue_pending_0001";
+inline constexpr std::string_view kKeyDayRevenue = "revenue_day";
+inline constexpr std::string_view kKeyDayLevelIndex = "revenue_day_index";
+inline constexpr std::string_view kKeyDayRevenueDate = "revenue_day_date";
+inline constexpr std::string_view kKeyOnceDayRevenue = "revenue_once_day";
+inline constexpr std::string_view kKeyOnceLevelIndex = "revenue_once_index";
+inline constexpr std::string_view kKeyOnceRevenueDate = "revenue_once_date";
+inline constexpr std::string_view kKeyRevenueThresholds = "revenue_thresholds";
+// What a missing saved double reads as.
+inline constexpr std::string_view kRevenueDefaultText = "0";
+// The thresholds: the shipped document, its remote address (a setting), the built-in countries.
+inline constexpr std::string_view kThresholdResource = "Config/AdRevenueThresholds";
+inline constexpr std::string_view kSettingThresholdUrl = "ads.revenue_thresholds_url";
+// The desktop has no remote document: without an address the shipped one stays in use.
+inline constexpr std::string_view kDefaultThresholdUrl = "";
+inline constexpr std::string_view kLogThresholdsNoAddress = "[revenue] no threshold address set: the shipped thresholds stay";
+inline constexpr std::string_view kThresholdCountryFirst = "US";
+inline constexpr std::string_view kThresholdCountrySecond = "GB";
+inline constexpr std::string_view kThresholdCountryThird = "RU";
+inline constexpr std::string_view kLogRevenueUnreadable = "[revenue] saved {0} does not read: {1}";
+inline constexpr std::string_view kLogRevenueSum = "[revenue] {0} now {1}";
+inline constexpr std::string_view kLogRevenueImpression = "[revenue] {0}: {1}";
+inline constexpr std::string_view kLogThresholdsRejected = "[revenue] threshold document not taken: {0}";
+inline constexpr std::string_view kLogThresholdsDownload = "[revenue] threshold download failed: {0}";
+inline constexpr std::string_view kLogNoThresholds = "[revenue] no thresholds for country {0}";
+inline constexpr std::string_view kLogPercentile = "[revenue] {0} at {1}";
+inline constexpr std::string_view kLogLtvTotal = "[revenue] lifetime total {0}";
+inline constexpr std::string_view kLogLtvEvent = "[revenue] lifetime event {0}";
 
 }  // namespace services::str

@@ -1,6 +1,11 @@
 #include "src/GameTypes.h"
 
 #include "src/services/ATTManager.h"
+#include "src/services/AdProviderBase.h"
+#include "src/services/AdRevenueReporter.h"
+#include "src/services/AdsManager.h"
+#include "src/services/MediationAdProvider.h"
+#include "src/services/NativeAdManager.h"
 #include "src/services/AnalyticDataHelper.h"
 #include "src/services/AnalyticHelper.h"
 #include "src/services/CloudServiceStarter.h"
@@ -18,7 +23,7 @@
 namespace services {
 
 void RegisterComponentTypes() {
-    game::RegisterTypes<AnalyticHelper, AnalyticDataHelper, ATTManager, CloudServiceStarter, DailyPush, DownloadManager,
+    game::RegisterTypes<AdProviderBase, AdRevenueReporter, AdsManager, MediationAdProvider, NativeAdManager, AnalyticHelper, AnalyticDataHelper, ATTManager, CloudServiceStarter, DailyPush, DownloadManager,
                         ExceptionHandler, GameReport, LeaderboardManager, PushMessageReceiver,
                         PushMessageBackgroundReceiver, RemoteAssetDownloader, RenderBenchmark, ShareHelper,
                         SliderDecimalPrecision>();

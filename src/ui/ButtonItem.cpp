@@ -262,9 +262,10 @@ void ButtonItem::AdClick() {
     third.Assign(std::string(str::kKeyUnlockPosition), position);
     third.Assign(std::string(str::kKeyUnlockPositionType), type);
     services::AnalyticHelper::FireEvent(std::string(str::kEventButtonAdUnlock), &third, true, false, false);
-    services::AdsManager::Instance().SetAdPosition(position, type);
-    // Every pay advert is placed as a song unlock, whichever window offers it.
-    app::GameHelper::ShowRewardAd(services::AdPlacement::UnlockSong, {}, this, true);
+    // The reward dies with the button; every pay advert is placed as a song unlock, whichever
+    // window offers it.
+    services::AdsManager::Instance().AddRewardedViewCallback([this] { OnAdRewarded(); }, position, type, this);
+    app::GameHelper::ShowRewardAd(services::AdPlacement::UnlockSong, {}, nullptr, true);
 }
 
 void ButtonItem::OnAdRewarded() {

@@ -155,7 +155,7 @@ void UIRoot::DelaySetCanShowOpenNativeAd() { StartTask(DelaySetCanShowOpenNative
 
 engine::Task UIRoot::DelaySetCanShowOpenNativeAdTask() {
     co_await engine::WaitForSeconds(0.1f);
-    services::AdsManager::Instance().CanShowOpenNativeAd = true;
+    if (services::AdsManager* ads = services::AdsManager::instance()) ads->SetCanShowOpenNativeAd(true);
 }
 
 // ---- Touch effect -----------------------------------------------------------------------------------

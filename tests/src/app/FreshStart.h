@@ -26,7 +26,6 @@ inline void PrepareFreshStart(core::testing::TestWorld& world) {
     // So is the sprite manager, which loads the atlases (the combo's digits among them) as it starts.
     data::SpriteManager::ForgetInit();
     // The advert manager lives for the process: as in a new one, nothing is loaded or shown.
-    services::AdsManager::Instance().adLoadChecked = false;
     services::AdsManager::Instance().OpenAdColdStartShowed = false;
     GameState::isFirstLoading = true;
     GameState::IsColdOpenLoadingWnd = true;

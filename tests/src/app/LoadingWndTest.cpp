@@ -24,6 +24,7 @@
 #include "src/screens/progress/ClosePopWnd.h"
 #include "src/screens/shop/SingleItemPopWnd.h"
 #include "src/services/AdsManager.h"
+#include "src/core/GameConst.h"
 #include "src/core/Developer.h"
 #include "src/core/GameTuning.h"
 #include "src/data/GameState.h"
@@ -161,7 +162,7 @@ TEST_F(LoadingHideTest, AWarmWindowStaysAboutTwoSecondsAndAColdOneWaitsForTheOpe
                          Case{true, 30, false, false, 360}, Case{true, 30, true, false, 60},
                          Case{true, 30, false, true, 60}}) {
         GameState::IsColdOpenLoadingWnd = c.cold;
-        ads.mAdNetwork.SetOpenAdIsFirstInGame(c.firstInGame);
+        ads.mAdNetwork->SetOpenAdIsFirstInGame(c.firstInGame);
         ads.OpenAdLoadEnd = c.loadEnded;
         EXPECT_EQ(HideAfter(c.shownFrames), c.hiddenAfter) << c.cold << " " << c.shownFrames << " " << c.firstInGame
                                                             << " " << c.loadEnded;
@@ -175,6 +176,9 @@ TEST_F(LoadingHideTest, AnAdvertProviderThatNeverStartsHoldsTheWindowFiveSeconds
     auto network = std::make_unique<engine::DesktopNetwork>();
     network->SetReachability(engine::NetworkReachability::ViaLocalAreaNetwork);
     engine::Platform::SetNetwork(std::move(network));
+    // A provider that never reports its service started.
+    services::AdsManager& ads = services::AdsManager::Instance();
+    ads.mAdNetwork = ads.GetGameObject().AddComponent<services::AdProviderBase>();
     EXPECT_EQ(HideAfter(30), 120 + 300);
     GameState::IsColdOpenLoadingWnd = true;
 }
@@ -197,7 +201,7 @@ TEST_F(LoadingHideTest, HidingLeavesTheBannerUpWhileAWindowThatKeepsItExists) {
     }
     services::AdsManager::Instance().ResetRunState();
     auto& ads = static_cast<engine::DesktopAdMediation&>(engine::Platform::Ads());
-    const std::string unit(core::str::kBannerAdUnitId);
+    const std::string unit = core::GameConst::bannerId();
     struct Case {
         const char* keeper;
         std::function<void()> open, close;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -76,9 +78,22 @@ protected:
     core::testing::TestWorld world;
 };
 
+// The advert layer's own reports (requests, loads, prices of the advert sources): they come as the
+// desktop services answer, so the run's list is compared without them.
+bool AdvertEvent(const EventKey& key) {
+    const std::string& name = std::get<2>(key);
+    for (const char* prefix : {"native_", "ad_", "adi_", "adv_", "price_result"}) {
+        if (name.rfind(prefix, 0) == 0) return true;
+    }
+    return std::get<1>(key) == "ad_revenue";
+}
+
 TEST_F(RunEventsTest, ARunReportsItsEventsInOrder) {
     Run();
-    const std::vector<EventKey> keys = services::testing::EventKeys();
+    std::vector<EventKey> keys = services::testing::EventKeys();
+    const auto adverts = std::remove_if(keys.begin(), keys.end(), AdvertEvent);
+    EXPECT_NE(adverts, keys.end()) << "the start-up asks for adverts";
+    keys.erase(adverts, keys.end());
     const std::string behaviour = "behaviour-analytics";
     const std::string analytics = "event-analytics";
     const std::string attribution = "attribution";

@@ -16,6 +16,7 @@
 #include "src/data/LanguageManager.h"
 #include "src/data/PlayerResources.h"
 #include "src/ui/ButtonItem.h"
+#include "src/core/GameTuning.h"
 #include "tests/src/core/TestWorld.h"
 
 namespace ui {
@@ -98,11 +99,13 @@ TEST_F(ButtonItemTest, EachKindPaysOrFailsOnceAndOnlyTheButtonCharges) {
 }
 
 TEST_F(ButtonItemTest, RewardedAdvertAndFreeRevivesPayOncePerReward) {
-    // Developer builds grant the reward at once, through the facade; elsewhere the facade's
-    // reward call stands in for the advert.
+    // Developer builds with adverts removed grant the reward at once, through the facade;
+    // elsewhere the button's reward stands in for the advert.
     Bind(PayButtonData("Free", PayButtonKind::Ad, 1, 1, 1, 1, 0, false));
     if (core::kDeveloperBuild && core::SetDeveloperMode(true)) {
+        core::GameTuning::Instance()->SetremoveAD(true);
         Click();
+        core::GameTuning::Instance()->SetremoveAD(false);
         core::SetDeveloperMode(false);
     } else {
         button->OnAdRewarded();

@@ -140,21 +140,21 @@ TEST_F(UIRootTest, EachDelayedAdvertStepSetsTheFlagAfterItsOwnTenthOfASecond) {
     UIRoot* root = MakeRoot();
     ASSERT_NE(root, nullptr);
     auto& ads = services::AdsManager::Instance();
-    ads.CanShowOpenNativeAd = false;
+    ads.SetCanShowOpenNativeAd(false);
     // Calls at 0 and 0.05 s; frames of 1/60 s, counted from the first call.
     root->DelaySetCanShowOpenNativeAd();
     world.Step(3);  // 0.05 s
     root->DelaySetCanShowOpenNativeAd();
     world.Step(2);  // 0.083 s
-    EXPECT_FALSE(ads.CanShowOpenNativeAd);
+    EXPECT_FALSE(ads.CanShowOpenNativeAd());
     world.Step(2);  // 0.117 s: the first wait is over
-    EXPECT_TRUE(ads.CanShowOpenNativeAd);
-    ads.CanShowOpenNativeAd = false;
+    EXPECT_TRUE(ads.CanShowOpenNativeAd());
+    ads.SetCanShowOpenNativeAd(false);
     world.Step(1);  // 0.083 s after the second call
-    EXPECT_FALSE(ads.CanShowOpenNativeAd);
+    EXPECT_FALSE(ads.CanShowOpenNativeAd());
     world.Step(2);  // 0.117 s after it
-    EXPECT_TRUE(ads.CanShowOpenNativeAd);
-    ads.CanShowOpenNativeAd = false;
+    EXPECT_TRUE(ads.CanShowOpenNativeAd());
+    ads.SetCanShowOpenNativeAd(false);
 }
 
 TEST_F(UIRootTest, OnlyTheFrameInWhichTheFirstTouchBeganCountsAsAClick) {

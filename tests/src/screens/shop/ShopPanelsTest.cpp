@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "src/core/GameTuning.h"
 #include "src/core/Developer.h"
 #include "src/core/EventNames.h"
 #include "src/core/MessageDispatcher.h"
@@ -207,6 +208,7 @@ TEST_F(ShopPanelsTest, AdvertsCountOnlyThroughTheAdvertsReward) {
     EXPECT_EQ(skate->AdUnlockShowTimes(), 0);
 
     ASSERT_TRUE(core::SetDeveloperMode(true));  // rewards granted at once
+    core::GameTuning::Instance()->SetremoveAD(true);
     Counter unlocked(core::EventNames::Skin_UnlockSkinItem);
     panel->m_adBtn->onClick.Invoke();
     EXPECT_EQ(skate->AdUnlockShowTimes(), 1);
@@ -290,6 +292,7 @@ TEST_F(ShopPanelsTest, TooFewDiamondsUpgradesOnlyAfterTheAdvertsReward) {
     data::GameState::mAccount->SetGem(10);
     panel->SetTableState(sword);
     ASSERT_TRUE(core::SetDeveloperMode(true));
+    core::GameTuning::Instance()->SetremoveAD(true);
     panel->m_upgradeCtl->onClick.Invoke();
     core::SetDeveloperMode(false);
     EXPECT_EQ(sword->CurrentLv(), 2);

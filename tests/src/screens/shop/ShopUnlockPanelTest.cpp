@@ -12,6 +12,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "src/app/MainScript.h"
+#include "src/core/GameTuning.h"
 #include "src/core/Developer.h"
 #include "src/core/EventNames.h"
 #include "src/core/MessageDispatcher.h"
@@ -145,6 +146,7 @@ TEST_F(ShopUnlockPanelTest, WithoutAPopTextInputComesBackAtOnce) {
 TEST_F(ShopUnlockPanelTest, EachRewardedAdvertCountsAndTheLastUnlocks) {
     if (!core::kDeveloperBuild) GTEST_SKIP() << "rewards without adverts need the developer setting";
     ASSERT_TRUE(core::SetDeveloperMode(true));  // each advert's reward comes at once
+    core::GameTuning::Instance()->SetremoveAD(true);
     const auto skate = Skate(5205, "A", "3");
     panel->SetTableState(skate);
     for (int watched = 1; watched <= 3; ++watched) {

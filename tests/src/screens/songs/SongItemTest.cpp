@@ -27,6 +27,7 @@
 #include "src/screens/songs/SongStrings.h"
 #include "src/services/AdSlotIds.h"
 #include "src/services/AdsManager.h"
+#include "src/services/NativeAdManager.h"
 #include "src/ui/internal/WindowSupport.h"
 #include "tests/src/screens/songs/SongsWorld.h"
 
@@ -196,11 +197,15 @@ TEST(SongItemAdvert, TheRewardUnlocksAndStartsTheSongOfTheClickOnlyWhenReported)
     } cases[] = {
         {"granted", [] {}, 90, true},
         {"closed without reward", [] { Mediation().CloseNextShowEarly(RewardUnit(), 0.2f); }, 90, false},
-        {"reward after the close", [] { Mediation().RewardNextShowLate(RewardUnit(), 0.5f); }, 120, true},
+        // A reward reported after the close belongs to no request: nothing unlocks.
+        {"reward after the close", [] { Mediation().RewardNextShowLate(RewardUnit(), 0.5f); }, 120, false},
         {"no advert",
          [] {
              Mediation().HangNextLoad(RewardUnit());
              Mediation().FailNextLoad(services::AdSlotIds::Interstitial_android());
+             Mediation().FailNextLoad(services::AdSlotIds::Interstitial_android_new());
+             auto& natives = static_cast<engine::DesktopNativeAdPlugin&>(engine::Platform::NativeAds());
+             for (const std::string& unit : services::NativeAdManager::NativeUnitIds()) natives.HangNextLoad(unit);
          },
          240, false},
     };
@@ -212,7 +217,7 @@ TEST(SongItemAdvert, TheRewardUnlocksAndStartsTheSongOfTheClickOnlyWhenReported)
         Mediation().Initialize("");
         c.prepare();
         services::AdsManager::Instance().CheckAdLoad();
-        world.world.Step(20);
+        world.world.Step(90);  // the first loads a second after the start
         SongItem* card = MakeCard();
         ASSERT_NE(card, nullptr);
         card->SetData(world.Song(2));

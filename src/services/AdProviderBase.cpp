@@ -1,0 +1,7 @@
+#include "src/services/AdProviderBase.h"
+
+namespace services {
+
+ENGINE_DEFINE_COMPONENT(AdProviderBase, engine::Component)
+
+}  // namespace services
