@@ -61,6 +61,8 @@ struct EventNames {
     static constexpr std::string_view ChangePlayerHumanModel = "ChangePlayerHumanModel";
     static constexpr std::string_view ChangePlayerId = "ChangePlayerId";
     static constexpr std::string_view SelectActor = "SelectActor";
+    // A window became the active one (its sender); nothing in the game listens yet.
+    static constexpr std::string_view WndActive = "WndActive";
     // Song list and song preview.
     static constexpr std::string_view StartTryMusic = "StartTryMusic";
     // Lists and cards read their songs again (the daily free song ran out, a song was unlocked).

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/TypeImpl.h"
 #include "engine/ui/Text.h"
+#include "src/core/MessageDispatcher.h"
 #include "src/data/ConfigTable.h"
 #include "src/data/ShopItemData.h"
 
@@ -46,12 +47,34 @@ private:
     data::ShopItemData* item_ = nullptr;
 };
 
-// One kind's tab of the shop.
+// A section title of the shop's grid: one kind's icon, name and unlocked count. It refills itself
+// on the membership and skin-unlocked messages.
 class ShopSkinTab : public engine::Component {
     ENGINE_COMPONENT(ShopSkinTab)
 public:
-    static void DeclareFields(engine::FieldList<ShopSkinTab>&) {}
+    engine::Ref<engine::GameObject> m_actorIconGo;
+    engine::Ref<engine::GameObject> m_clothIconGo;
+    engine::Ref<engine::GameObject> m_swordIconGo;
+    engine::Ref<engine::GameObject> m_skateIconGo;
+    engine::Ref<engine::ui::Text> m_skinTxt;
+    engine::Ref<engine::ui::Text> m_unlockTxt;
+    static void DeclareFields(engine::FieldList<ShopSkinTab>& f);
+
+    // Keeps the kind and shows it; kinds other than actor, cloth, sword and skate change nothing.
+    void SetData(int kind);
     void SetActive(bool active);
+    int SkinType() const { return skinType_; }
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void Fill();
+    int skinType_ = 0;
+    std::string unlockLabel_;
+    core::MessageHandler refill_;
+    bool listening_ = false;
 };
 
 }  // namespace screens

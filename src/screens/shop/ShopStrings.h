@@ -55,4 +55,38 @@ inline constexpr std::string_view kGradeC = "C";
 inline constexpr std::string_view kGradeS = "S";
 inline constexpr std::string_view kRewardPopPanel = "Panel";
 
+// The shop window: its template's controls, the tab and change-player events, the native advert
+// occasion of a tab switch and the open event's player parameter.
+inline constexpr std::string_view kShopPreviewAnchor = "PreviewAnchor";
+inline constexpr std::string_view kShopLayoutBlock = "TabBlock";
+inline constexpr std::string_view kShopActorToggle = "ActorToggle";
+inline constexpr std::string_view kShopSwordToggle = "SwordToggle";
+inline constexpr std::string_view kShopSkateToggle = "SkateToggle";
+inline constexpr std::string_view kShopScrollToggle = "ScrollToggle";
+inline constexpr std::string_view kShopTabPlainImage = "Plain";
+inline constexpr std::string_view kShopActorMarker = "ActorMarker";
+inline constexpr std::string_view kShopSwordMarker = "SwordMarker";
+inline constexpr std::string_view kShopSkateMarker = "SkateMarker";
+inline constexpr std::string_view kEventShopTabActor = "shop_tab_actor";
+inline constexpr std::string_view kEventShopTabSword = "shop_tab_sword";
+inline constexpr std::string_view kEventShopTabSkate = "shop_tab_skate";
+inline constexpr std::string_view kEventShopTabScroll = "shop_tab_scroll";
+inline constexpr std::string_view kEventShopActorShown = "shop_actor_show";
+inline constexpr std::string_view kEventShopChangePlayer = "shop_change_player";
+inline constexpr std::string_view kShopNativePlacement = "shop_tab";
+inline constexpr std::string_view kShopOpenParam = "player";
+inline constexpr std::string_view kShopOpenFirst = "new";
+inline constexpr std::string_view kShopOpenReturning = "old";
+
+// The kind tabs of the grid: the kind names, the unlock label and its separators, and the line of
+// a cloth tab whose actor has no cloths of its own.
+inline constexpr std::string_view kKeyKindActor = "shop_kind_actor";
+inline constexpr std::string_view kKeyKindCloth = "shop_kind_cloth";
+inline constexpr std::string_view kKeyKindSword = "shop_kind_sword";
+inline constexpr std::string_view kKeyKindSkate = "shop_kind_skate";
+inline constexpr std::string_view kKeyUnlockLabel = "shop_unlock_label";
+inline constexpr std::string_view kUnlockLabelSeparator = ": ";
+inline constexpr std::string_view kUnlockCountSeparator = "/";
+inline constexpr std::string_view kClothTabNoCount = "-";
+
 }  // namespace screens::str

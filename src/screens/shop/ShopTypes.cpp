@@ -7,6 +7,7 @@
 #include "src/screens/shop/ShopItems.h"
 #include "src/screens/shop/ShopProperties.h"
 #include "src/screens/shop/ShopSkinPanels.h"
+#include "src/screens/shop/ShopWnd.h"
 
 namespace screens {
 
@@ -14,6 +15,7 @@ void RegisterShopTypes() {
     game::RegisterTypes<ShopBtnItem, CardRewardShowItem, ShopSkinTab, ShopUnlockPanel, ShopDownloadObj>();
     game::RegisterTypes<ShopEquipPanel, ShopUpgradePanel, ShopInUsePanel, ShopHpProperty, ShopScoreProperty,
                         ShopDiamondProperty, ShopIncreaseCardProperty>();
+    game::RegisterTypes<ShopWndMono>();
     game::RegisterTypes<RewardItem, AdiUnlockSongWndMono, RewardPopItem, RewardPopWndMono>();
 }
 
