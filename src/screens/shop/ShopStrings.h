@@ -89,4 +89,21 @@ inline constexpr std::string_view kUnlockLabelSeparator = ": ";
 inline constexpr std::string_view kUnlockCountSeparator = "/";
 inline constexpr std::string_view kClothTabNoCount = "-";
 
+// The card detail window: its open event, the property labels and separators, the card line, the
+// level text, the empty-skill placeholder, the upgrade pop text and the missing-model error.
+inline constexpr std::string_view kEventCardDetail = "card_detail_show";
+inline constexpr std::string_view kKeyPropertyHp = "card_property_hp";
+inline constexpr std::string_view kKeyPropertyScore = "card_property_score";
+inline constexpr std::string_view kKeyPropertyDiamond = "card_property_diamond";
+inline constexpr std::string_view kKeyPropertyCard = "card_property_card";
+inline constexpr std::string_view kCardHpSeparator = " +";
+inline constexpr std::string_view kCardPropertySeparator = " +";
+inline constexpr std::string_view kCardComboSeparator = " combo: +";
+inline constexpr std::string_view kCardLevelGainPrefix = "+";
+inline constexpr std::string_view kLevelText = "Lv";
+inline constexpr std::string_view kSkillPlaceholder = "";
+inline constexpr std::string_view kKeyUpgradeDone = "card_upgrade_done";
+inline constexpr std::string_view kErrCardPreview = "Card detail: no preview model in ";
+inline constexpr std::string_view kErrCardPreviewModel = " named ";
+
 }  // namespace screens::str

@@ -1,6 +1,7 @@
 #include "src/GameTypes.h"
 
 #include "src/screens/shop/AdiUnlockSongWndMono.h"
+#include "src/screens/shop/CardDetailWnd.h"
 #include "src/screens/shop/RewardItem.h"
 #include "src/screens/shop/RewardPopWnd.h"
 #include "src/screens/shop/ShopDownloadObj.h"
@@ -15,7 +16,7 @@ void RegisterShopTypes() {
     game::RegisterTypes<ShopBtnItem, CardRewardShowItem, ShopSkinTab, ShopUnlockPanel, ShopDownloadObj>();
     game::RegisterTypes<ShopEquipPanel, ShopUpgradePanel, ShopInUsePanel, ShopHpProperty, ShopScoreProperty,
                         ShopDiamondProperty, ShopIncreaseCardProperty>();
-    game::RegisterTypes<ShopWndMono>();
+    game::RegisterTypes<ShopWndMono, CardDetailWndMono, CardDetailOtherInfo, CardDetailCardInfo>();
     game::RegisterTypes<RewardItem, AdiUnlockSongWndMono, RewardPopItem, RewardPopWndMono>();
 }
 
