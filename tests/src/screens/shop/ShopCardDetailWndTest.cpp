@@ -153,6 +153,7 @@ TEST_F(CardDetailWndTest, UpgradeRefreshesThePanelsAndPulsesTheTexts) {
     world.Step(20);
     EXPECT_NEAR(view.m_lvTxtRts->GetTransform().LocalScale().x, 1.0f, 0.01f);
     EXPECT_NEAR(view.m_addTxtRts->GetTransform().LocalScale().x, 1.0f, 0.01f);
+    world.Step(180);  // the pop text rises and goes back to its pool
 }
 
 TEST_F(CardDetailWndTest, OverTheShopItHidesTheStageEffectUntilItsCloseRoundTripEnds) {
