@@ -106,4 +106,12 @@ inline constexpr std::string_view kKeyUpgradeDone = "card_upgrade_done";
 inline constexpr std::string_view kErrCardPreview = "Card detail: no preview model in ";
 inline constexpr std::string_view kErrCardPreviewModel = " named ";
 
+// The card bar's "count/needed" separator and its top-level text; the red point before a count.
+inline constexpr std::string_view kCardCountSeparator = "/";
+inline constexpr std::string_view kCardTopLevel = "MAX";
+inline constexpr std::string_view kRedPointStart = "";
+
+// The add-number mark of cards just won: "+3".
+inline constexpr std::string_view kAddNumPrefix = "+";
+
 }  // namespace screens::str

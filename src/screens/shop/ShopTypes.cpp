@@ -3,6 +3,7 @@
 #include "src/screens/shop/AdiUnlockSongWndMono.h"
 #include "src/screens/shop/CardDetailWnd.h"
 #include "src/screens/shop/RewardItem.h"
+#include "src/screens/shop/ShopCards.h"
 #include "src/screens/shop/RewardPopWnd.h"
 #include "src/screens/shop/ShopDownloadObj.h"
 #include "src/screens/shop/ShopItems.h"
@@ -17,6 +18,7 @@ void RegisterShopTypes() {
     game::RegisterTypes<ShopEquipPanel, ShopUpgradePanel, ShopInUsePanel, ShopHpProperty, ShopScoreProperty,
                         ShopDiamondProperty, ShopIncreaseCardProperty>();
     game::RegisterTypes<ShopWndMono, CardDetailWndMono, CardDetailOtherInfo, CardDetailCardInfo>();
+    game::RegisterTypes<ShopCardSlider, ShopShowItem, ShopRedPoint>();
     game::RegisterTypes<RewardItem, AdiUnlockSongWndMono, RewardPopItem, RewardPopWndMono>();
 }
 
