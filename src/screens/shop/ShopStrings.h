@@ -114,4 +114,9 @@ inline constexpr std::string_view kRedPointStart = "";
 // The add-number mark of cards just won: "+3".
 inline constexpr std::string_view kAddNumPrefix = "+";
 
+// The card unlocked window: its events and the toast of a cloth that another actor wears.
+inline constexpr std::string_view kEventCardUnlocked = "card_unlocked_show";
+inline constexpr std::string_view kEventCardUnlockedEquip = "card_unlocked_equip";
+inline constexpr std::string_view kKeyClothOfOtherActor = "cloth_of_other_actor";
+
 }  // namespace screens::str

@@ -2,6 +2,7 @@
 
 #include "src/screens/shop/AdiUnlockSongWndMono.h"
 #include "src/screens/shop/CardDetailWnd.h"
+#include "src/screens/shop/CardUnlockedWnd.h"
 #include "src/screens/shop/RewardItem.h"
 #include "src/screens/shop/ShopCards.h"
 #include "src/screens/shop/RewardPopWnd.h"
@@ -18,7 +19,7 @@ void RegisterShopTypes() {
     game::RegisterTypes<ShopEquipPanel, ShopUpgradePanel, ShopInUsePanel, ShopHpProperty, ShopScoreProperty,
                         ShopDiamondProperty, ShopIncreaseCardProperty>();
     game::RegisterTypes<ShopWndMono, CardDetailWndMono, CardDetailOtherInfo, CardDetailCardInfo>();
-    game::RegisterTypes<ShopCardSlider, ShopShowItem, ShopRedPoint>();
+    game::RegisterTypes<ShopCardSlider, ShopShowItem, ShopRedPoint, CardUnlockedWndMono>();
     game::RegisterTypes<RewardItem, AdiUnlockSongWndMono, RewardPopItem, RewardPopWndMono>();
 }
 
