@@ -19,6 +19,7 @@
 #include "src/data/ActorTable.h"
 #include "src/data/ClothTable.h"
 #include "src/data/GameState.h"
+#include "src/data/SkateTable.h"
 #include "src/screens/shop/CardUnlockedWnd.h"
 #include "src/ui/WindowRegistry.h"
 #include "tests/src/core/TestWorld.h"
