@@ -108,16 +108,17 @@ TEST_F(CardUnlockedWndTest, EquipOfAnotherActorsClothOnlyToastsAndClosesThenTell
 }
 
 TEST_F(CardUnlockedWndTest, EquipOfAnUnlockedActorSavesItAndCloseAlwaysTellsTheOpener) {
-    const auto actor = data::ActorTable::Instance().GetItem(3005);
-    ASSERT_TRUE(actor);
+    // Two actors that ship with the game and are free.
     const int before = data::GameState::SelectedPlayerId();
-    actor->SetIsUnlock(true);
+    const int other = before == 3033 ? 3001 : 3033;
+    const auto actor = data::ActorTable::Instance().GetItem(other);
+    ASSERT_TRUE(actor);
+    ASSERT_TRUE(actor->IsUnlock());
     CardUnlockedWndMono& view = Open(actor);
     view.m_equipBtn->onClick.Invoke();
-    EXPECT_EQ(data::GameState::SelectedPlayerId(), 3005);
+    EXPECT_EQ(data::GameState::SelectedPlayerId(), other);
     EXPECT_EQ(closed, 1);
     data::GameState::SetSelectedPlayerId(before);
-    actor->SetIsUnlock(false);
 
     Open(actor).m_closeBtn->onClick.Invoke();
     EXPECT_EQ(closed, 2);
