@@ -1,5 +1,6 @@
 #include "src/screens/shop/ShopCards.h"
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -79,9 +80,17 @@ void ShopCardSlider::SetToCurrentShopItemDataCardNum() {
 void ShopCardSlider::ShowCountText(float count, int maximum) {
     engine::ui::Text* text = m_sliderTxt.Get();
     if (text == nullptr || !record_) return;
-    if (record_->CurrentLv() < record_->Lv) {
+    // The count moves 0.05 a frame: the text changes only with its whole number.
+    const bool top = record_->CurrentLv() >= record_->Lv;
+    const int whole = static_cast<int>(count);
+    if (text == shownText_.Get() && top == shownTop_ && (top || (whole == shownWhole_ && maximum == shownMax_))) return;
+    shownText_ = text;
+    shownTop_ = top;
+    shownWhole_ = whole;
+    shownMax_ = maximum;
+    if (!top) {
         // Whole numbers of a few digits: the text stays in the string's own buffer.
-        std::string line = std::to_string(static_cast<int>(count));
+        std::string line = std::to_string(whole);
         line += str::kCardCountSeparator;
         line += std::to_string(maximum);
         text->SetText(line);
@@ -271,7 +280,11 @@ engine::Task ShopRedPoint::CountRoutine(engine::Ref<ShopRedPoint> self) {
     if (engine::ui::Text* t = self->m_txt.Get()) t->SetText(std::string(str::kRedPointStart));
     self->count_ = 0;
     // One table a frame; the point may be destroyed between them.
-    const int cloths = Upgradable(data::ClothTable::Instance().GetItemsByPlayerId(data::GameState::SelectedPlayerId()));
+    const int actor = data::GameState::SelectedPlayerId();
+    int cloths = 0;
+    for (const auto& cloth : data::ClothTable::Instance().TableData()) {
+        if (cloth->PlayerId == actor && Upgradable(std::array<const data::ClothData*, 1>{cloth.get()}) == 1) ++cloths;
+    }
     if (!self) co_return;
     self->count_ += cloths;
     co_await engine::NextFrame();

@@ -69,6 +69,11 @@ private:
     std::shared_ptr<data::ShopItemData> record_;
     float shown_ = 0.0f;
     bool changing_ = false;
+    // What the count text shows now.
+    engine::Ref<engine::ui::Text> shownText_;
+    int shownWhole_ = -1;
+    int shownMax_ = -1;
+    bool shownTop_ = false;
 };
 
 // A cell showing one skin; a tap opens its card detail.
