@@ -202,4 +202,8 @@ inline constexpr std::string_view kPlaceholderSlotSecondInterstitial = "desktop-
 inline constexpr std::string_view kSettingSlotOpen = "ads.slot.open";
 inline constexpr std::string_view kPlaceholderSlotOpen = "desktop-open-slot";
 
+// An item pop-up shown for an offer, and its parameter.
+inline constexpr std::string_view kEventItemPopShown = "item_pop_show";
+inline constexpr std::string_view kParamOfferId = "offer_id";
+
 }  // namespace services::str

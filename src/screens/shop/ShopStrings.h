@@ -2,6 +2,7 @@
 // src/screens/shop/ShopStrings.h — the fixed texts of the shop's panels and property rows.
 
 #include <string_view>
+#include <utility>
 
 namespace screens::str {
 
@@ -118,5 +119,20 @@ inline constexpr std::string_view kAddNumPrefix = "+";
 inline constexpr std::string_view kEventCardUnlocked = "card_unlocked_show";
 inline constexpr std::string_view kEventCardUnlockedEquip = "card_unlocked_equip";
 inline constexpr std::string_view kKeyClothOfOtherActor = "cloth_of_other_actor";
+
+// The single-skin pop-up: the bonus prefix, the names of the skins that have their own, the
+// children two models adjust, its advert texts, the 4111 try-on event and the offer errors.
+inline constexpr std::string_view kSingleAddPrefix = "+";
+inline constexpr std::pair<int, std::string_view> kSingleItemNameKeys[] = {
+    {4110, "single_item_4110"}, {4111, "single_item_4111"}, {4112, "single_item_4112"},
+    {5110, "single_item_5110"}, {5111, "single_item_5111"}};
+inline constexpr std::string_view kSingle4110Child = "Effect";
+inline constexpr std::string_view kSingle4111Child = "Trail";
+inline constexpr std::string_view kAdPosSingleItem = "single_item_pop";
+inline constexpr std::string_view kAdTypeSingleItem = "try_on";
+inline constexpr std::string_view kEventTryOn4111 = "try_on_4111";
+inline constexpr std::string_view kLogSingleNoOffer = "Single item pop-up: no current offer; the try-on is off";
+inline constexpr std::string_view kLogSingleBadOffer =
+    "Single item pop-up: offer {0} (kinds {1}, items {2}) names no cloth, skate or sword of the tables with three-number transforms; the try-on is off";
 
 }  // namespace screens::str

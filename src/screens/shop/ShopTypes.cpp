@@ -11,6 +11,7 @@
 #include "src/screens/shop/ShopProperties.h"
 #include "src/screens/shop/ShopSkinPanels.h"
 #include "src/screens/shop/ShopWnd.h"
+#include "src/screens/shop/SingleItemPopWnd.h"
 
 namespace screens {
 
@@ -19,7 +20,7 @@ void RegisterShopTypes() {
     game::RegisterTypes<ShopEquipPanel, ShopUpgradePanel, ShopInUsePanel, ShopHpProperty, ShopScoreProperty,
                         ShopDiamondProperty, ShopIncreaseCardProperty>();
     game::RegisterTypes<ShopWndMono, CardDetailWndMono, CardDetailOtherInfo, CardDetailCardInfo>();
-    game::RegisterTypes<ShopCardSlider, ShopShowItem, ShopRedPoint, CardUnlockedWndMono>();
+    game::RegisterTypes<ShopCardSlider, ShopShowItem, ShopRedPoint, CardUnlockedWndMono, SingleItemPopWndMono>();
     game::RegisterTypes<RewardItem, AdiUnlockSongWndMono, RewardPopItem, RewardPopWndMono>();
 }
 
