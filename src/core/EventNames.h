@@ -49,6 +49,8 @@ struct EventNames {
     static constexpr std::string_view ChangeCurrentCardNum = "ChangeCurrentCardNum";
     static constexpr std::string_view GetMoreCard = "GetMoreCard";
     static constexpr std::string_view NotEnoughWndClose = "NotEnoughWndClose";
+    static constexpr std::string_view FreeResourceClaimed = "FreeResourceClaimed";
+    static constexpr std::string_view FreeShieldClaimed = "FreeShieldClaimed";
     static constexpr std::string_view NotEnoughTopFreeItemActiveFalse = "NotEnoughTopFreeItemActiveFalse";
     // Skins and characters.
     static constexpr std::string_view Skin_ChangeSkin = "Skin_ChangeSkin";

@@ -135,4 +135,15 @@ inline constexpr std::string_view kLogSingleNoOffer = "Single item pop-up: no cu
 inline constexpr std::string_view kLogSingleBadOffer =
     "Single item pop-up: offer {0} (kinds {1}, items {2}) names no cloth, skate or sword of the tables with three-number transforms; the try-on is off";
 
+// The daily free items: the advert button's label and its "(left)" texts, the amount prefix, and
+// the advert position and types the claims report.
+inline constexpr std::string_view kKeyFreeAdButton = "free_ad_button";
+inline constexpr std::string_view kFreeLeftOpen = " (";
+inline constexpr std::string_view kFreeLeftClose = ")";
+inline constexpr std::string_view kFreeAmountPrefix = "x";
+inline constexpr std::string_view kAdPosFreeItems = "iap_free";
+inline constexpr std::string_view kAdTypeFreeDiamond = "free_diamond";
+inline constexpr std::string_view kAdTypeFreeFlash = "free_flash";
+inline constexpr std::string_view kAdTypeFreeShield = "free_shield";
+
 }  // namespace screens::str

@@ -3,6 +3,7 @@
 #include "src/screens/shop/AdiUnlockSongWndMono.h"
 #include "src/screens/shop/CardDetailWnd.h"
 #include "src/screens/shop/CardUnlockedWnd.h"
+#include "src/screens/shop/IAPWnd.h"
 #include "src/screens/shop/RewardItem.h"
 #include "src/screens/shop/ShopCards.h"
 #include "src/screens/shop/RewardPopWnd.h"
@@ -21,6 +22,8 @@ void RegisterShopTypes() {
                         ShopDiamondProperty, ShopIncreaseCardProperty>();
     game::RegisterTypes<ShopWndMono, CardDetailWndMono, CardDetailOtherInfo, CardDetailCardInfo>();
     game::RegisterTypes<ShopCardSlider, ShopShowItem, ShopRedPoint, CardUnlockedWndMono, SingleItemPopWndMono>();
+    game::RegisterTypes<IAPItemBase, IAPFreeDiamondItem, IAPFreeFlashItem, IAPFreeShieldItem, IAPDiamondPanel, IAPFlashPanel,
+                        IAPWndMono>();
     game::RegisterTypes<RewardItem, AdiUnlockSongWndMono, RewardPopItem, RewardPopWndMono>();
 }
 
