@@ -146,4 +146,18 @@ inline constexpr std::string_view kAdTypeFreeDiamond = "free_diamond";
 inline constexpr std::string_view kAdTypeFreeFlash = "free_flash";
 inline constexpr std::string_view kAdTypeFreeShield = "free_shield";
 
+// The not-enough window: its events, titles and info texts by resource, the shield amount text
+// and its advert position.
+inline constexpr std::string_view kEventNotEnoughShield = "not_enough_shield";
+inline constexpr std::string_view kEventNotEnoughDiamond = "not_enough_diamond";
+inline constexpr std::string_view kEventNotEnoughFlash = "not_enough_flash";
+inline constexpr std::string_view kKeyNotEnoughShieldTitle = "not_enough_shield_title";
+inline constexpr std::string_view kKeyNotEnoughShieldInfo = "not_enough_shield_info";
+inline constexpr std::string_view kKeyNotEnoughDiamondTitle = "not_enough_diamond_title";
+inline constexpr std::string_view kKeyNotEnoughDiamondInfo = "not_enough_diamond_info";
+inline constexpr std::string_view kKeyNotEnoughFlashTitle = "not_enough_flash_title";
+inline constexpr std::string_view kKeyNotEnoughFlashInfo = "not_enough_flash_info";
+inline constexpr std::string_view kNotEnoughShieldAmount = "x1";
+inline constexpr std::string_view kAdPosNotEnough = "not_enough";
+
 }  // namespace screens::str

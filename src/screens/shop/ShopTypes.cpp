@@ -4,6 +4,7 @@
 #include "src/screens/shop/CardDetailWnd.h"
 #include "src/screens/shop/CardUnlockedWnd.h"
 #include "src/screens/shop/IAPWnd.h"
+#include "src/screens/shop/NotEnoughWnd.h"
 #include "src/screens/shop/RewardItem.h"
 #include "src/screens/shop/ShopCards.h"
 #include "src/screens/shop/RewardPopWnd.h"
@@ -23,7 +24,7 @@ void RegisterShopTypes() {
     game::RegisterTypes<ShopWndMono, CardDetailWndMono, CardDetailOtherInfo, CardDetailCardInfo>();
     game::RegisterTypes<ShopCardSlider, ShopShowItem, ShopRedPoint, CardUnlockedWndMono, SingleItemPopWndMono>();
     game::RegisterTypes<IAPItemBase, IAPFreeDiamondItem, IAPFreeFlashItem, IAPFreeShieldItem, IAPDiamondPanel, IAPFlashPanel,
-                        IAPWndMono>();
+                        IAPWndMono, NotEnoughTopFreeItem, NotEnoughTopPanel, NotEnoughWndMono>();
     game::RegisterTypes<RewardItem, AdiUnlockSongWndMono, RewardPopItem, RewardPopWndMono>();
 }
 
