@@ -96,7 +96,8 @@ std::optional<engine::Vector3> SingleItemPopWndMono::ParseTriple(std::string_vie
 
 std::optional<SingleItemPopWndMono::Offer> SingleItemPopWndMono::Check(const data::OfferPackData* offer) {
     if (offer == nullptr) {
-        engine::Log::Error(std::string(str::kLogSingleNoOffer));
+        // No opener has chosen an offer: nothing is wrong with the data.
+        engine::Log::Warning(std::string(str::kLogSingleNoOffer));
         return std::nullopt;
     }
     // A pack lists its skin first: its kind and id are the first of their columns.

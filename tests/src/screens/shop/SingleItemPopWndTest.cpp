@@ -95,10 +95,12 @@ TEST_F(SingleItemPopWndTest, OffersAreCheckedAndBrokenOnesChargeNothing) {
         engine::LogCapture log;
         SingleItemPopWndMono& view = Open(c.offer);
         EXPECT_EQ(view.CanTryOn(), c.valid) << c.what;
-        bool errors = false;
-        for (const auto& line : log.Lines()) errors = errors || line.channel == engine::LogChannel::Error;
+        bool logged = false;
+        for (const auto& line : log.Lines()) {
+            logged = logged || line.channel == engine::LogChannel::Error || line.channel == engine::LogChannel::Warning;
+        }
         if (!c.valid) {
-            EXPECT_TRUE(errors) << c.what;
+            EXPECT_TRUE(logged) << c.what;
             // No advert is asked for and nothing is tried on.
             view.m_freeBtn->onClick.Invoke();
             view.OnTryOnButton();
