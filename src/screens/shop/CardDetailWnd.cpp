@@ -28,6 +28,7 @@
 #include "src/gameplay/skins/PlayerManager.h"
 #include "src/gameplay/skins/SwordSkinChanger.h"
 #include "src/screens/shop/ShopStrings.h"
+#include "src/screens/shop/ShopViews.h"
 #include "src/screens/shop/ShopWnd.h"
 #include "src/services/AdsManager.h"
 #include "src/services/AnalyticDataHelper.h"
@@ -43,12 +44,6 @@ namespace {
 
 using gameplay::skins::PlayerManager;
 
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr && object->ActiveSelf() != shown) object->SetActive(shown);
-}
-void SetShown(engine::Component* component, bool shown) {
-    if (component != nullptr) SetShown(&component->GetGameObject(), shown);
-}
 void SetText(engine::ui::Text* text, const std::string& value) {
     if (text != nullptr) text->SetText(value);
 }
@@ -508,10 +503,7 @@ void CardDetailWnd::OnCreate() {
     view_ = object != nullptr ? object->GetComponent<CardDetailWndMono>() : nullptr;
     rect_ = object != nullptr ? dynamic_cast<engine::ui::RectTransform*>(&object->GetTransform()) : nullptr;
     if (auto* music = gameplay::MusicPlayer::Instance()) music->PlaySound(core::GameConst::package);
-    if (engine::ui::RectTransform* rect = rect_.Get()) {
-        rect->SetLocalScale({1.0f, 0.0f, 1.0f});
-        engine::Tweens::Scale(*rect, engine::Vector3(1.0f), 0.2f)->SetTarget(rect);
-    }
+    ScaleIn(rect_.Get());
     WindowBase::OnCreate();
 }
 

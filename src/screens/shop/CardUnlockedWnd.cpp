@@ -17,6 +17,7 @@
 #include "src/gameplay/PlayerHuman.h"
 #include "src/gameplay/skins/PlayerManager.h"
 #include "src/screens/shop/ShopStrings.h"
+#include "src/screens/shop/ShopViews.h"
 #include "src/services/AnalyticDataHelper.h"
 #include "src/ui/ToastWnd.h"
 
@@ -25,10 +26,6 @@ namespace screens {
 ENGINE_DEFINE_COMPONENT(CardUnlockedWndMono, engine::Component)
 
 namespace {
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr && object->ActiveSelf() != shown) object->SetActive(shown);
-}
 
 void PlaySound(std::string_view name) {
     if (auto* music = gameplay::MusicPlayer::Instance()) music->PlaySound(name);

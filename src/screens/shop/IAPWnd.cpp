@@ -13,6 +13,7 @@
 #include "src/data/ProductTable.h"
 #include "src/gameplay/MusicPlayer.h"
 #include "src/screens/shop/ShopStrings.h"
+#include "src/screens/shop/ShopViews.h"
 #include "src/services/AdPlacement.h"
 #include "src/services/AdsManager.h"
 #include "src/ui/FlyEffectManager.h"
@@ -63,13 +64,6 @@ void FreeOffer::Grant() const {
 }
 
 namespace {
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr && object->ActiveSelf() != shown) object->SetActive(shown);
-}
-void SetShown(engine::Component* component, bool shown) {
-    if (component != nullptr) SetShown(&component->GetGameObject(), shown);
-}
 
 void PlayTap() {
     if (auto* music = gameplay::MusicPlayer::Instance()) music->PlaySound(core::GameConst::Tap_MainMenu_Sound);

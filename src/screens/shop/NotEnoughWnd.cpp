@@ -13,6 +13,7 @@
 #include "src/screens/shop/CardDetailWnd.h"
 #include "src/screens/shop/IAPWnd.h"
 #include "src/screens/shop/ShopStrings.h"
+#include "src/screens/shop/ShopViews.h"
 #include "src/services/AdPlacement.h"
 #include "src/services/AdsManager.h"
 #include "src/services/AnalyticDataHelper.h"
@@ -27,10 +28,6 @@ ENGINE_DEFINE_COMPONENT(NotEnoughTopPanel, engine::Component)
 ENGINE_DEFINE_COMPONENT(NotEnoughWndMono, engine::Component)
 
 namespace {
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr && object->ActiveSelf() != shown) object->SetActive(shown);
-}
 
 int Kind() { return NotEnoughWnd::Exist() ? NotEnoughWnd::Instance().CostType() : 0; }
 

@@ -16,6 +16,7 @@
 #include "src/data/SwordTable.h"
 #include "src/screens/shop/CardDetailWnd.h"
 #include "src/screens/shop/ShopStrings.h"
+#include "src/screens/shop/ShopViews.h"
 #include "src/ui/UIRoot.h"
 
 namespace screens {
@@ -25,13 +26,6 @@ ENGINE_DEFINE_COMPONENT(ShopShowItem, engine::Component)
 ENGINE_DEFINE_COMPONENT(ShopRedPoint, engine::Component)
 
 namespace {
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr && object->ActiveSelf() != shown) object->SetActive(shown);
-}
-void SetShown(engine::Component* component, bool shown) {
-    if (component != nullptr) SetShown(&component->GetGameObject(), shown);
-}
 
 // The grade marks: S, A and B each show alone; any other grade changes nothing.
 void ShowGrade(const std::string& grade, engine::GameObject* s, engine::GameObject* a, engine::GameObject* b) {

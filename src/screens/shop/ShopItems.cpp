@@ -19,6 +19,7 @@
 #include "src/data/SpriteManager.h"
 #include "src/screens/shop/CardDetailWnd.h"
 #include "src/screens/shop/ShopStrings.h"
+#include "src/screens/shop/ShopViews.h"
 #include "src/screens/shop/ShopWnd.h"
 #include "src/services/DownloadManager.h"
 
@@ -27,14 +28,6 @@ namespace screens {
 ENGINE_DEFINE_COMPONENT(ShopBtnItem, engine::Component)
 ENGINE_DEFINE_COMPONENT(CardRewardShowItem, engine::Component)
 ENGINE_DEFINE_COMPONENT(ShopSkinTab, engine::Component)
-
-namespace {
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr && object->ActiveSelf() != shown) object->SetActive(shown);
-}
-
-}  // namespace
 
 void ShopBtnItem::DeclareFields(engine::FieldList<ShopBtnItem>& f) {
     f.Add("m_wndType", &ShopBtnItem::m_wndType);

@@ -20,6 +20,7 @@
 #include "src/gameplay/PlayerHuman.h"
 #include "src/gameplay/skins/PlayerManager.h"
 #include "src/screens/shop/ShopStrings.h"
+#include "src/screens/shop/ShopViews.h"
 #include "src/services/AnalyticDataHelper.h"
 #include "src/services/NativeAdManager.h"
 #include "src/ui/UIRoot.h"
@@ -39,14 +40,6 @@ T* ComponentOf(engine::GameObject* object) {
 
 engine::ui::RectTransform* RectOf(engine::GameObject* object) {
     return object != nullptr ? dynamic_cast<engine::ui::RectTransform*>(&object->GetTransform()) : nullptr;
-}
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr && object->ActiveSelf() != shown) object->SetActive(shown);
-}
-
-void SetShown(engine::Component* component, bool shown) {
-    if (component != nullptr) SetShown(&component->GetGameObject(), shown);
 }
 
 void StartOnRoot(engine::Task task) {

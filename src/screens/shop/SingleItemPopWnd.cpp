@@ -29,6 +29,7 @@
 #include "src/gameplay/skins/ISword.h"
 #include "src/gameplay/skins/PlayerManager.h"
 #include "src/screens/shop/ShopStrings.h"
+#include "src/screens/shop/ShopViews.h"
 #include "src/screens/songs/SongListWnd.h"
 #include "src/services/AdPlacement.h"
 #include "src/services/AdsManager.h"
@@ -40,10 +41,6 @@ namespace screens {
 ENGINE_DEFINE_COMPONENT(SingleItemPopWndMono, engine::Component)
 
 namespace {
-
-void SetShown(engine::GameObject* object, bool shown) {
-    if (object != nullptr && object->ActiveSelf() != shown) object->SetActive(shown);
-}
 
 data::PlayerResources* Account() { return data::GameState::mAccount.get(); }
 
@@ -284,10 +281,7 @@ void SingleItemPopWnd::OnCreate() {
     view_ = object != nullptr ? object->GetComponent<SingleItemPopWndMono>() : nullptr;
     rect_ = object != nullptr ? dynamic_cast<engine::ui::RectTransform*>(&object->GetTransform()) : nullptr;
     if (auto* music = gameplay::MusicPlayer::Instance()) music->PlaySound(core::GameConst::package);
-    if (engine::ui::RectTransform* rect = rect_.Get()) {
-        rect->SetLocalScale({1.0f, 0.0f, 1.0f});
-        engine::Tweens::Scale(*rect, engine::Vector3(1.0f), 0.2f)->SetTarget(rect);
-    }
+    ScaleIn(rect_.Get());
     WindowBase::OnCreate();
 }
 

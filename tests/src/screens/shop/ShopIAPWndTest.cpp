@@ -25,6 +25,7 @@
 #include "src/services/AdsManager.h"
 #include "src/ui/WindowRegistry.h"
 #include "tests/src/core/TestWorld.h"
+#include "tests/src/screens/shop/ShopWorld.h"
 
 namespace screens {
 namespace {
@@ -32,12 +33,7 @@ namespace {
 class IAPWndTest : public ::testing::Test {
 protected:
     IAPWndTest() {
-        engine::Paths::SetResourcesPath(std::filesystem::path(GAME_SOURCE_DIR) / "resources");
-        engine::Scene3D::Install(world.Engine());
-        engine::ui::UI::Install(world.Engine());
-        engine::ui::UI::SetScreenSize({1080, 1920});
-        core::GameShaders::Register();
-        if (auto root = engine::Resources::Load<engine::Template>("Prefabs/App/StartUpObject")) root->Instantiate(nullptr, false);
+        testing::StartShippedGame(world);
         if (!data::GameState::mAccount) data::GameState::mAccount = std::make_shared<data::PlayerResources>();
         NewDay();
         world.Step();
