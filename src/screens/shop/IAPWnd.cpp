@@ -215,37 +215,25 @@ void StopTickets(core::MessageHandler& handler, bool& listening) {
 
 // ---- Items ------------------------------------------------------------------------------------
 
-void IAPFreeDiamondItem::DeclareFields(engine::FieldList<IAPFreeDiamondItem>& f) {
-    DeclareCommon(f);
-    f.Add("m_numTxt", &IAPFreeDiamondItem::m_numTxt);
+void IAPItemBase::DeclareFields(engine::FieldList<IAPItemBase>& f) { DeclareCommon(f); }
+void IAPItemBase::Start() {
+    BindButtons(*this);
+    ListenToTickets(*this, tickets_, listening_);
+    Refresh();
 }
+void IAPItemBase::OnDestroy() {
+    UnbindButtons(*this);
+    StopTickets(tickets_, listening_);
+}
+void IAPItemBase::Refresh() { RefreshItem(*this, Offer()); }
+void IAPItemBase::OnFreeClick() { FreeClaim(*this, Offer()); }
+void IAPItemBase::OnAdClick() { AdClaim(*this, Offer()); }
+
+void IAPFreeDiamondItem::DeclareFields(engine::FieldList<IAPFreeDiamondItem>& f) { f.Add("m_numTxt", &IAPFreeDiamondItem::m_numTxt); }
 void IAPFreeDiamondItem::Start() {
     if (engine::ui::Text* num = m_numTxt.Get()) num->SetText(std::string(str::kFreeAmountPrefix) + std::to_string(Offer().Amount()));
-    BindButtons(*this);
-    ListenToTickets(*this, tickets_, listening_);
-    Refresh();
+    IAPItemBase::Start();
 }
-void IAPFreeDiamondItem::OnDestroy() {
-    UnbindButtons(*this);
-    StopTickets(tickets_, listening_);
-}
-void IAPFreeDiamondItem::Refresh() { RefreshItem(*this, Offer()); }
-void IAPFreeDiamondItem::OnFreeClick() { FreeClaim(*this, Offer()); }
-void IAPFreeDiamondItem::OnAdClick() { AdClaim(*this, Offer()); }
-
-void IAPFreeFlashItem::DeclareFields(engine::FieldList<IAPFreeFlashItem>& f) { DeclareCommon(f); }
-void IAPFreeFlashItem::Start() {
-    BindButtons(*this);
-    ListenToTickets(*this, tickets_, listening_);
-    Refresh();
-}
-void IAPFreeFlashItem::OnDestroy() {
-    UnbindButtons(*this);
-    StopTickets(tickets_, listening_);
-}
-void IAPFreeFlashItem::Refresh() { RefreshItem(*this, Offer()); }
-void IAPFreeFlashItem::OnFreeClick() { FreeClaim(*this, Offer()); }
-void IAPFreeFlashItem::OnAdClick() { AdClaim(*this, Offer()); }
 
 void IAPFreeShieldItem::DeclareFields(engine::FieldList<IAPFreeShieldItem>& f) { DeclareCommon(f); }
 void IAPFreeShieldItem::Start() {

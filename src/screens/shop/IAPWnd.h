@@ -37,58 +37,46 @@ struct FreeOffer {
     void Grant() const;
 };
 
-// The empty base of the diamond and flash items.
+// The base of the diamond and flash items: their shared parts, the ticket path and the ticket
+// icon that follows the ticket count.
 class IAPItemBase : public engine::Component {
     ENGINE_COMPONENT(IAPItemBase)
 public:
-    static void DeclareFields(engine::FieldList<IAPItemBase>&) {}
+    engine::Ref<engine::ui::Button> m_freeBtn;
+    engine::Ref<engine::ui::Button> m_adBtn;
+    engine::Ref<engine::ui::Text> m_adBtnTxt;
+    engine::Ref<engine::GameObject> m_soldGo;
+    engine::Ref<engine::GameObject> m_adTicketGo;
+    engine::Ref<engine::GameObject> m_adIconGo;
+    static void DeclareFields(engine::FieldList<IAPItemBase>& f);
+
+    virtual FreeOffer Offer() const = 0;
+    void Refresh();
+    void OnFreeClick();
+    void OnAdClick();
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    core::MessageHandler tickets_;
+    bool listening_ = false;
 };
 
 class IAPFreeDiamondItem : public IAPItemBase {
     ENGINE_COMPONENT(IAPFreeDiamondItem)
 public:
-    engine::Ref<engine::ui::Button> m_freeBtn;
-    engine::Ref<engine::ui::Button> m_adBtn;
-    engine::Ref<engine::ui::Text> m_adBtnTxt;
-    engine::Ref<engine::GameObject> m_soldGo;
-    engine::Ref<engine::GameObject> m_adTicketGo;
-    engine::Ref<engine::GameObject> m_adIconGo;
     engine::Ref<engine::ui::Text> m_numTxt;
     static void DeclareFields(engine::FieldList<IAPFreeDiamondItem>& f);
 
-    static FreeOffer Offer() { return {2, true}; }
-    void Refresh();
-    void OnFreeClick();
-    void OnAdClick();
+    FreeOffer Offer() const override { return {2, true}; }
     void Start() override;
-    void OnDestroy() override;
-
-private:
-    core::MessageHandler tickets_;
-    bool listening_ = false;
 };
 
 class IAPFreeFlashItem : public IAPItemBase {
     ENGINE_COMPONENT(IAPFreeFlashItem)
 public:
-    engine::Ref<engine::ui::Button> m_freeBtn;
-    engine::Ref<engine::ui::Button> m_adBtn;
-    engine::Ref<engine::ui::Text> m_adBtnTxt;
-    engine::Ref<engine::GameObject> m_soldGo;
-    engine::Ref<engine::GameObject> m_adTicketGo;
-    engine::Ref<engine::GameObject> m_adIconGo;
-    static void DeclareFields(engine::FieldList<IAPFreeFlashItem>& f);
-
-    static FreeOffer Offer() { return {1, true}; }
-    void Refresh();
-    void OnFreeClick();
-    void OnAdClick();
-    void Start() override;
-    void OnDestroy() override;
-
-private:
-    core::MessageHandler tickets_;
-    bool listening_ = false;
+    static void DeclareFields(engine::FieldList<IAPFreeFlashItem>&) {}
+    FreeOffer Offer() const override { return {1, true}; }
 };
 
 class IAPFreeShieldItem : public engine::Component {
@@ -100,7 +88,7 @@ public:
     engine::Ref<engine::GameObject> m_soldGo;
     static void DeclareFields(engine::FieldList<IAPFreeShieldItem>& f);
 
-    static FreeOffer Offer() { return {3, false}; }
+    FreeOffer Offer() const { return {3, false}; }
     void Refresh();
     void OnFreeClick();
     void OnAdClick();

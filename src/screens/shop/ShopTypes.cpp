@@ -23,7 +23,7 @@ void RegisterShopTypes() {
                         ShopDiamondProperty, ShopIncreaseCardProperty>();
     game::RegisterTypes<ShopWndMono, CardDetailWndMono, CardDetailOtherInfo, CardDetailCardInfo>();
     game::RegisterTypes<ShopCardSlider, ShopShowItem, ShopRedPoint, CardUnlockedWndMono, SingleItemPopWndMono>();
-    game::RegisterTypes<IAPItemBase, IAPFreeDiamondItem, IAPFreeFlashItem, IAPFreeShieldItem, IAPDiamondPanel, IAPFlashPanel,
+    game::RegisterTypes<IAPFreeDiamondItem, IAPFreeFlashItem, IAPFreeShieldItem, IAPDiamondPanel, IAPFlashPanel,
                         IAPWndMono, NotEnoughTopFreeItem, NotEnoughTopPanel, NotEnoughWndMono>();
     game::RegisterTypes<RewardItem, AdiUnlockSongWndMono, RewardPopItem, RewardPopWndMono>();
 }
