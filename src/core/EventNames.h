@@ -49,6 +49,8 @@ struct EventNames {
     static constexpr std::string_view ChangeCurrentCardNum = "ChangeCurrentCardNum";
     static constexpr std::string_view GetMoreCard = "GetMoreCard";
     static constexpr std::string_view NotEnoughWndClose = "NotEnoughWndClose";
+    static constexpr std::string_view FreeResourceClaimed = "FreeResourceClaimed";
+    static constexpr std::string_view FreeShieldClaimed = "FreeShieldClaimed";
     static constexpr std::string_view NotEnoughTopFreeItemActiveFalse = "NotEnoughTopFreeItemActiveFalse";
     // Skins and characters.
     static constexpr std::string_view Skin_ChangeSkin = "Skin_ChangeSkin";
@@ -61,6 +63,8 @@ struct EventNames {
     static constexpr std::string_view ChangePlayerHumanModel = "ChangePlayerHumanModel";
     static constexpr std::string_view ChangePlayerId = "ChangePlayerId";
     static constexpr std::string_view SelectActor = "SelectActor";
+    // A window became the active one (its sender); nothing in the game listens yet.
+    static constexpr std::string_view WndActive = "WndActive";
     // Song list and song preview.
     static constexpr std::string_view StartTryMusic = "StartTryMusic";
     // Lists and cards read their songs again (the daily free song ran out, a song was unlocked).

@@ -56,6 +56,9 @@ public:
     void SetSingleItemRemindTomorrow(int value);
     int CurrSingleItemPopIndex() const;
     void SetCurrSingleItemPopIndex(int value);
+
+    // The offer the single-skin pop-up shows; its opener sets it.
+    std::shared_ptr<OfferPackData> SingleItemData;
 };
 
 }  // namespace data

@@ -1,5 +1,7 @@
 #include "src/data/ShopItemData.h"
 
+#include <charconv>
+
 #include "engine/store/Prefs.h"
 #include "src/data/DataHooks.h"
 #include "src/data/DataStrings.h"
@@ -26,8 +28,22 @@ int ShopItemData::GradeLevel() const {
     return 0;
 }
 
+const std::string& ShopItemData::SavedKey(KeySlot slot, std::string_view prefix) const {
+    std::string& key = keys_[slot];
+    char digits[16];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, Id);
+    const std::string_view id(digits, ec == std::errc() ? static_cast<std::size_t>(end - digits) : 0);
+    const bool current = key.size() == prefix.size() + id.size() && key.compare(0, prefix.size(), prefix) == 0 &&
+                         key.compare(prefix.size(), id.size(), id) == 0;
+    if (!current) {
+        key.assign(prefix);
+        key.append(id);
+    }
+    return key;
+}
+
 bool ShopItemData::IsUnlock() const {
-    const bool saved = ReadFlag(PrefixKey(UnlockKeyPrefix, Id));
+    const bool saved = ReadFlag(SavedKey(UnlockKey, UnlockKeyPrefix));
     const bool free = lockTypeDic.contains(std::string(str::kLockTypeFree));
     const bool tryingOn = TimeUnlockEndTime() > Now();
     if (!free && !tryingOn) return saved;
@@ -35,29 +51,29 @@ bool ShopItemData::IsUnlock() const {
     return true;
 }
 
-void ShopItemData::SetIsUnlock(bool value) { WriteFlag(PrefixKey(UnlockKeyPrefix, Id), value); }
+void ShopItemData::SetIsUnlock(bool value) { WriteFlag(SavedKey(UnlockKey, UnlockKeyPrefix), value); }
 
-int ShopItemData::PassNum() const { return Prefs::GetInt(PrefixKey(PassKeyPrefix, Id), 0); }
-void ShopItemData::SetPassNum(int value) { Prefs::SetInt(PrefixKey(PassKeyPrefix, Id), value); }
+int ShopItemData::PassNum() const { return Prefs::GetInt(SavedKey(PassKey, PassKeyPrefix), 0); }
+void ShopItemData::SetPassNum(int value) { Prefs::SetInt(SavedKey(PassKey, PassKeyPrefix), value); }
 
-int ShopItemData::AdUnlockShowTimes() const { return Prefs::GetInt(PrefixKey(AdKeyPrefix, Id), 0); }
-void ShopItemData::SetAdUnlockShowTimes(int value) { Prefs::SetInt(PrefixKey(AdKeyPrefix, Id), value); }
+int ShopItemData::AdUnlockShowTimes() const { return Prefs::GetInt(SavedKey(AdKey, AdKeyPrefix), 0); }
+void ShopItemData::SetAdUnlockShowTimes(int value) { Prefs::SetInt(SavedKey(AdKey, AdKeyPrefix), value); }
 
-int ShopItemData::CurrentLv() const { return Prefs::GetInt(PrefixKey(LevelKeyPrefix, Id), 1); }
-void ShopItemData::SetCurrentLv(int value) { Prefs::SetInt(PrefixKey(LevelKeyPrefix, Id), value); }
+int ShopItemData::CurrentLv() const { return Prefs::GetInt(SavedKey(LevelKey, LevelKeyPrefix), 1); }
+void ShopItemData::SetCurrentLv(int value) { Prefs::SetInt(SavedKey(LevelKey, LevelKeyPrefix), value); }
 
-int ShopItemData::CurrentCardNum() const { return Prefs::GetInt(PrefixKey(str::kItemCardNum, Id), 0); }
-void ShopItemData::SetCurrentCardNum(int value) { Prefs::SetInt(PrefixKey(str::kItemCardNum, Id), value); }
+int ShopItemData::CurrentCardNum() const { return Prefs::GetInt(SavedKey(CardKey, str::kItemCardNum), 0); }
+void ShopItemData::SetCurrentCardNum(int value) { Prefs::SetInt(SavedKey(CardKey, str::kItemCardNum), value); }
 
 engine::DateTime ShopItemData::TimeUnlockEndTime() const {
-    return hooks::DateTimeSetting(PrefixKey(str::kItemTryOnEnd, Id));
+    return hooks::DateTimeSetting(SavedKey(TryOnKey, str::kItemTryOnEnd));
 }
 
 void ShopItemData::SetTimeUnlockEndTime(const engine::DateTime& value) {
-    hooks::SaveDateTimeSetting(PrefixKey(str::kItemTryOnEnd, Id), value);
+    hooks::SaveDateTimeSetting(SavedKey(TryOnKey, str::kItemTryOnEnd), value);
 }
 
-bool ShopItemData::SavedModelLoaded() const { return ReadFlag(PrefixKey(str::kItemModelLoaded, Id)); }
-void ShopItemData::SetPlayerModelLoaded(bool value) { WriteFlag(PrefixKey(str::kItemModelLoaded, Id), value); }
+bool ShopItemData::SavedModelLoaded() const { return ReadFlag(SavedKey(ModelKey, str::kItemModelLoaded)); }
+void ShopItemData::SetPlayerModelLoaded(bool value) { WriteFlag(SavedKey(ModelKey, str::kItemModelLoaded), value); }
 
 }  // namespace data

@@ -11,6 +11,7 @@
 // Lock types are one-letter texts (kLockType... in DataStrings.h); grades are "S", "A" and "B",
 // ranked 3, 2 and 1. Records are owned by their table for the whole run. Main thread only.
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -162,8 +163,14 @@ protected:
     bool SavedModelLoaded() const;
 
 private:
+    // The saved-setting keys of the item, built once per prefix and id: the shop reads them every
+    // frame of its counts, which then make no text.
+    enum KeySlot : std::size_t { UnlockKey, PassKey, AdKey, LevelKey, CardKey, TryOnKey, ModelKey, KeyCount };
+    const std::string& SavedKey(KeySlot slot, std::string_view prefix) const;
+
     bool clearanceUnlock_ = false;
     int clearanceNum_ = 0;
+    mutable std::array<std::string, KeyCount> keys_;
 };
 
 }  // namespace data

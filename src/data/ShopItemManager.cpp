@@ -1,5 +1,7 @@
 #include "src/data/ShopItemManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -166,6 +168,17 @@ bool ShopItemManager::InitData(ShopItemData& record, int index) const {
                           record.ShopLocalPosition, record.ShopLocalRotation, record.ShopLocalScale) &&
            ParsePlacement(record, str::kPlacementStore, record.IAPPos, record.IAPRotate, record.IAPScale,
                           record.IAPLocalPosition, record.IAPLocalRotation, record.IAPLocalScale);
+}
+
+bool ShopItemManager::UnlockWithCards(const ItemPtr& item) {
+    if (!item || item->IsUnlock() || item->UnlockNeedCardNum < 1 || item->CurrentCardNum() < item->UnlockNeedCardNum) {
+        return false;
+    }
+    item->SetCurrentCardNum(item->CurrentCardNum() - item->UnlockNeedCardNum);
+    item->SetIsUnlock(true);
+    std::vector<ItemPtr>& listed = CardUnlockedWndDic[item->Grade];
+    if (std::find(listed.begin(), listed.end(), item) == listed.end()) listed.push_back(item);
+    return true;
 }
 
 }  // namespace data

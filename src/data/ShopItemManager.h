@@ -35,6 +35,11 @@ public:
     // and store placements. False, with an error line, for a malformed row.
     bool InitData(ShopItemData& record, int index) const;
 
+    // The one way cards unlock a skin: a locked item holding at least its UnlockNeedCardNum (1 or
+    // more) spends them, is unlocked and is listed once under its grade in CardUnlockedWndDic.
+    // False, changing nothing, for any other item.
+    bool UnlockWithCards(const ItemPtr& item);
+
     std::map<std::string, std::vector<ItemPtr>> CardUnlockedWndDic;  // by grade, waiting for their window
     std::vector<ItemPtr> NewUnlockItemInGameList;                     // unlocked by cards in this level
     int CardSliderCompleteCnt = 0;

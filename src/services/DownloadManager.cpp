@@ -41,7 +41,11 @@ void DownloadManager::DownloadPlayerModel(std::shared_ptr<data::ShopItemData> sh
     loadingIds.emplace(id, 0);
     downloadQueue.push_back(id);
     shopItemData->IsLoadingModel = true;
-    if (shopDownloadObj != nullptr) shopDownloadObj->StartLoading();
+    if (shopDownloadObj != nullptr) {
+        // The mark's cover follows the progress kept on its record: a bare mark takes this one.
+        if (!shopDownloadObj->item) shopDownloadObj->item = shopItemData;
+        shopDownloadObj->StartLoading();
+    }
     StartTask(ModelDownloadRoutine(std::move(shopItemData), shopDownloadObj, std::move(callback)));
 }
 

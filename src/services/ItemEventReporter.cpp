@@ -12,4 +12,10 @@ void ItemEventReporter::ClickPrepareMainIcon() {
 
 void ItemEventReporter::ClickPrepareSkinPage() { AnalyticDataHelper::Track(str::kEventPrepareSkinPage); }
 
+void ItemEventReporter::ReportWhenShowSuccess(int offerId) {
+    engine::Properties properties;
+    properties.Assign(std::string(str::kParamOfferId), offerId);
+    AnalyticDataHelper::Track(str::kEventItemPopShown, properties);
+}
+
 }  // namespace services

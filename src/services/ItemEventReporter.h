@@ -11,6 +11,8 @@ public:
     void ClickPrepareMainIcon();
     // A skin page opens: a tracked event without properties.
     void ClickPrepareSkinPage();
+    // An item pop-up was shown for the offer: a tracked event with the offer's id.
+    void ReportWhenShowSuccess(int offerId);
 };
 
 }  // namespace services

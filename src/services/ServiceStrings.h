@@ -367,4 +367,8 @@ inline constexpr std::string_view kLogPercentile = "[revenue] {0} at {1}";
 inline constexpr std::string_view kLogLtvTotal = "[revenue] lifetime total {0}";
 inline constexpr std::string_view kLogLtvEvent = "[revenue] lifetime event {0}";
 
+// An item pop-up shown for an offer, and its parameter.
+inline constexpr std::string_view kEventItemPopShown = "item_pop_show";
+inline constexpr std::string_view kParamOfferId = "offer_id";
+
 }  // namespace services::str

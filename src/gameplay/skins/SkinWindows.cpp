@@ -11,7 +11,9 @@ namespace gameplay::skins {
 bool SkinWindows::ShopExists() { return screens::ShopWnd::Exist(); }
 bool SkinWindows::ShopVisible() { return screens::ShopWnd::IsVisible(); }
 int SkinWindows::ShopSelectSkateId() {
-    return screens::ShopWnd::Exist() ? screens::ShopWnd::Instance().m_shopWndMono.selectSkateId : 0;
+    if (!screens::ShopWnd::Exist()) return 0;
+    const screens::ShopWndMono* view = screens::ShopWnd::Instance().View();
+    return view != nullptr ? view->selectSkateId : 0;
 }
 bool SkinWindows::SongListExists() { return screens::SongListWnd::Exist(); }
 bool SkinWindows::SongListVisible() { return screens::SongListWnd::IsVisible(); }

@@ -1,67 +1,88 @@
 #include "src/screens/shop/ShopDownloadObj.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
 #include "src/data/ShopItemData.h"
 
 namespace screens {
 
 ENGINE_DEFINE_COMPONENT(ShopDownloadObj, engine::Component)
 
-namespace {
+void ShopDownloadObj::DeclareFields(engine::FieldList<ShopDownloadObj>& f) { f.Add("m_loadingImg", &ShopDownloadObj::m_loadingImg); }
 
-// The fill waits short of the end until the download reports it is done.
-constexpr float kWaitingFill = 0.95f;
+void ShopDownloadObj::Awake() {
+    if (engine::ui::Image* cover = m_loadingImg.Get()) cover->GetGameObject().SetActive(false);
+}
 
-}  // namespace
+void ShopDownloadObj::SetShopItemData(std::shared_ptr<data::ShopItemData> record) {
+    item = std::move(record);
+    RefreshCover();
+}
 
-void ShopDownloadObj::DeclareFields(engine::FieldList<ShopDownloadObj>& f) {
-    f.Add("loadingImage", &ShopDownloadObj::loadingImage);
-    f.Add("fillSpeed", &ShopDownloadObj::fillSpeed);
-    f.Add("finishSpeed", &ShopDownloadObj::finishSpeed);
+void ShopDownloadObj::SetActive(bool active) {
+    if (GetGameObject().ActiveSelf() != active) GetGameObject().SetActive(active);
+}
+
+void ShopDownloadObj::RefreshCover() {
+    if (item && item->IsLoadingModel) {
+        StartLoading();
+        return;
+    }
+    if (engine::ui::Image* cover = m_loadingImg.Get()) {
+        cover->SetFillAmount(0.0f);
+        cover->GetGameObject().SetActive(false);
+    }
+}
+
+void ShopDownloadObj::SetFill() {
+    if (engine::ui::Image* cover = m_loadingImg.Get()) cover->SetFillAmount(1.0f - (item ? item->LoadingRate : 0.0f) - kReserve);
 }
 
 void ShopDownloadObj::StartLoading() {
     if (!GetGameObject().ActiveInHierarchy()) return;
-    engine::ui::Image* image = loadingImage.Get();
-    if (image == nullptr) return;
-    image->GetGameObject().SetActive(true);
-    image->SetFillAmount(item ? std::clamp(item->LoadingRate, 0.0f, 1.0f) : 0.0f);
-    fill_.Stop();
-    speed_ = fillSpeed;
-    animating_ = true;
-    fill_ = StartTask(FillRoutine());
+    fast_ = kFastStep;
+    slow_ = kSlowStep;
+    crawl_ = kCrawlStep;
+    SetFill();
+    if (engine::ui::Image* cover = m_loadingImg.Get()) cover->GetGameObject().SetActive(true);
+    progress_.Stop();
+    progress_ = StartTask(ProgressRoutine());
 }
 
 void ShopDownloadObj::OnLoading(float fraction) {
     progress = fraction;
-    if (fraction >= 1.0f) speed_ = finishSpeed;
+    if (fraction >= 1.0f) fast_ = slow_ = crawl_ = kDoneStep;
 }
 
 void ShopDownloadObj::LoadFail() {
-    fill_.Stop();
-    animating_ = false;
-    if (engine::ui::Image* image = loadingImage.Get()) {
-        image->SetFillAmount(1.0f);
-        image->GetGameObject().SetActive(false);
+    progress_.Stop();
+    progress_ = {};
+    if (engine::ui::Image* cover = m_loadingImg.Get()) {
+        cover->SetFillAmount(1.0f);
+        cover->GetGameObject().SetActive(false);
     }
 }
 
-engine::Task ShopDownloadObj::FillRoutine() {
-    while (engine::ui::Image* image = loadingImage.Get()) {
-        const float limit = speed_ >= finishSpeed ? 1.0f : kWaitingFill;
-        const float fill = std::min(limit, image->FillAmount() + speed_ * engine::Time::DeltaTime());
-        image->SetFillAmount(fill);
-        if (item) item->LoadingRate = fill;
-        if (fill >= 1.0f) {
-            image->GetGameObject().SetActive(false);
-            break;
-        }
+engine::Task ShopDownloadObj::ProgressRoutine() {
+    // Each phase hands on to the next in the same frame once its condition fails.
+    auto loading = [this] { return item && item->IsLoadingModel; };
+    while (item && loading() && item->LoadingRate <= 0.58f) {
+        item->LoadingRate += fast_;
+        SetFill();
         co_await engine::NextFrame();
     }
-    animating_ = false;
+    while (item && loading() && item->LoadingRate <= 0.73f) {
+        item->LoadingRate += slow_;
+        SetFill();
+        co_await engine::NextFrame();
+    }
+    while (item && item->LoadingRate < 1.0f) {
+        item->LoadingRate += crawl_;
+        SetFill();
+        co_await engine::NextFrame();
+    }
+    if (engine::ui::Image* cover = m_loadingImg.Get()) cover->GetGameObject().SetActive(false);
 }
 
 }  // namespace screens

@@ -1,7 +1,11 @@
 #pragma once
-// src/screens/shop/ShopDownloadObj.h — the download indicator on a shop or preparation item:
-// a loading image whose fill creeps up while the item's model downloads, runs to the end when it
-// is done and resets when it fails.
+// src/screens/shop/ShopDownloadObj.h — the download mark on a shop or preparation item: a radial
+// cover over the icon that shrinks while the skin's model downloads.
+//
+// The cover shows 1 − the record's LoadingRate − a reserve. It shrinks fast to 58 %, slowly to
+// 73 % and crawls on until the last download part reports 1, when every step becomes 0.026 and
+// it closes within a few frames. The rate lives on the record, so a mark rebuilt for the same
+// record continues where it stood. Main thread only.
 
 #include <memory>
 
@@ -22,29 +26,41 @@ class ShopDownloadObj : public engine::Component {
 public:
     static void DeclareFields(engine::FieldList<ShopDownloadObj>& f);
 
-    engine::Ref<engine::ui::Image> loadingImage;
-    // Fill per second while the download runs, and once it is done.
-    float fillSpeed = 0.25f;
-    float finishSpeed = 3.0f;
-    // The item shown; its loading rate is where the fill starts.
+    // The radial cover (fill 0 to 1).
+    engine::Ref<engine::ui::Image> m_loadingImg;
+    // The record shown; SetShopItemData also refreshes the cover.
     std::shared_ptr<data::ShopItemData> item;
+    // The last progress reported (0 to 1).
+    float progress = 0.0f;
 
+    static constexpr float kReserve = 0.05f;
+    static constexpr float kFastStep = 0.004f;
+    static constexpr float kSlowStep = 0.0004f;
+    static constexpr float kCrawlStep = 0.00005f;
+    static constexpr float kDoneStep = 0.026f;
+
+    void SetShopItemData(std::shared_ptr<data::ShopItemData> record);
+    void SetActive(bool active);
+    // Starts the cover while the record downloads; otherwise empties and hides it.
+    void RefreshCover();
     void StartLoading();
     void OnLoading(float fraction);
     void LoadFail();
 
-    // The last progress reported (0 to 1).
-    float progress = 0.0f;
+    // Whether the progress task runs.
+    bool Animating() const { return progress_.IsRunning(); }
+    float FastStep() const { return fast_; }
 
-    bool Animating() const { return animating_; }
-    float Speed() const { return speed_; }
+    void Awake() override;
 
 private:
-    engine::Task FillRoutine();
+    engine::Task ProgressRoutine();
+    void SetFill();
 
-    engine::TaskHandle fill_;
-    bool animating_ = false;
-    float speed_ = 0.0f;
+    engine::TaskHandle progress_;
+    float fast_ = kFastStep;
+    float slow_ = kSlowStep;
+    float crawl_ = kCrawlStep;
 };
 
 }  // namespace screens

@@ -8,9 +8,11 @@
 // so no button of an earlier skin stays live. Paying with a currency switches the interface's
 // input off until the rising price text has gone, so a second tap cannot pay twice; payment and
 // grant happen in one call. A rewarded advert pays through the advert manager's one after-advert
-// action, which holds the panel weakly: a panel gone meanwhile gets nothing. Prices read from the
-// tables are checked: a negative one is refused with a log line. Equipping acts only on an
-// unlocked skin or a running timed unlock; it never unlocks. Main thread only.
+// action, which holds the panel weakly and the record it was asked for: an unlock advert counts
+// towards that record even when its panel has gone (the count is saved), and an upgrade advert
+// levels up only while the same panel still shows the same record. Prices read from the tables
+// are checked: a negative one is refused with a log line. Equipping acts only on an unlocked
+// skin or a running timed unlock; it never unlocks. Main thread only.
 
 #include <memory>
 #include <string>

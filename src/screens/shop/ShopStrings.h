@@ -2,6 +2,7 @@
 // src/screens/shop/ShopStrings.h — the fixed texts of the shop's panels and property rows.
 
 #include <string_view>
+#include <utility>
 
 namespace screens::str {
 
@@ -54,5 +55,109 @@ inline constexpr std::string_view kGradeB = "B";
 inline constexpr std::string_view kGradeC = "C";
 inline constexpr std::string_view kGradeS = "S";
 inline constexpr std::string_view kRewardPopPanel = "Panel";
+
+// The shop window: its template's controls, the tab and change-player events, the native advert
+// occasion of a tab switch and the open event's player parameter.
+inline constexpr std::string_view kShopPreviewAnchor = "PreviewAnchor";
+inline constexpr std::string_view kShopLayoutBlock = "TabBlock";
+inline constexpr std::string_view kShopActorToggle = "ActorToggle";
+inline constexpr std::string_view kShopSwordToggle = "SwordToggle";
+inline constexpr std::string_view kShopSkateToggle = "SkateToggle";
+inline constexpr std::string_view kShopScrollToggle = "ScrollToggle";
+inline constexpr std::string_view kShopTabPlainImage = "Plain";
+inline constexpr std::string_view kShopActorMarker = "ActorMarker";
+inline constexpr std::string_view kShopSwordMarker = "SwordMarker";
+inline constexpr std::string_view kShopSkateMarker = "SkateMarker";
+inline constexpr std::string_view kEventShopTabActor = "shop_tab_actor";
+inline constexpr std::string_view kEventShopTabSword = "shop_tab_sword";
+inline constexpr std::string_view kEventShopTabSkate = "shop_tab_skate";
+inline constexpr std::string_view kEventShopTabScroll = "shop_tab_scroll";
+inline constexpr std::string_view kEventShopActorShown = "shop_actor_show";
+inline constexpr std::string_view kEventShopChangePlayer = "shop_change_player";
+inline constexpr std::string_view kShopNativePlacement = "shop_tab";
+inline constexpr std::string_view kShopOpenParam = "player";
+inline constexpr std::string_view kShopOpenFirst = "new";
+inline constexpr std::string_view kShopOpenReturning = "old";
+
+// The kind tabs of the grid: the kind names, the unlock label and its separators, and the line of
+// a cloth tab whose actor has no cloths of its own.
+inline constexpr std::string_view kKeyKindActor = "shop_kind_actor";
+inline constexpr std::string_view kKeyKindCloth = "shop_kind_cloth";
+inline constexpr std::string_view kKeyKindSword = "shop_kind_sword";
+inline constexpr std::string_view kKeyKindSkate = "shop_kind_skate";
+inline constexpr std::string_view kKeyUnlockLabel = "shop_unlock_label";
+inline constexpr std::string_view kUnlockLabelSeparator = ": ";
+inline constexpr std::string_view kUnlockCountSeparator = "/";
+inline constexpr std::string_view kClothTabNoCount = "-";
+
+// The card detail window: its open event, the property labels and separators, the card line, the
+// level text, the empty-skill placeholder, the upgrade pop text and the missing-model error.
+inline constexpr std::string_view kEventCardDetail = "card_detail_show";
+inline constexpr std::string_view kKeyPropertyHp = "card_property_hp";
+inline constexpr std::string_view kKeyPropertyScore = "card_property_score";
+inline constexpr std::string_view kKeyPropertyDiamond = "card_property_diamond";
+inline constexpr std::string_view kKeyPropertyCard = "card_property_card";
+inline constexpr std::string_view kCardHpSeparator = " +";
+inline constexpr std::string_view kCardPropertySeparator = " +";
+inline constexpr std::string_view kCardComboSeparator = " combo: +";
+inline constexpr std::string_view kCardLevelGainPrefix = "+";
+inline constexpr std::string_view kLevelText = "Lv";
+inline constexpr std::string_view kSkillPlaceholder = "";
+inline constexpr std::string_view kKeyUpgradeDone = "card_upgrade_done";
+inline constexpr std::string_view kErrCardPreview = "Card detail: no preview model in ";
+inline constexpr std::string_view kErrCardPreviewModel = " named ";
+
+// The card bar's "count/needed" separator and its top-level text; the red point before a count.
+inline constexpr std::string_view kCardCountSeparator = "/";
+inline constexpr std::string_view kCardTopLevel = "MAX";
+inline constexpr std::string_view kRedPointStart = "";
+
+// The add-number mark of cards just won: "+3".
+inline constexpr std::string_view kAddNumPrefix = "+";
+
+// The card unlocked window: its events and the toast of a cloth that another actor wears.
+inline constexpr std::string_view kEventCardUnlocked = "card_unlocked_show";
+inline constexpr std::string_view kEventCardUnlockedEquip = "card_unlocked_equip";
+inline constexpr std::string_view kKeyClothOfOtherActor = "cloth_of_other_actor";
+
+// The single-skin pop-up: the bonus prefix, the names of the skins that have their own, the
+// children two models adjust, its advert texts, the 4111 try-on event and the offer errors.
+inline constexpr std::string_view kSingleAddPrefix = "+";
+inline constexpr std::pair<int, std::string_view> kSingleItemNameKeys[] = {
+    {4110, "single_item_4110"}, {4111, "single_item_4111"}, {4112, "single_item_4112"},
+    {5110, "single_item_5110"}, {5111, "single_item_5111"}};
+inline constexpr std::string_view kSingle4110Child = "Effect";
+inline constexpr std::string_view kSingle4111Child = "Trail";
+inline constexpr std::string_view kAdPosSingleItem = "single_item_pop";
+inline constexpr std::string_view kAdTypeSingleItem = "try_on";
+inline constexpr std::string_view kEventTryOn4111 = "try_on_4111";
+inline constexpr std::string_view kLogSingleNoOffer = "Single item pop-up: no current offer; the try-on is off";
+inline constexpr std::string_view kLogSingleBadOffer =
+    "Single item pop-up: offer {0} (kinds {1}, items {2}) names no cloth, skate or sword of the tables with three-number transforms; the try-on is off";
+
+// The daily free items: the advert button's label and its "(left)" texts, the amount prefix, and
+// the advert position and types the claims report.
+inline constexpr std::string_view kKeyFreeAdButton = "free_ad_button";
+inline constexpr std::string_view kFreeLeftOpen = " (";
+inline constexpr std::string_view kFreeLeftClose = ")";
+inline constexpr std::string_view kFreeAmountPrefix = "x";
+inline constexpr std::string_view kAdPosFreeItems = "iap_free";
+inline constexpr std::string_view kAdTypeFreeDiamond = "free_diamond";
+inline constexpr std::string_view kAdTypeFreeFlash = "free_flash";
+inline constexpr std::string_view kAdTypeFreeShield = "free_shield";
+
+// The not-enough window: its events, titles and info texts by resource, the shield amount text
+// and its advert position.
+inline constexpr std::string_view kEventNotEnoughShield = "not_enough_shield";
+inline constexpr std::string_view kEventNotEnoughDiamond = "not_enough_diamond";
+inline constexpr std::string_view kEventNotEnoughFlash = "not_enough_flash";
+inline constexpr std::string_view kKeyNotEnoughShieldTitle = "not_enough_shield_title";
+inline constexpr std::string_view kKeyNotEnoughShieldInfo = "not_enough_shield_info";
+inline constexpr std::string_view kKeyNotEnoughDiamondTitle = "not_enough_diamond_title";
+inline constexpr std::string_view kKeyNotEnoughDiamondInfo = "not_enough_diamond_info";
+inline constexpr std::string_view kKeyNotEnoughFlashTitle = "not_enough_flash_title";
+inline constexpr std::string_view kKeyNotEnoughFlashInfo = "not_enough_flash_info";
+inline constexpr std::string_view kNotEnoughShieldAmount = "x1";
+inline constexpr std::string_view kAdPosNotEnough = "not_enough";
 
 }  // namespace screens::str

@@ -1,16 +1,32 @@
 #pragma once
-// src/screens/shop/ShopWnd.h — the shop window: opens, hides, answers the common
-// return button and shows the skins of one kind in its grid.
+// src/screens/shop/ShopWnd.h — the skin shop: actors, swords and skates by tab in a grid three to
+// a row, the character previewing the picked skin over an anchor, the action panel of the
+// selected skin and the property rows of the current actor, sword and skate.
 //
-// The view's grid (a GridViewPrefab on the child named kShopSkinGrid) lists the open kind's skins
-// three to a row. Every tab switch refills it a frame later, on the interface root, by the grid's
-// filling rule (ui::ShopGridModels); the window opens on the actors. Main thread only.
+// The logic object keeps the tabs, the grid and the preview; its view (ShopWndMono, on the
+// template's root) keeps the selection, the panels and the rows. A tab switch rebuilds the grid a
+// frame later on the interface root and scrolls it to the selected skin's row; tasks there hold
+// the view weakly, so a shop closed meanwhile is left alone. The selection fields are what the
+// player picked during this visit (0 none): hiding the shop forgets them. Main thread only.
 
+#include <array>
+#include <memory>
 #include <string_view>
 
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
+#include "engine/core/TypeImpl.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Toggle.h"
+#include "src/core/MessageDispatcher.h"
 #include "src/data/ShopItemData.h"
+#include "src/screens/shop/ShopProperties.h"
+#include "src/screens/shop/ShopSkinPanels.h"
 #include "src/ui/UICommonReturn.h"
 #include "src/ui/WindowBase.h"
 #include "src/ui/lists/GridViewPrefab.h"
@@ -21,39 +37,128 @@ inline constexpr std::string_view kPrefabShopWnd = "Prefabs/UI/ShopWnd";
 // The child of the shop's template that carries the skin grid.
 inline constexpr std::string_view kShopSkinGrid = "SkinGrid";
 
-// The shop's view: what the player has picked in it.
-struct ShopWndMono {
-    int selectSkateId = 0;  // the skate selected in the shop, 0 when none
+// The shop's view on its template's root.
+class ShopWndMono : public engine::Component {
+    ENGINE_COMPONENT(ShopWndMono)
+public:
+    static void DeclareFields(engine::FieldList<ShopWndMono>& f);
+
+    engine::Ref<ui::GridViewPrefab> m_grid;
+    engine::Ref<IShopProperty> m_shopPropertyHp;
+    engine::Ref<IShopProperty> m_shopPropertyScore;
+    engine::Ref<IShopProperty> m_shopPropertyDiamond;
+    engine::Ref<ShopUnlockPanel> m_shopUnlockPanel;
+    engine::Ref<ShopUpgradePanel> m_shopUpgradePanel;
+    engine::Ref<ShopEquipPanel> m_shopEquipPanel;
+    engine::Ref<engine::ui::Button> m_changePlayerBtn;
+    engine::Ref<engine::GameObject> m_changePlayerBtnEffect;
+    engine::Ref<engine::ui::RectTransform> m_xmasLightRts;
+    engine::Ref<engine::ui::RectTransform> m_xmasLightMaxRts;
+    engine::Ref<engine::GameObject> m_stageBgEffect;
+
+    // The skin whose action panel is shown, or none.
+    std::shared_ptr<data::ShopItemData> m_selectShopItem;
+    // The actor, sword and skate picked during this visit; 0 none. Cloths have no field.
+    int selectPlayerId = 0;
+    int selectSwordId = 0;
+    int selectSkateId = 0;
+
+    // Selects `item` (its panel shows); with `showModel` it is previewed on the character and
+    // becomes its kind's pick, otherwise it becomes the pick only of a kind with none yet.
+    void SetSelectData(std::shared_ptr<data::ShopItemData> item, bool showModel);
+    // Re-chooses the panel of the selected skin.
+    void SetData(std::shared_ptr<data::ShopItemData> item);
+    void Refresh() { RefreshAll(); }
+    void SelectSkinItem() { RefreshAll(); }
+    void UseSkinItem() { RefreshAll(); }
+    void UnlockSkinItem() { RefreshAll(); }
+    void UpgradeSkinItem() { RefreshAll(); }
+    // The selected skin's panel, the property rows of the picked (else current) actor, sword and
+    // skate, and the change-player highlight.
+    void RefreshAll();
+    void RefreshActionPanel();
+    // The pick of a kind, else the saved current skin of it.
+    int SelectedId(data::SkinType kind) const;
+    void ClearSelection();
+
+    // Runs down the grid to its end once a frame, whatever the player drags meanwhile.
+    engine::Task ScrollHintRoutine();
+
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnChangePlayerClick();
+    void SizeLightStrip();
 };
 
 class ShopWnd : public ui::WindowBase<ShopWnd>, public ui::IReturnHandler {
 public:
     static constexpr std::string_view PrefabeName = kPrefabShopWnd;
+    // The tabs, in the order of their toggles: the fourth only scrolls the grid.
+    enum Tab : int { ActorTab = 0, SwordTab = 1, SkateTab = 2, ScrollTab = 3 };
 
-    ShopWndMono m_shopWndMono;
+    engine::Ref<ShopWndMono> m_shopWndMono;
+
+    ~ShopWnd() override { RemoveListeners(); }
 
     // The common return button hides the shop.
     void OnReturnClick() override { Hide(); }
+    void Hide() override;
+    void Close() override;
+    void EventSubmit(engine::Properties* data = nullptr) override;
+
+    void SetSelectData(std::shared_ptr<data::ShopItemData> item, bool showModel);
+    void SetData(std::shared_ptr<data::ShopItemData> item);
 
     // The skin grid of the view; null before the view is built or when its template has none.
     ui::GridViewPrefab* Grid() const { return grid_.Get(); }
-    // The kind the grid shows (or is about to show).
-    data::SkinType OpenKind() const { return openKind_; }
-    // Switches the grid to the skins of `kind` (skates, swords, any other kind the actors), a
-    // frame later on the interface root.
-    void SwitchTab(data::SkinType kind);
+    ShopWndMono* View() const { return m_shopWndMono.Get(); }
+    engine::ui::Toggle* TabToggle(Tab tab) const { return toggles_[static_cast<std::size_t>(tab)].Get(); }
+    int CurrentTab() const { return currentTab_; }
+    bool Rebuilding() const { return rebuilding_; }
+    bool TapSoundOn() const { return tapSound_; }
+    float SecondTabOffset() const { return secondTabOffset_; }
+    const engine::Vector3& PreviewPosition() const { return previewPos_; }
+
+    // Rebuilds the grid for `kind` a frame later on the interface root and scrolls it to the
+    // selected row; `normalPos` −1 is the first opening (grid hidden one frame, actor selected).
+    void StartTabSwitch(float normalPos, data::SkinType kind);
+    // The screen's extra height over 16:9 in layout units (0 up to a ratio of 1.78).
+    static float ExtraHeight();
+    // The grid's normalised position that shows row `index` / 3 of `cells` cells.
+    static double RowPosition(int index, int cells);
 
 protected:
-    // Binds the grid (its drag callback does nothing here) and opens the actor tab.
     void OnCreate() override;
+    void OnShow() override;
+    void OnActive() override;
 
 private:
-    static engine::Task TabSwitchRoutine(data::SkinType kind);
-    // Replaces the grid's list with the kind's table by the filling rule.
-    void FillGrid(data::SkinType kind);
+    static engine::Task TabSwitchRoutine(engine::Ref<ShopWndMono> view, float normalPos, data::SkinType kind);
+    static engine::Task PlayerViewRoutine(engine::Ref<ShopWndMono> view);
+    void BindToggles();
+    void OnTab(Tab tab, bool on);
+    void OnScrollToggle(bool on);
+    void ApplyLayout();
+    void ScrollToSelected();
+    void ScrollToRow(data::SkinType kind, int cells);
+    void AddListeners();
+    void RemoveListeners();
 
     engine::Ref<ui::GridViewPrefab> grid_;
-    data::SkinType openKind_ = data::SkinType::Actor;
+    engine::Ref<engine::ui::CanvasGroup> gridGroup_;
+    std::array<engine::Ref<engine::ui::Toggle>, 4> toggles_;
+    std::array<engine::Ref<engine::GameObject>, 4> plainImages_;
+    std::array<engine::Ref<engine::GameObject>, 4> markerImages_;
+    engine::Ref<engine::ui::RectTransform> previewAnchor_;
+    int currentTab_ = ActorTab;
+    bool rebuilding_ = false;
+    bool tapSound_ = false;
+    float secondTabOffset_ = 0.0f;
+    engine::Vector3 previewPos_{0.0f};
+    std::array<core::MessageHandler, 6> handlers_;
+    bool listening_ = false;
 };
 
 }  // namespace screens

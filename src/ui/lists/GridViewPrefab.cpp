@@ -70,7 +70,7 @@ void ShopGridCellViewsHolder::Bind(const ShopGridModel& model) {
     if (!filler && model.TableItem) {
         record_ = model.TableItem;
         if (screens::ShopBtnItem* button = button_.Get()) {
-            button->SetData(dynamic_cast<data::ShopItemData*>(record_.get()));
+            button->SetData(std::dynamic_pointer_cast<data::ShopItemData>(record_));
         } else if (screens::CardRewardShowItem* card = card_.Get()) {
             card->SetData(record_.get());
         }

@@ -85,7 +85,7 @@ protected:
         engine::GameObject* object = engine::GameObject::Create(name);
         engine::GameObject* image = engine::GameObject::Create(name + "Image");
         auto* indicator = object->AddComponent<screens::ShopDownloadObj>();
-        indicator->loadingImage = image->AddComponent<engine::ui::Image>();
+        indicator->m_loadingImg = image->AddComponent<engine::ui::Image>();
         return indicator;
     }
     static std::vector<std::string> SkateKeys(const std::string& model) {
@@ -143,7 +143,7 @@ TEST_F(DownloadManagerTest, AFailingKeyStopsItsItemWhichCanBeAskedForAgain) {
     ASSERT_TRUE(StepUntil([&] { return manager->downloadQueue.empty(); }));
     EXPECT_FLOAT_EQ(indicator->progress, 0.4f);
     EXPECT_FALSE(indicator->Animating());
-    EXPECT_FALSE(indicator->loadingImage->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(indicator->m_loadingImg->GetGameObject().ActiveSelf());
     EXPECT_EQ(server.RequestCount("/catalog/sk_a_glow.bundle"), 0) << "the keys after the failure are not asked for";
     EXPECT_EQ(loaded, 0);
     EXPECT_FALSE(skate->IsLoadingModel);

@@ -24,6 +24,7 @@
 #include "src/ui/FlyEffectManager.h"
 #include "src/ui/WindowRegistry.h"
 #include "tests/src/core/TestWorld.h"
+#include "tests/src/screens/shop/ShopWorld.h"
 
 namespace screens {
 namespace {
@@ -31,12 +32,7 @@ namespace {
 class RewardPopWndTest : public ::testing::Test {
 protected:
     RewardPopWndTest() {
-        engine::Paths::SetResourcesPath(std::filesystem::path(GAME_SOURCE_DIR) / "resources");
-        engine::Scene3D::Install(world.Engine());
-        engine::ui::UI::Install(world.Engine());
-        engine::ui::UI::SetScreenSize({1080, 1920});
-        core::GameShaders::Register();
-        if (auto root = engine::Resources::Load<engine::Template>("Prefabs/App/StartUpObject")) root->Instantiate(nullptr, false);
+        testing::StartShippedGame(world);
     }
     ~RewardPopWndTest() override { ui::WindowRegistry::CloseAll(); }
 

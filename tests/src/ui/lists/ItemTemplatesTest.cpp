@@ -116,7 +116,7 @@ TEST_F(ShippedListTemplates, EachItemTemplateShowsItsDataThroughItsFields) {
          [&](GameObject& go) {
              auto* item = go.GetComponent<screens::ShopBtnItem>();
              ASSERT_NE(item, nullptr);
-             item->SetData(cloth.get());
+             item->SetData(cloth);
              EXPECT_EQ(TextOf(item->nameText), "Red coat");
              EXPECT_NE(go.GetTransform().Find("Views"), nullptr);
          }},
