@@ -194,11 +194,17 @@ TEST(NativeAdManagerTest, ColdStartOnTheSecondStart) {
     AdsWorld w;
     engine::Prefs::SetInt(str::kKeyNativeFirstStart, 0);
     data::GameState::SetLastClickAppTime(data::Now());
+    // Shown for 3 s, so that it still shows when looked at.
+    w.world.WriteResource("Tables/AdConfigNative.txt", "x\nId\tCanOpenAd\tcd\tShowTime\n7005\t1\t0\t3\n");
+    data::AdConfigTable::Instance().Reload("AdConfigNative");
     app::MainScript::isTableInited = true;
     NativeAdManager::Instance();
+    NativePlugin().SetUnit(NativeUnit(1), 0.05, "NetA");  // one native advert answers with a price
     w.world.Step(30);
     EXPECT_EQ(NativeAdManager::Instance().nativeType, str::kFormatAppOpen);
     EXPECT_NE(NativePlugin().Showing(), "");
+    engine::Paths::SetResourcesPath({});
+    data::AdConfigTable::Instance().Reload();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "src/app/GameHelper.h"
 #include "src/core/Developer.h"
 #include "src/core/GameShaders.h"
+#include "src/core/GameTuning.h"
 #include "src/data/GameState.h"
 #include "src/data/PlayerResources.h"
 #include "src/data/ProductTable.h"
@@ -87,6 +88,8 @@ TEST_F(IAPWndTest, ADaysDiamondsGoFreeThenByAdvertToSoldOutAndANewDayFreesThem) 
     EXPECT_EQ(account.Gem(), gems + 70);
 
     ASSERT_TRUE(core::SetDeveloperMode(true));  // rewarded adverts grant at once
+
+    core::GameTuning::Instance()->SetremoveAD(true);
     diamonds->m_adBtn->onClick.Invoke();
     diamonds->m_adBtn->onClick.Invoke();
     EXPECT_EQ(account.Gem(), gems + 210);
@@ -129,6 +132,7 @@ TEST_F(IAPWndTest, ShieldsTakeAdvertsOnlyAndShowTheRewardPopUp) {
     EXPECT_EQ(account.Shield(), before + 1);
     EXPECT_FALSE(RewardPopWnd::Exist());  // the free claim flies its shield
     ASSERT_TRUE(core::SetDeveloperMode(true));
+    core::GameTuning::Instance()->SetremoveAD(true);
     shields->m_adBtn->onClick.Invoke();
     EXPECT_EQ(account.Shield(), before + 2);
     EXPECT_TRUE(RewardPopWnd::Exist());

@@ -16,6 +16,7 @@
 #include "src/core/Developer.h"
 #include "src/core/EventNames.h"
 #include "src/core/GameShaders.h"
+#include "src/core/GameTuning.h"
 #include "src/core/MessageDispatcher.h"
 #include "src/data/GameState.h"
 #include "src/data/LanguageManager.h"
@@ -78,6 +79,7 @@ TEST_F(NotEnoughWndTest, DiamondsShowWhatIsMissingAndTheSharedDailyOfferGoesFree
     // The resource shop's claim counts here too: one more advert claim reaches the limit.
     data::ProductTable::Instance().SetDayFreeDiamondGetTimes(2);
     ASSERT_TRUE(core::SetDeveloperMode(true));
+    core::GameTuning::Instance()->SetremoveAD(true);
     int gone = 0;
     core::MessageHandler onGone([&](core::Message&) { ++gone; });
     core::MessageDispatcher::AddListener(core::EventNames::NotEnoughTopFreeItemActiveFalse, onGone, true);
@@ -101,6 +103,7 @@ TEST_F(NotEnoughWndTest, ShieldsOfferOneShieldPerAdvertWithoutALimitAndCloseIsAn
     offer.OnFreeClick();
     EXPECT_EQ(account.Shield(), before);
     ASSERT_TRUE(core::SetDeveloperMode(true));
+    core::GameTuning::Instance()->SetremoveAD(true);
     for (int i = 0; i < 5; ++i) offer.m_adBtn->onClick.Invoke();
     EXPECT_EQ(account.Shield(), before + 5);
 
@@ -118,6 +121,7 @@ TEST_F(NotEnoughWndTest, AnUnknownKindGrantsNothing) {
     const int gems = account.Gem(), shields = account.Shield();
     NotEnoughTopFreeItem& offer = Open(7, 10);
     ASSERT_TRUE(core::SetDeveloperMode(true));
+    core::GameTuning::Instance()->SetremoveAD(true);
     offer.OnFreeClick();
     offer.OnAdClick();
     EXPECT_EQ(account.Gem(), gems);

@@ -16,6 +16,7 @@
 #include "src/app/GameHelper.h"
 #include "src/core/Developer.h"
 #include "src/core/GameShaders.h"
+#include "src/core/GameTuning.h"
 #include "src/data/ClothTable.h"
 #include "src/data/GameState.h"
 #include "src/data/OfferPackTable.h"
@@ -72,6 +73,7 @@ protected:
 TEST_F(SingleItemPopWndTest, OffersAreCheckedAndBrokenOnesChargeNothing) {
     if (!core::kDeveloperBuild) GTEST_SKIP() << "rewards without adverts need the developer setting";
     ASSERT_TRUE(core::SetDeveloperMode(true));  // a rewarded advert grants at once
+    core::GameTuning::Instance()->SetremoveAD(true);
     struct Case {
         const char* what;
         std::shared_ptr<data::OfferPackData> offer;
@@ -129,6 +131,7 @@ TEST_F(SingleItemPopWndTest, TheAdvertsRewardTriesTheSkinOnForTenMinutesAndClose
     EXPECT_TRUE(SingleItemPopWnd::Exist());
     EXPECT_FALSE(offer->IsTryOn());
     ASSERT_TRUE(core::SetDeveloperMode(true));
+    core::GameTuning::Instance()->SetremoveAD(true);
     const engine::DateTime before = data::Now();
     view.m_freeBtn->onClick.Invoke();
     core::SetDeveloperMode(false);
