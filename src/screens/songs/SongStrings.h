@@ -56,4 +56,11 @@ inline constexpr std::string_view kEventDailyFreePlay = "daily_free_play";
 inline constexpr std::string_view kLogStarPosOutside = "[songs] no star position for ";
 inline constexpr std::string_view kErrBadUnlockNum = "[songs] diamond price is not a count: song {0} ({1})";
 
+// ---- Song search (the search window and the categories window's search mode) ----
+inline constexpr std::string_view kSearchDefaultText = "";
+inline constexpr std::string_view kSearchField = "SearchField";
+inline constexpr std::string_view kSearchResults = "ResultScroll";
+inline constexpr std::string_view kSearchClear = "ClearBtn";
+inline constexpr std::string_view kSearchClose = "CloseBtn";
+
 }  // namespace screens::str
