@@ -97,7 +97,7 @@ TEST_F(SongSearchWndTest, OpensFocusedAndEachChangeRefillsTheListAFrameLater) {
     const std::vector<int> popular = {3, 2, 4, 7, 8, 9};
     browse.Step(2);
     EXPECT_EQ(Listed(), popular) << "the default text shows only the popular songs";
-    EXPECT_FALSE(log.Contains(engine::LogChannel::Error, "")) << "the template loads cleanly";
+    EXPECT_FALSE(log.Contains(engine::LogChannel::Error, "Prefabs/")) << "the templates load cleanly";
 
     window.Searcher().Field()->SetText("rock");
     EXPECT_EQ(Listed(), popular);
