@@ -63,4 +63,12 @@ inline constexpr std::string_view kSearchResults = "ResultScroll";
 inline constexpr std::string_view kSearchClear = "ClearBtn";
 inline constexpr std::string_view kSearchClose = "CloseBtn";
 
+// ---- Character tab and unlock panel ----
+inline constexpr std::string_view kAdPosHumanTab = "human_tab_man";
+inline constexpr std::string_view kAdPosHumanUnlockPanel = "human_unlock_panel";
+inline constexpr std::string_view kAdWhereCharacter = "character";
+// The seven float properties of the unlock panel's head material, in the order of its looks.
+inline constexpr std::string_view kHeadProperties[7] = {"_EyeOffsetX", "_EyeOffsetY", "_EyeOpen", "_LidSharpness",
+                                                        "_PupilScale", "_BlinkMix",   "_LashLength"};
+
 }  // namespace screens::str

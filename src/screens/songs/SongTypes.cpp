@@ -7,7 +7,8 @@
 namespace screens {
 
 void RegisterSongTypes() {
-    game::RegisterTypes<SongItem, SongItemSimple, SongCardStarPanel, SongListWndMono, HumanUnlockPanel, HumanTabPanel>();
+    game::RegisterTypes<SongItem, SongItemSimple, SongCardStarPanel, SongListWndMono, HumanUnlockPanel, HumanTabPanel,
+                           LevelItemContainer>();
 }
 
 }  // namespace screens
