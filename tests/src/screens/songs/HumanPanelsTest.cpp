@@ -157,12 +157,8 @@ TEST_F(HumanPanelsTest, TheHeadBlinksFromAnEnableAndTheRewardEndsIt) {
     auto* panel = Make<HumanUnlockPanel>("Prefabs/UI/Items/HumanUnlockPanel");
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(panel->m_headMeshRender.Get(), nullptr);
-    std::shared_ptr<engine::Material> head = panel->m_headMeshRender->GetSharedMaterial();
-    if (!head) {
-        head = engine::Material::Create("Game/Head", "head");
-        ASSERT_TRUE(head);
-        panel->m_headMeshRender->SetSharedMaterial(head);
-    }
+    const std::shared_ptr<engine::Material> head = panel->m_headMeshRender->GetSharedMaterial();
+    ASSERT_TRUE(head) << "the head's material comes with the template";
     songs.world.Step();
     EXPECT_FALSE(panel->GetGameObject().ActiveSelf()) << "the panel hides itself when it starts";
     EXPECT_FALSE(panel->HumanManBtn->GetGameObject().ActiveSelf());
