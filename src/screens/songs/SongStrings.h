@@ -71,4 +71,25 @@ inline constexpr std::string_view kAdWhereCharacter = "character";
 inline constexpr std::string_view kHeadProperties[7] = {"_EyeOffsetX", "_EyeOffsetY", "_EyeOpen", "_LidSharpness",
                                                         "_PupilScale", "_BlinkMix",   "_LashLength"};
 
+// ---- Song categories window ----
+inline constexpr std::string_view kTypeContainer = "CategoryScroll";
+inline constexpr std::string_view kTypeSecondPanel = "SecondPanel";
+inline constexpr std::string_view kUnlockKindNone = "";
+inline constexpr std::string_view kTypeCountOpen = " (";
+inline constexpr std::string_view kTypeCountClose = ")";
+inline constexpr std::string_view kTypeFavoritesTitle = "Favorites";
+inline constexpr std::string_view kTypeUnlockedTitle = "Unlocked";
+inline constexpr std::string_view kTypeUnlockedSecondTitle = "Unlocked Songs";
+// Per genre button, in the panel's order: the key a song's Genres cell holds, and the title key
+// (shown unlocalised where no language has it).
+struct GenreKeys {
+    std::string_view key;
+    std::string_view titleKey;
+};
+inline constexpr GenreKeys kGenres[9] = {{"DANCE", "DANCE"}, {"DJ", "DJ"},       {"EDM", "EDM"},
+                                         {"HIP", "HIP HOP"}, {"LATIN", "LATIN"}, {"POP", "POP"},
+                                         {"RNB", "R&B"},     {"ROCK", "ROCK"},   {"WORLD", "WORLD MUSIC"}};
+// Mode titles by Hard: 0 easy, 1 hard, 2 expert, 3 challenge.
+inline constexpr std::string_view kModeTitles[4] = {"EASY", "HARD", "EXPERT", "CHALLENGE"};
+
 }  // namespace screens::str

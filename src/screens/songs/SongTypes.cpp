@@ -3,12 +3,14 @@
 #include "src/screens/songs/HumanPanels.h"
 #include "src/screens/songs/SongItem.h"
 #include "src/screens/songs/SongListWnd.h"
+#include "src/screens/songs/SongTypePanels.h"
 
 namespace screens {
 
 void RegisterSongTypes() {
     game::RegisterTypes<SongItem, SongItemSimple, SongCardStarPanel, SongListWndMono, HumanUnlockPanel, HumanTabPanel,
-                           LevelItemContainer>();
+                           LevelItemContainer, SongTypeScrollView, SongTypeSecondPanel, SearchUnlockItemBtn,
+                           FavoritesPanel, UnlockPanel, GenresPanel, ModePanel>();
 }
 
 }  // namespace screens

@@ -20,8 +20,9 @@
 namespace screens::testing {
 
 // 1-5 and 7-9 are songs, 6 a placeholder. Open: 1, 5. Locked: 2, 3, 7, 8, 9 (advert), 4 (diamonds).
-inline std::string BrowseTable() {
-    return "x\nSongId\tSortId\tUnlockType\tUnlockNum\tHard\tGenres\tName\tAuthor\tCover\tFile\n"
+// `fillers` more locked easy POP songs follow, from id 10.
+inline std::string BrowseTable(int fillers) {
+    std::string text = "x\nSongId\tSortId\tUnlockType\tUnlockNum\tHard\tGenres\tName\tAuthor\tCover\tFile\n"
            "1\t1\t0\t\t0\tROCK\tRock Anthem\tThe Pop Kids\ta\ta\n"
            "2\t2\t1\t\t1\tEDM|DJ\tNight Drive\tDJ Rock\ta\ta\n"
            "3\t3\t1\t\t2\tPOP\tPop.Star\tSinger\ta\ta\n"
@@ -31,12 +32,16 @@ inline std::string BrowseTable() {
            "7\t7\t1\t\t0\tPOP\tFiller A\tBand\ta\ta\n"
            "8\t8\t1\t\t0\tPOP\tFiller B\tBand\ta\ta\n"
            "9\t9\t1\t\t0\tPOP\tFiller C\tBand\ta\ta\n";
+    for (int id = 10; id < 10 + fillers; ++id) {
+        text += std::to_string(id) + "\t" + std::to_string(id) + "\t1\t\t0\tPOP\tFiller " + std::to_string(id) + "\tBand\ta\ta\n";
+    }
+    return text;
 }
 
 class BrowseWorld {
 public:
-    BrowseWorld() : songs({}) {
-        songs.world.WriteResource("Tables/SongsOrder.txt", BrowseTable());
+    explicit BrowseWorld(int fillers = 0) : songs({}) {
+        songs.world.WriteResource("Tables/SongsOrder.txt", BrowseTable(fillers));
         data::SongManager::Instance().Reload("SongsOrder");
         config_ = data::SongConfigTable::Instance().GetItem(data::GameState::Language());
         if (config_) savedHot_ = config_->HotList;
