@@ -92,4 +92,14 @@ inline constexpr GenreKeys kGenres[9] = {{"DANCE", "DANCE"}, {"DJ", "DJ"},      
 // Mode titles by Hard: 0 easy, 1 hard, 2 expert, 3 challenge.
 inline constexpr std::string_view kModeTitles[4] = {"EASY", "HARD", "EXPERT", "CHALLENGE"};
 
+// ---- Challenge card ----
+inline constexpr std::string_view kEventChallengeCardShow = "challenge_card_show";
+inline constexpr std::string_view kEventChallengeCardPlay = "challenge_card_play";
+inline constexpr std::string_view kEventKeySongId = "song_id";
+inline constexpr std::string_view kEventKeySongName = "song_name";
+inline constexpr std::string_view kKeyChallengeLeftTime = "challenge_refresh";
+inline constexpr std::string_view kChallengeOffline = "--";
+inline constexpr std::string_view kChallengeZeroScore = "0";
+inline constexpr std::string_view kChallengeDanceLabel = "DANCE";
+
 }  // namespace screens::str

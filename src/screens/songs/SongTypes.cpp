@@ -1,5 +1,6 @@
 #include "src/GameTypes.h"
 
+#include "src/screens/songs/ChallengeItem.h"
 #include "src/screens/songs/HumanPanels.h"
 #include "src/screens/songs/SongItem.h"
 #include "src/screens/songs/SongListWnd.h"
@@ -10,7 +11,7 @@ namespace screens {
 void RegisterSongTypes() {
     game::RegisterTypes<SongItem, SongItemSimple, SongCardStarPanel, SongListWndMono, HumanUnlockPanel, HumanTabPanel,
                            LevelItemContainer, SongTypeScrollView, SongTypeSecondPanel, SearchUnlockItemBtn,
-                           FavoritesPanel, UnlockPanel, GenresPanel, ModePanel>();
+                           FavoritesPanel, UnlockPanel, GenresPanel, ModePanel, ChallengeItem>();
 }
 
 }  // namespace screens
