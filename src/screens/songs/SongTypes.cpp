@@ -2,6 +2,7 @@
 
 #include "src/screens/songs/ChallengeItem.h"
 #include "src/screens/songs/HumanPanels.h"
+#include "src/screens/songs/MusicWaver.h"
 #include "src/screens/songs/SongItem.h"
 #include "src/screens/songs/SongListWnd.h"
 #include "src/screens/songs/SongTypePanels.h"
@@ -11,7 +12,8 @@ namespace screens {
 void RegisterSongTypes() {
     game::RegisterTypes<SongItem, SongItemSimple, SongCardStarPanel, SongListWndMono, HumanUnlockPanel, HumanTabPanel,
                            LevelItemContainer, SongTypeScrollView, SongTypeSecondPanel, SearchUnlockItemBtn,
-                           FavoritesPanel, UnlockPanel, GenresPanel, ModePanel, ChallengeItem>();
+                           FavoritesPanel, UnlockPanel, GenresPanel, ModePanel, ChallengeItem, MusicWaver,
+                           MusicWaverSongItem>();
 }
 
 }  // namespace screens
