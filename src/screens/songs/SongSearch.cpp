@@ -15,19 +15,26 @@ namespace {
 
 constexpr int kPlaceholderType = 99;
 
+// Letters of other scripts are left as typed: the table's names are compared byte for byte.
+char LowerChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 std::string Lower(std::string_view text) {
     std::string out(text);
-    // Letters of other scripts are left as typed: the table's names are compared byte for byte.
-    for (char& c : out) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
+    for (char& c : out) c = LowerChar(c);
     return out;
+}
+
+// Whether the lower-cased `word` stands in `text` once that is lower-cased (without a copy: the
+// search walks the whole table on every keystroke).
+bool HasLowered(std::string_view text, const std::string& word) {
+    const auto same = [](char a, char b) { return LowerChar(a) == b; };
+    return std::search(text.begin(), text.end(), word.begin(), word.end(), same) != text.end();
 }
 
 bool Contains(const SongVec& songs, const SongPtr& song) { return std::find(songs.begin(), songs.end(), song) != songs.end(); }
 
-bool AnyWordIn(const std::vector<std::string>& words, const std::string& text) {
-    return std::any_of(words.begin(), words.end(), [&text](const std::string& w) { return text.find(w) != std::string::npos; });
+bool AnyWordIn(const std::vector<std::string>& words, std::string_view text) {
+    return std::any_of(words.begin(), words.end(), [text](const std::string& w) { return HasLowered(text, w); });
 }
 
 }  // namespace
@@ -55,7 +62,7 @@ SongVec SongSearcher::Matches(std::string_view text) {
     const bool matchesAll = std::find(words.begin(), words.end(), std::string()) != words.end();
     for (const SongPtr& song : data::SongManager::Instance().TableData()) {
         if (!song || song->UnlockType == kPlaceholderType) continue;
-        if (matchesAll || AnyWordIn(words, Lower(song->Name)) || AnyWordIn(words, Lower(song->Author))) {
+        if (matchesAll || AnyWordIn(words, song->Name) || AnyWordIn(words, song->Author)) {
             found.push_back(song);
         }
     }
