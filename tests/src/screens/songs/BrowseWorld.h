@@ -64,17 +64,12 @@ public:
         for (const auto& model : list->Data()->Items()) ids.push_back(model->SongData ? model->SongData->SongId : 0);
         return ids;
     }
-    static void Click(engine::GameObject* object) {
+    static void Click(engine::GameObject* object) { Relay(object, &ui::EventTriggerListener::onPointerClick); }
+    static void PointerDown(engine::GameObject* object) { Relay(object, &ui::EventTriggerListener::onPointerDown); }
+    static void Relay(engine::GameObject* object, ui::EventTriggerListener::PointDelegate ui::EventTriggerListener::*which) {
         ASSERT_NE(object, nullptr);
         engine::ui::PointerEventData e(nullptr);
-        auto& relay = ui::EventTriggerListener::Get(object)->onPointerClick;
-        ASSERT_TRUE(static_cast<bool>(relay));
-        relay(e);
-    }
-    static void PointerDown(engine::GameObject* object) {
-        ASSERT_NE(object, nullptr);
-        engine::ui::PointerEventData e(nullptr);
-        auto& relay = ui::EventTriggerListener::Get(object)->onPointerDown;
+        auto& relay = ui::EventTriggerListener::Get(object)->*which;
         ASSERT_TRUE(static_cast<bool>(relay));
         relay(e);
     }

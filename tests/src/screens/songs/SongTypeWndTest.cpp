@@ -11,6 +11,7 @@
 #include "src/app/GameHelper.h"
 #include "src/data/SongConfigTable.h"
 #include "src/screens/songs/SongItem.h"
+#include "src/screens/songs/SongSearchWnd.h"
 #include "src/screens/songs/SongStrings.h"
 #include "src/screens/songs/SongTypeWnd.h"
 #include "tests/src/screens/songs/BrowseWorld.h"
@@ -170,6 +171,30 @@ TEST_F(SongTypeWndTest, SearchRunsOnlyInTheSearchView) {
     window.Close();
     browse.Step(3);
     EXPECT_FALSE(SongTypeWnd::Exist());
+}
+
+}  // namespace
+}  // namespace screens
+
+namespace screens {
+namespace {
+
+// Another main-menu tab closes the search window when there is one, else the categories window.
+TEST(SongSearchWindowsClose, AnotherMainMenuTabClosesTheSearchFirst) {
+    struct Case {
+        bool search, categories;
+        bool searchAfter, categoriesAfter;
+    } cases[] = {{true, true, false, true}, {false, true, false, false}, {true, false, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.search << c.categories);
+        BrowseWorld browse;
+        if (c.categories) app::GameHelper::OpenWnd<SongTypeWnd>();
+        if (c.search) app::GameHelper::OpenWnd<SongSearchWnd>();
+        ASSERT_NE(browse.songs.root->MainMenu().ChallengeToggle(), nullptr);
+        browse.songs.root->MainMenu().ChallengeToggle()->SetIsOn(true);
+        EXPECT_EQ(SongSearchWnd::Exist(), c.searchAfter);
+        EXPECT_EQ(SongTypeWnd::Exist(), c.categoriesAfter);
+    }
 }
 
 }  // namespace
