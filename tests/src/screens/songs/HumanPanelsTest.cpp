@@ -12,6 +12,9 @@
 #include "engine/platform/Ads.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene3d/Material.h"
+#include "engine/scene3d/Screen.h"
+#include "src/app/GameHelper.h"
+#include "src/screens/songs/SongListWnd.h"
 #include "src/data/ActorTable.h"
 #include "src/data/GameState.h"
 #include "src/screens/shop/RewardPopWnd.h"
@@ -94,6 +97,28 @@ TEST_F(HumanPanelsTest, TheTogglesFollowTheActorOnShowAFrameAfterEnable) {
         EXPECT_FALSE(Shown(tab->m_humanManAdGo));
     }
     EXPECT_TRUE(services::AdsManager::Instance().m_onRewardAdDidClose.Empty()) << "an unlocked man asks for no advert";
+}
+
+TEST_F(HumanPanelsTest, WideScreensMoveTheTogglesRight) {
+    struct Case {
+        int width;
+        bool songList;
+        float shift;
+    } cases[] = {{600, false, 0.0f}, {610, false, 130.0f}, {610, true, 195.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << (c.songList ? " beside the song list" : ""));
+        engine::Screen::SetResolution(c.width, 1000);
+        if (c.songList) app::GameHelper::OpenWnd<SongListWnd>();
+        HumanTabPanel* tab = MakeTab();
+        ASSERT_NE(tab, nullptr);
+        const float before = tab->m_HumanManToggleRts->AnchoredPosition().x;
+        const float womanBefore = tab->m_HumanWomanToggleRts->AnchoredPosition().x;
+        songs.world.Step();
+        EXPECT_FLOAT_EQ(tab->m_HumanManToggleRts->AnchoredPosition().x - before, c.shift);
+        EXPECT_FLOAT_EQ(tab->m_HumanWomanToggleRts->AnchoredPosition().x - womanBefore, c.shift);
+        engine::DestroyImmediate(&tab->GetGameObject());
+    }
+    engine::Screen::Reset();
 }
 
 TEST(HumanTabAdvert, TheLockedMansAdvertByEachAnswer) {
