@@ -14,6 +14,8 @@
 #include "src/screens/shop/IAPWnd.h"
 #include "src/screens/shop/ShopWnd.h"
 #include "src/screens/songs/SongListWnd.h"
+#include "src/screens/songs/SongSearchWnd.h"
+#include "src/screens/songs/SongTypeWnd.h"
 #include "src/ui/IWindow.h"
 #include "src/ui/UIRoot.h"
 
@@ -56,8 +58,11 @@ void CloseIfExists() {
     if (W::Exist()) W::Instance().Close();
 }
 
-// The two song search windows come with the song selection screens; until then nothing to close.
-void CloseSongSearchWindows() {}
+// The search window when there is one, else the categories window.
+void CloseSongSearchWindows() {
+    if (screens::SongSearchWnd::Exist()) screens::SongSearchWnd::Instance().Close();
+    else CloseIfExists<screens::SongTypeWnd>();
+}
 
 void StopPreview() {
     app::GameHelper::TryMusicEnd();

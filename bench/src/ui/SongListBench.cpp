@@ -28,56 +28,10 @@
 #include "src/ui/UIRoot.h"
 #include "src/ui/WindowRegistry.h"
 #include "bench/src/ui/ScrollLoop.h"
+#include "bench/src/ui/SongListWorld.h"
 
 namespace screens {
 namespace {
-
-namespace fs = std::filesystem;
-
-// An engine over the shipped resources with a song table of `count` songs of every lock kind.
-class SongListWorld {
-public:
-    explicit SongListWorld(int count) : root_(fs::temp_directory_path() / "game-songlist-bench") {
-        engine::Log::SetDefaultSinkMuted(true);
-        fs::remove_all(root_);
-        bench::LinkShippedResources(root_);
-        std::string table = "x\nSongId\tSortId\tUnlockType\tUnlockNum\tHard\tRightUpTag\tName\tAuthor\tCover\tFile\n";
-        for (int i = 1; i <= count; ++i) {
-            table += std::to_string(i) + "\t" + std::to_string(i) + "\t" + std::to_string(i % 3) + "\t30\t" +
-                     std::to_string(i % 4) + "\t" + std::to_string(i % 2) + "\tsong " + std::to_string(i) +
-                     "\tband\t20001\ta\n";
-        }
-        fs::remove(root_ / "resources/Tables/SongsOrder.txt");
-        std::ofstream(root_ / "resources/Tables/SongsOrder.txt") << table;
-        engine::Paths::SetPersistentDataPath(root_ / "persistent");
-        engine::Paths::SetResourcesPath(root_ / "resources");
-        engine::Prefs::Open(root_ / "persistent/prefs.sqlite");
-        engine_ = std::make_unique<engine::Engine>();
-        engine::Runtime::Install(*engine_);
-        game::RegisterComponentTypes();
-        engine::ui::UI::SetScreenSize({1080, 1920});
-        data::GameState::mAccount = std::make_shared<data::PlayerResources>();
-        data::SongManager::Instance().Reload("SongsOrder");
-        ui::UIRoot* root = ui::UIRoot::Instance();
-        root->ResourceBar().Construct(nullptr, {});
-        root->MainMenu().Construct(nullptr, {});
-    }
-    ~SongListWorld() {
-        ui::WindowRegistry::CloseAll();
-        engine_->Step(1.0f / 60);
-        data::GameState::mAccount.reset();
-        engine::Runtime::Shutdown();
-        engine_.reset();
-        engine::Prefs::Close();
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-    void Step() { engine_->Step(1.0f / 60); }
-
-private:
-    fs::path root_;
-    std::unique_ptr<engine::Engine> engine_;
-};
 
 // Opens the window at the reference screen size (the bare interface root of the benchmark has no
 // sized layers of its own).

@@ -130,6 +130,10 @@ public:
 
     // A level entry started by a card is pending (until the next scene has loaded).
     static bool EntryPending();
+    // Starts `song`'s level as a card does, so that EntryPending holds until the next scene.
+    static void EnterPending(std::string_view unlockKind, const std::shared_ptr<data::SongData>& song) {
+        Enter(unlockKind, song);
+    }
     // "HH:MM:SS" of a span, each part of at least two digits.
     static std::string CountdownText(double seconds);
     static std::string TwoDigits(int n);

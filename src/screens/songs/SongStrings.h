@@ -57,4 +57,50 @@ inline constexpr std::string_view kEventDailyFreePlay = "daily_free_play";
 inline constexpr std::string_view kLogStarPosOutside = "[songs] no star position for ";
 inline constexpr std::string_view kErrBadUnlockNum = "[songs] diamond price is not a count: song {0} ({1})";
 
+// ---- Song search (the search window and the categories window's search mode) ----
+inline constexpr std::string_view kSearchDefaultText = "";
+inline constexpr std::string_view kSearchField = "SearchField";
+inline constexpr std::string_view kSearchResults = "ResultScroll";
+inline constexpr std::string_view kSearchClear = "ClearBtn";
+inline constexpr std::string_view kSearchClose = "CloseBtn";
+
+// ---- Character tab and unlock panel ----
+inline constexpr std::string_view kAdPosHumanTab = "human_tab_man";
+inline constexpr std::string_view kAdPosHumanUnlockPanel = "human_unlock_panel";
+inline constexpr std::string_view kAdWhereCharacter = "character";
+// The seven float properties of the unlock panel's head material, in the order of its looks.
+inline constexpr std::string_view kHeadProperties[7] = {"_EyeOffsetX", "_EyeOffsetY", "_EyeOpen", "_LidSharpness",
+                                                        "_PupilScale", "_BlinkMix",   "_LashLength"};
+
+// ---- Song categories window ----
+inline constexpr std::string_view kTypeContainer = "CategoryScroll";
+inline constexpr std::string_view kTypeSecondPanel = "SecondPanel";
+inline constexpr std::string_view kUnlockKindNone = "";
+inline constexpr std::string_view kTypeCountOpen = " (";
+inline constexpr std::string_view kTypeCountClose = ")";
+inline constexpr std::string_view kTypeFavoritesTitle = "Favorites";
+inline constexpr std::string_view kTypeUnlockedTitle = "Unlocked";
+inline constexpr std::string_view kTypeUnlockedSecondTitle = "Unlocked Songs";
+// Per genre button, in the panel's order: the key a song's Genres cell holds, and the title key
+// (shown unlocalised where no language has it).
+struct GenreKeys {
+    std::string_view key;
+    std::string_view titleKey;
+};
+inline constexpr GenreKeys kGenres[9] = {{"DANCE", "DANCE"}, {"DJ", "DJ"},       {"EDM", "EDM"},
+                                         {"HIP", "HIP HOP"}, {"LATIN", "LATIN"}, {"POP", "POP"},
+                                         {"RNB", "R&B"},     {"ROCK", "ROCK"},   {"WORLD", "WORLD MUSIC"}};
+// Mode titles by Hard: 0 easy, 1 hard, 2 expert, 3 challenge.
+inline constexpr std::string_view kModeTitles[4] = {"EASY", "HARD", "EXPERT", "CHALLENGE"};
+
+// ---- Challenge card ----
+inline constexpr std::string_view kEventChallengeCardShow = "challenge_card_show";
+inline constexpr std::string_view kEventChallengeCardPlay = "challenge_card_play";
+inline constexpr std::string_view kEventKeySongId = "song_id";
+inline constexpr std::string_view kEventKeySongName = "song_name";
+inline constexpr std::string_view kKeyChallengeLeftTime = "challenge_refresh";
+inline constexpr std::string_view kChallengeOffline = "--";
+inline constexpr std::string_view kChallengeZeroScore = "0";
+inline constexpr std::string_view kChallengeDanceLabel = "DANCE";
+
 }  // namespace screens::str
