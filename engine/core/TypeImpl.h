@@ -7,7 +7,9 @@
 // More types: specialise engine::FieldTraits<T> with Copy, Read and a Name.
 
 #include <array>
+#include <cmath>
 #include <concepts>
+#include <limits>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -39,8 +41,9 @@ struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_
         if constexpr (std::is_integral_v<T>) {
             if (j.is_number_float()) {
                 const double d = j.get<double>();
-                if (d != static_cast<double>(static_cast<long long>(d))) {
-                    error = "expected a whole number";
+                // Compared as it is: casting a huge or infinite value to an integer is undefined.
+                if (!std::isfinite(d) || std::trunc(d) != d) {
+                    error = std::isfinite(d) ? "expected a whole number" : "number out of range";
                     return false;
                 }
             }

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/Format.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
@@ -201,7 +202,7 @@ int GameState::SelectedScene() {
         configured->get<long long>() <= std::numeric_limits<int>::max()) {
         defaultScene = static_cast<int>(configured->get<long long>());
     } else {
-        engine::Log::Warning(engine::Format(str::kLogBadDefaultScene, configured ? configured->dump() : std::string(),
+        engine::Log::Warning(engine::Format(str::kLogBadDefaultScene, configured ? engine::JsonExcerpt(*configured) : std::string(),
                                             str::kFallbackSceneId));
     }
     if (const auto scene = SceneTable::Instance().GetItem(defaultScene); scene && !scene->IsUnlock()) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Platform.h"
@@ -99,8 +100,9 @@ void AdRevenueReporter::WriteSaved(std::string_view key, double value) {
 // ---- Thresholds ---------------------------------------------------------------------------------
 
 std::optional<AdRevenueReporter::ThresholdMap> AdRevenueReporter::ParseThresholds(const std::string& text) {
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) return std::nullopt;
+    const std::optional<nlohmann::json> parsed = engine::ParseJson(text);
+    if (!parsed || !parsed->is_object()) return std::nullopt;
+    const nlohmann::json& document = *parsed;
     ThresholdMap result;
     for (const auto& [country, list] : document.items()) {
         // Five daily thresholds, highest first, each written with a decimal point.

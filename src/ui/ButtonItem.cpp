@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeImpl.h"
 #include "engine/ui/RectTransform.h"
@@ -119,7 +120,7 @@ int ButtonItem::ParseFreeReviveCount(const nlohmann::json* value) {
         if (error != std::errc() || end != text.data() + text.size()) count = -1;
     }
     if (count < 0) {
-        engine::Log::Warning(std::string(str::kLogFreeReviveCount) + (value != nullptr ? value->dump() : "missing"));
+        engine::Log::Warning(std::string(str::kLogFreeReviveCount) + (value != nullptr ? engine::JsonExcerpt(*value) : "missing"));
         return 0;
     }
     return static_cast<int>(std::min<long long>(count, 1 << 30));

@@ -27,6 +27,7 @@
 #include "src/app/MainScript.h"
 #include "src/assets/AssetCatalog.h"
 #include "src/core/ConfigJsonLoader.h"
+#include "src/services/AdRevenueReporter.h"
 #include "tests/src/core/TestWorld.h"
 #include "tests/support/ExpectedErrors.h"
 #include "tools/notes/NoteGen.h"
@@ -99,6 +100,7 @@ TEST(DeepJson, EveryReaderRefusesADocumentNestedPastTheLimitWithAShortError) {
              return app::MainScript::AllTables().empty();
          }},
         {"country answer", [](const std::string& d, auto&) { return !app::HomeScene::ParseCountryCode(d, "x"); }},
+        {"revenue thresholds", [](const std::string& d, auto&) { return !services::AdRevenueReporter::ParseThresholds(d); }},
         {"beat grid",
          [](const std::string& d, auto&) {
              notes::BeatGrid grid;

@@ -10,6 +10,14 @@
 namespace music {
 namespace {
 
+// The whole number `v` holds, clamped into int's range so that a huge value fails the caller's
+// own range check; nlohmann's get<int> of such a value (or of a fraction) would not be defined.
+int WholeNumber(const nlohmann::json& v) {
+    if (!v.is_number_integer()) throw nlohmann::json::type_error::create(302, "expected a whole number", &v);
+    if (v.is_number_unsigned()) return static_cast<int>(std::min<unsigned long long>(v.get<unsigned long long>(), 1u << 30));
+    return static_cast<int>(std::clamp<long long>(v.get<long long>(), -(1LL << 30), 1LL << 30));
+}
+
 // One arrangement: its drum patterns (16 steps a bar, 'x' hit, 'a' accent), how the bass and the
 // chords move, and which voices carry harmony and lead.
 struct Arrangement {
@@ -163,9 +171,11 @@ bool ParseSongFile(const std::string& text, const std::string& where, SongFile& 
         out.arrangement = j.at("arrangement").get<std::string>();
         out.keyRoot = PitchClass(j.at("key").get<std::string>());
         out.minor = j.at("mode").get<std::string>() == "minor";
-        out.progression = j.at("progression").get<std::vector<int>>();
-        out.seed = j.at("seed").get<uint64_t>();
-        for (const auto& s : j.at("sections")) out.sections.push_back({s.at("kind").get<std::string>(), s.at("bars").get<int>()});
+        for (const auto& d : j.at("progression")) out.progression.push_back(WholeNumber(d));
+        const auto& seed = j.at("seed");
+        if (!seed.is_number_unsigned()) throw nlohmann::json::type_error::create(302, "seed: expected a whole number", &seed);
+        out.seed = seed.get<uint64_t>();
+        for (const auto& s : j.at("sections")) out.sections.push_back({s.at("kind").get<std::string>(), WholeNumber(s.at("bars"))});
         if (j.contains("mix")) {
             const auto& m = j["mix"];
             out.mixDrums = m.value("drums", 0.0f);

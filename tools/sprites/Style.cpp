@@ -162,7 +162,9 @@ void DressObject(Json& object, const Style& style) {
         const std::string type = c.value("type", "");
         if (type == "Text") {
             Json& f = Fields(c);
-            const int size = f.contains("fontSize") && f["fontSize"].is_number() ? f["fontSize"].get<int>() : 32;
+            // Read as a double and bounded: a huge or fractional size in a template cannot overflow.
+            const double raw = f.contains("fontSize") && f["fontSize"].is_number() ? f["fontSize"].get<double>() : 32.0;
+            const int size = std::isfinite(raw) ? static_cast<int>(std::clamp(raw, 0.0, 4096.0)) : 32;
             const int snapped = NearestSize(size, style.textSizes);
             f["fontSize"] = snapped;
             const std::string font = f.value("font", "");

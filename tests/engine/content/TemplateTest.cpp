@@ -146,7 +146,7 @@ TEST_F(TemplateTest, BadPartsOfATemplateAreLoggedWithFileObjectAndFieldAndTheRes
             {"type": "Transform"}
         ],
         "children": [
-            {"name": "Arm", "layer": 99, "components": [{"type": "Wheel", "fields": {"partner": {"ref": "arm"}}}],
+            {"name": "Arm", "layer": 99, "components": [{"type": "Wheel", "fields": {"partner": {"ref": "arm"}, "spokes": 1e30}}],
              "children": [{"name": "Tip", "components": [{"type": "Wheel", "fields": {"spokes": 5}}]}]},
             7
         ],
@@ -167,6 +167,7 @@ TEST_F(TemplateTest, BadPartsOfATemplateAreLoggedWithFileObjectAndFieldAndTheRes
         "[content] bad component: Prefabs/Messy.json Messy Transform",
         "[content] bad key: Prefabs/Messy.json Messy/Arm layer",
         "[content] broken reference: Prefabs/Messy.json Messy/Arm Wheel.partner (unknown id 'arm')",
+        "[content] bad field: Prefabs/Messy.json Messy/Arm Wheel.spokes (number out of range)",
         "[content] bad object: Prefabs/Messy.json Messy (expected a JSON object)",
         "[content] unknown key ignored: Prefabs/Messy.json Messy (color)",
     };

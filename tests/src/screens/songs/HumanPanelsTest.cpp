@@ -22,6 +22,7 @@
 #include "src/screens/songs/SongStrings.h"
 #include "src/services/AdSlotIds.h"
 #include "src/services/AdsManager.h"
+#include "src/services/NativeAdManager.h"
 #include "src/ui/UIRoot.h"
 #include "src/ui/internal/WindowSupport.h"
 #include "tests/src/screens/songs/SongsWorld.h"
@@ -64,7 +65,7 @@ public:
     void LoadAdverts(void (*prepare)()) {
         prepare();
         services::AdsManager::Instance().CheckAdLoad();
-        songs.world.Step(20);
+        songs.world.Step(90);  // the first loads a second after the start
     }
     static bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->ActiveSelf(); }
 
@@ -133,6 +134,9 @@ TEST(HumanTabAdvert, TheLockedMansAdvertByEachAnswer) {
          [] {
              Mediation().HangNextLoad(RewardUnit());
              Mediation().FailNextLoad(services::AdSlotIds::Interstitial_android());
+             Mediation().FailNextLoad(services::AdSlotIds::Interstitial_android_new());
+             auto& natives = static_cast<engine::DesktopNativeAdPlugin&>(engine::Platform::NativeAds());
+             for (const std::string& unit : services::NativeAdManager::NativeUnitIds()) natives.HangNextLoad(unit);
          },
          false},
     };
