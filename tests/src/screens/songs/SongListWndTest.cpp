@@ -82,6 +82,7 @@ TEST_F(SongListWndTest, TheFirstOpeningSelectsTabZeroThroughItsToggle) {
 TEST_F(SongListWndTest, EachTabChosenByThePlayerFillsItsSourceAFrameLater) {
     SongListWnd& window = Open();
     songs.world.Step();
+    // The own-song tab holds the import's start entry (id 0) and no own song yet.
     struct Case {
         int tab;
         std::vector<int> ids;

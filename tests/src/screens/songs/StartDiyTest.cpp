@@ -14,7 +14,9 @@
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebRequests.h"
 #include "src/data/SongData.h"
+#include "engine/platform/Platform.h"
 #include "src/app/GameHelper.h"
+#include "src/core/PermissionHelper.h"
 #include "src/app/LoadingWnd.h"
 #include "src/assets/AssetStrings.h"
 #include "src/assets/NoteAssetLoader.h"
@@ -132,6 +134,10 @@ TEST_F(StartDiyTest, APickedWavBecomesTheSongToPlay) {
     g.accentEvery = 4;
     const fs::path picked = Picked("My Tune.wav", diy::testing::GridSamples(g));
     data::GameState::SetDIYADIsAlreadyPlay(1);
+    // The player has let the game read their files: own songs are listed.
+    engine::Platform::Permissions().Request(core::PermissionHelper::Permissions());
+    world.Step(40);
+    ASSERT_TRUE(core::PermissionHelper::Instance()->CheckPermission());
     SongListWnd::Instance().StartDIY(picked.string());
     ASSERT_TRUE(Run(1));
     EXPECT_EQ(Results(), std::vector<int>{1});
@@ -148,6 +154,9 @@ TEST_F(StartDiyTest, APickedWavBecomesTheSongToPlay) {
     EXPECT_EQ(record.speed, 20);
     EXPECT_EQ(record.audioPath.rfind(assets::str::kFileUrlPrefix, 0), 0u);
     EXPECT_NE(record.audioPath.find("My%20Tune.wav"), std::string::npos);
+    // The window that started the import lists the song among the player's own.
+    const auto& own = SongListWnd::Instance().OwnSongList();
+    EXPECT_TRUE(std::any_of(own.begin(), own.end(), [](const auto& s) { return s && s->Name == "My Tune"; }));
 }
 
 TEST_F(StartDiyTest, EachFailureTellsThePlayerAndEntersNothing) {
