@@ -60,4 +60,8 @@ inline constexpr std::string_view kDiyPlayMySongEvent = "btn_main_playmysong";
 inline constexpr std::string_view kDiyAdPosition = "diy_start";
 inline constexpr std::string_view kDiyAdType = "diy_song";
 
+// The song search window over the device's audio files: its children.
+inline constexpr std::string_view kSearchWndList = "ResultList";
+inline constexpr std::string_view kSearchWndClose = "CloseBtn";
+
 }  // namespace diy::str

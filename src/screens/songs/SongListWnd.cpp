@@ -345,6 +345,8 @@ engine::Task SongListWnd::StartDiyRoutine(std::string path) {
     const auto song = data::SongManager::Instance().CreatOneDIYData(
         data::DiySongFields{record.songName, record.songId, record.audioPath, record.noteName, record.speed});
     record.WriteToPresis();
+    // The song is one of the player's own from now on, whether or not the level is reached.
+    if (Exist()) Instance().RefreshOwnSongs();
     co_await engine::WaitForSeconds(0.15f);
     if (superseded()) co_return;
     data::GameState::PlaySong = song;
@@ -654,14 +656,21 @@ void SongListWnd::ShowCatSongs() { FillNormalCards(data::SongManager::Instance()
 
 void SongListWnd::ShowOwnSongs() {
     std::vector<std::shared_ptr<ui::SongListItemModel>> models;
-    models.reserve(m_ownSongs.size());
+    models.reserve(m_ownSongs.size() + 1);
+    // The import's start entry heads the player's own songs.
+    models.push_back(ui::DiyStartCardModel::Make());
     for (const SongPtr& song : m_ownSongs) {
         auto model = ui::DiySongCardModel::Make();
         model->SongData = song;
         models.push_back(std::move(model));
     }
-    if (!models.empty()) models.back()->IsEndOfOneDiff = true;
+    if (models.size() > 1) models.back()->IsEndOfOneDiff = true;
     FillList(std::move(models));
+}
+
+void SongListWnd::RefreshOwnSongs() {
+    m_ownSongs = app::GameHelper::GetDIYSongsPermission();
+    if (GameState::lastSonglistTabIndex == OwnSongs) ShowOwnSongs();
 }
 
 void SongListWnd::FillNormalCards(const SongVec& songs) {

@@ -137,6 +137,8 @@ public:
     // Starts the own-song import of the audio file at `filePath` on the interface root and
     // returns at once. A newer start supersedes an older one, which then saves and enters nothing.
     void StartDIY(const std::string& filePath);
+    // Reads the own songs again (after an import) and shows them when their tab is current.
+    void RefreshOwnSongs();
     // The import: the file's clip goes to the analysis on the window's template; once its note
     // table is written the song is recorded and entered. Every start ends in a result event
     // (1 entered, 0 failed); a failure is told by a toast with the loading window closed.
@@ -186,6 +188,7 @@ public:
     }
     engine::ui::Image* CatIcon() const { return m_catIcon.Get(); }
     ui::ScrollViewMultiplePrefabs* SongList() const { return m_songList.Get(); }
+    const std::vector<std::shared_ptr<data::SongData>>& OwnSongList() const { return m_ownSongs; }
     SongListWndMono* View() const { return m_view.Get(); }
 
     // The top panel over the list (its height follows the screen's shape).

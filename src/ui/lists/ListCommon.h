@@ -107,27 +107,33 @@ bool ReadItemTemplate(engine::Ref<engine::ui::RectTransform>& dst, LoadedTemplat
 
 // Parameters whose own fields are item templates: `Self::Templates()` lists each template's key
 // and member; each is read from its key (a reference or a template file, ReadItemTemplate),
-// copied with the parameters and size-checked when the list starts.
+// copied with the parameters and size-checked when the list starts. `Self::OptionalTemplates()`,
+// where declared, lists templates that only some lists carry: checked only when set.
 template <typename Self, typename Base = engine::ui::lists::ListParams>
 struct TemplateParams : Base {
     using Slot = std::pair<std::string_view, engine::Ref<engine::ui::RectTransform> Self::*>;
     void InitIfNeeded(engine::ui::lists::ListAdapterBase& adapter) override {
         Base::InitIfNeeded(adapter);
-        for (const Slot& slot : Self::Templates()) Base::CheckTemplateSize((self().*slot.second).Get(), std::string(slot.first));
+        ForEachSlot([&](const Slot& slot, bool optional) {
+            const auto* prefab = (self().*slot.second).Get();
+            if (!optional || prefab != nullptr) Base::CheckTemplateSize(prefab, std::string(slot.first));
+        });
     }
     bool ReadField(const std::string& key, const nlohmann::json& value, engine::FieldReader& reader, std::string& error) override {
-        for (const Slot& slot : Self::Templates()) {
-            if (key == slot.first) return ReadItemTemplate(self().*slot.second, loadedTemplates_, value, reader, error);
-        }
+        const Slot* found = nullptr;
+        ForEachSlot([&](const Slot& slot, bool) {
+            if (key == slot.first) found = &slot;
+        });
+        if (found != nullptr) return ReadItemTemplate(self().*found->second, loadedTemplates_, value, reader, error);
         return Base::ReadField(key, value, reader, error);
     }
     void CopyFrom(const engine::ui::lists::ListParams& other, const engine::CloneMap& map) override {
         Base::CopyFrom(other, map);
         const auto* o = dynamic_cast<const Self*>(&other);
         if (o == nullptr) return;
-        for (const Slot& slot : Self::Templates()) {
+        ForEachSlot([&](const Slot& slot, bool) {
             engine::FieldTraits<engine::Ref<engine::ui::RectTransform>>::Copy(self().*slot.second, o->*slot.second, map);
-        }
+        });
         loadedTemplates_ = o->loadedTemplates_;
     }
 
@@ -136,6 +142,15 @@ protected:
 
 private:
     Self& self() { return static_cast<Self&>(*this); }
+    template <typename F>
+    static void ForEachSlot(F&& f) {
+        static const auto required = Self::Templates();
+        for (const Slot& slot : required) f(slot, false);
+        if constexpr (requires { Self::OptionalTemplates(); }) {
+            static const auto optional = Self::OptionalTemplates();
+            for (const Slot& slot : optional) f(slot, true);
+        }
+    }
 };
 
 // A downward drag step while the list stands exactly at its top goes on to the outer list.

@@ -103,6 +103,17 @@ void DiySongCardViewsHolder::OnIsEndOfOneDiffChanged() {
     }
 }
 
+void DiyStartCardViewsHolder::CollectViews() {
+    SongListViewsHolder::CollectViews();
+    if (RectTransform* r = root.Get()) item_ = r->GetGameObject().GetComponent<diy::DIYStartItem>();
+}
+
+void DiyStartCardViewsHolder::OnTableItemChanged() {
+    if (diy::DIYStartItem* item = item_.Get()) item->SetDataToScanning();
+}
+
+void DiyStartCardViewsHolder::UpdateSize(const RectTransform& viewport) { SetRootSize(viewport.GetRect().width - 40.0f, 177.0f); }
+
 void LevelContainerViewsHolder::CollectViews() {
     SongListViewsHolder::CollectViews();
     RectTransform* r = root.Get();
@@ -202,6 +213,9 @@ void ScrollViewMultiplePrefabs::OnEndDrag(engine::ui::PointerEventData& e) {
 std::unique_ptr<SongListViewsHolder> ScrollViewMultiplePrefabs::MakeHolder(const SongListItemModel& model, int itemIndex) {
     if (model.Is(NormalSongCardModel::Kind)) return Build<NormalSongCardViewsHolder>(Parameters.normalSongCardPrefab.Get(), itemIndex);
     if (model.Is(DiySongCardModel::Kind)) return Build<DiySongCardViewsHolder>(Parameters.diySongCardPrefab.Get(), itemIndex);
+    if (model.Is(DiyStartCardModel::Kind) && Parameters.diyStartCardPrefab) {
+        return Build<DiyStartCardViewsHolder>(Parameters.diyStartCardPrefab.Get(), itemIndex);
+    }
     if (model.Is(LevelContainerModel::Kind)) {
         return Build<LevelContainerViewsHolder>(Parameters.levelItemContainerPrefab.Get(), itemIndex);
     }

@@ -25,6 +25,7 @@
 #include "src/core/MessageDispatcher.h"
 #include "src/data/SongData.h"
 #include "src/diy/DIYSongItem.h"
+#include "src/diy/DIYStartItem.h"
 #include "src/screens/songs/SongItem.h"
 #include "src/ui/lists/KindedListAdapter.h"
 #include "src/ui/lists/ListCommon.h"
@@ -75,6 +76,15 @@ public:
 protected:
     using SongListModelKind::SongListModelKind;
 };
+// The entry that begins an own-song import; it stands on lists whose template carries its card.
+class DiyStartCardModel : public SongListModelKind<DiyStartCardModel> {
+public:
+    static constexpr lists::ModelKind Kind{"DiyStartCardModel"};
+    DiyStartCardModel() = default;
+
+protected:
+    using SongListModelKind::SongListModelKind;
+};
 class LevelContainerModel : public SongListModelKind<LevelContainerModel> {
 public:
     static constexpr lists::ModelKind Kind{"LevelContainerModel"};
@@ -95,6 +105,9 @@ struct MyParams : lists::TemplateParams<MyParams> {
                 Slot{"levelItemContainerPrefab", &MyParams::levelItemContainerPrefab},
                 Slot{"diySongCardPrefab", &MyParams::diySongCardPrefab}};
     }
+    // Only the song list window's own list starts imports.
+    engine::Ref<engine::ui::RectTransform> diyStartCardPrefab;
+    static std::array<Slot, 1> OptionalTemplates() { return {Slot{"diyStartCardPrefab", &MyParams::diyStartCardPrefab}}; }
 };
 
 // ---- views holders --------------------------------------------------------------------------
@@ -171,6 +184,20 @@ public:
 private:
     engine::Ref<diy::DIYSongItem> item_;
     engine::Ref<engine::GameObject> separator_;
+};
+
+// Each binding shows the face the start entry has now (an import resets the started flag).
+class DiyStartCardViewsHolder : public SongListViewsHolder {
+public:
+    void CollectViews() override;
+    void OnTableItemChanged() override;
+    void UpdateSize(const engine::ui::RectTransform& viewport) override;
+    bool CanPresentModelType(const lists::ModelKind& kind) const override { return &kind == &DiyStartCardModel::Kind; }
+
+    diy::DIYStartItem* Item() const { return item_.Get(); }
+
+private:
+    engine::Ref<diy::DIYStartItem> item_;
 };
 
 class LevelContainerViewsHolder : public SongListViewsHolder {

@@ -5,11 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "src/core/FileUtil.h"
+#include "src/core/Strings.h"
 #include "src/data/TableParser.h"
 #include "tests/src/core/TestWorld.h"
 
@@ -83,6 +90,59 @@ TEST(NoteWriterTest, AFailedWriteKeepsTheOldTableAndTheFlag) {
     EXPECT_FALSE(NoteWriter::write("blocked.txt", {Ring(1.0f, "")}, folder.string()));
     EXPECT_TRUE(NoteWriter::isWriting);
     EXPECT_EQ(Read(folder / "song.txt"), before);
+}
+
+// The writer's temporary table in `folder` with something written into it, if any.
+bool TemporaryTableStarted(const fs::path& folder) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().extension() == core::str::kTempFileSuffix && it->file_size(ec) > 0) return true;
+    }
+    return false;
+}
+
+TEST(NoteWriterTest, AWriterKilledBeforeItsRenameLeavesTheEarlierTableWhole) {
+    core::testing::TestWorld world;
+    const fs::path folder = world.Root() / "notes";
+    ASSERT_TRUE(NoteWriter::write("song.txt", {Ring(2000.0f, "old")}, folder.string()));
+    const std::string earlier = Read(folder / "song.txt");
+    // Large enough that writing and flushing it outlasts the watch below many times over.
+    std::vector<std::shared_ptr<gameplay::RingData>> rows;
+    for (int i = 0; i < 60000; ++i) rows.push_back(Ring(static_cast<float>(i) * 100.0f, "new"));
+    const std::string later = NoteWriter::ToText(rows);
+    int caught = 0;
+    for (int round = 0; round < 5 && caught == 0; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            NoteWriter::write("song.txt", rows, folder.string());
+            ::_exit(0);
+        }
+        // Killed as soon as its temporary table has content: after the write began, before the
+        // rename (a rename that won the race leaves the later table, also whole).
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!TemporaryTableStarted(folder) && std::chrono::steady_clock::now() < until) {
+            std::this_thread::yield();
+        }
+        const bool started = TemporaryTableStarted(folder);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        const std::string table = Read(folder / "song.txt");
+        ASSERT_TRUE(table == earlier || table == later) << "round " << round << ": " << table.size() << " bytes";
+        if (started && table == earlier && WIFSIGNALED(status)) ++caught;
+        // The next round starts from the earlier table again.
+        ASSERT_TRUE(NoteWriter::write("song.txt", {Ring(2000.0f, "old")}, folder.string()));
+    }
+    EXPECT_GT(caught, 0) << "no round killed the writer between its write and its rename";
+    // What the loader reads is the earlier table, and the killed writer's leftovers are no tables.
+    const auto parsed = data::TableParser::ParseValue<gameplay::RingData>(Read(folder / "song.txt"), "own");
+    ASSERT_TRUE(parsed);
+    ASSERT_EQ(parsed->size(), 1u);
+    EXPECT_EQ((*parsed)[0].Action, "old");
+    int tables = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) tables += entry.path().extension() == ".txt";
+    EXPECT_EQ(tables, 1);
 }
 
 }  // namespace

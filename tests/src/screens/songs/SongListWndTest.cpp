@@ -82,11 +82,12 @@ TEST_F(SongListWndTest, TheFirstOpeningSelectsTabZeroThroughItsToggle) {
 TEST_F(SongListWndTest, EachTabChosenByThePlayerFillsItsSourceAFrameLater) {
     SongListWnd& window = Open();
     songs.world.Step();
+    // The own-song tab holds the import's start entry (id 0) and no own song yet.
     struct Case {
         int tab;
         std::vector<int> ids;
     } cases[] = {{SongListWnd::Easy, {1, 4}},     {SongListWnd::Normal, {2, 5}},   {SongListWnd::Hard, {3}},
-                 {SongListWnd::Cat, {1, 4}},      {SongListWnd::OwnSongs, {}},     {SongListWnd::Unlocked, {1, 5}},
+                 {SongListWnd::Cat, {1, 4}},      {SongListWnd::OwnSongs, {0}},    {SongListWnd::Unlocked, {1, 5}},
                  {SongListWnd::Hot, {1, 5}},      {SongListWnd::All, {1, 2, 3, 4, 5, 6}}};
     int previous = SongListWnd::All;
     for (const Case& c : cases) {

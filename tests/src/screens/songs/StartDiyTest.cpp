@@ -1,20 +1,25 @@
-// The own-song import from the song list, as a player sees it: a WAV picked from the device
-// becomes a level; each failure tells the player, closes the loading window and enters nothing;
-// a newer import supersedes an older one.
+// The own-song import from the song list, as a player sees it: a WAV or an MP3 picked from the
+// device becomes a level; each failure tells the player, closes the loading window and enters
+// nothing; a newer import supersedes an older one.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+#include <sndfile.h>
 
 #include "engine/core/Log.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebRequests.h"
 #include "src/data/SongData.h"
+#include "engine/platform/Platform.h"
 #include "src/app/GameHelper.h"
+#include "src/core/PermissionHelper.h"
 #include "src/app/LoadingWnd.h"
 #include "src/assets/AssetStrings.h"
 #include "src/assets/NoteAssetLoader.h"
@@ -64,6 +69,29 @@ std::string Wav(const std::vector<float>& mono, int rate = 44100) {
         u16(wav, s);
     }
     return wav;
+}
+
+// A mono 44.1 kHz MP3 of the samples, written by libsndfile; false with the reason when this
+// libsndfile was built without an MP3 encoder.
+bool WriteMp3(const fs::path& path, const std::vector<float>& mono, std::string& reason) {
+    fs::create_directories(path.parent_path());
+    SF_INFO info{};
+    info.samplerate = 44100;
+    info.channels = 1;
+    info.format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
+    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
+    if (file == nullptr) {
+        reason = sf_strerror(nullptr);
+        return false;
+    }
+    const auto frames = static_cast<sf_count_t>(mono.size());
+    const sf_count_t written = sf_writef_float(file, mono.data(), frames);
+    sf_close(file);
+    if (written != frames) {
+        reason = "short write";
+        return false;
+    }
+    return true;
 }
 
 class StartDiyTest : public ::testing::Test {
@@ -126,28 +154,55 @@ protected:
     core::testing::TestWorld world;
 };
 
-TEST_F(StartDiyTest, APickedWavBecomesTheSongToPlay) {
+TEST_F(StartDiyTest, APickedWavOrMp3BecomesTheSongToPlay) {
     diy::testing::GridSpec g;
     g.seconds = 40;
     g.accentEvery = 4;
-    const fs::path picked = Picked("My Tune.wav", diy::testing::GridSamples(g));
-    data::GameState::SetDIYADIsAlreadyPlay(1);
-    SongListWnd::Instance().StartDIY(picked.string());
-    ASSERT_TRUE(Run(1));
-    EXPECT_EQ(Results(), std::vector<int>{1});
+    const std::vector<float> samples = diy::testing::GridSamples(g);
+    // The player has let the game read their files: own songs are listed.
+    engine::Platform::Permissions().Request(core::PermissionHelper::Permissions());
+    world.Step(40);
+    ASSERT_TRUE(core::PermissionHelper::Instance()->CheckPermission());
+    struct Case {
+        const char* name;
+        const char* file;
+        const char* inAddress;
+    };
+    std::size_t runs = 0;
+    for (const Case c : {Case{"My Tune", "My Tune.wav", "My%20Tune.wav"}, Case{"Mp3 Tune", "Mp3 Tune.mp3", "Mp3%20Tune.mp3"}}) {
+        SCOPED_TRACE(c.file);
+        fs::path picked = world.Root() / "Music" / c.file;
+        if (fs::path(c.file).extension() == ".mp3") {
+            std::string reason;
+            if (!WriteMp3(picked, samples, reason)) {
+                std::cout << "libsndfile cannot write MP3 here, MP3 import not run: " << reason << "\n";
+                continue;
+            }
+        } else {
+            picked = Picked(c.file, samples);
+        }
+        data::GameState::PlaySong = nullptr;
+        data::GameState::SetDIYADIsAlreadyPlay(1);
+        SongListWnd::Instance().StartDIY(picked.string());
+        ASSERT_TRUE(Run(++runs));
+        EXPECT_EQ(Results().back(), 1);
 
-    ASSERT_TRUE(data::GameState::PlaySong);
-    EXPECT_EQ(data::GameState::PlaySong->Name, "My Tune");
-    EXPECT_LE(data::GameState::PlaySong->SongId, 0);
-    EXPECT_EQ(data::GameState::DIYADIsAlreadyPlay(), 0);
-    EXPECT_TRUE(diy::NoteWriter::isWriting);
-    EXPECT_GT(diy::NoteWriter::noteNum, 20);
-    EXPECT_TRUE(fs::exists(assets::NoteAssetLoader::DIYNoteFolder() / "My Tune.txt"));
-    const auto record = diy::DiySongPrefsRecord::GetFromPresis("My Tune");
-    EXPECT_EQ(record.noteName, "My Tune");
-    EXPECT_EQ(record.speed, 20);
-    EXPECT_EQ(record.audioPath.rfind(assets::str::kFileUrlPrefix, 0), 0u);
-    EXPECT_NE(record.audioPath.find("My%20Tune.wav"), std::string::npos);
+        ASSERT_TRUE(data::GameState::PlaySong);
+        EXPECT_EQ(data::GameState::PlaySong->Name, c.name);
+        EXPECT_LE(data::GameState::PlaySong->SongId, 0);
+        EXPECT_EQ(data::GameState::DIYADIsAlreadyPlay(), 0);
+        EXPECT_TRUE(diy::NoteWriter::isWriting);
+        EXPECT_GT(diy::NoteWriter::noteNum, 20);
+        EXPECT_TRUE(fs::exists(assets::NoteAssetLoader::DIYNoteFolder() / (std::string(c.name) + ".txt")));
+        const auto record = diy::DiySongPrefsRecord::GetFromPresis(c.name);
+        EXPECT_EQ(record.noteName, c.name);
+        EXPECT_EQ(record.speed, 20);
+        EXPECT_EQ(record.audioPath.rfind(assets::str::kFileUrlPrefix, 0), 0u);
+        EXPECT_NE(record.audioPath.find(c.inAddress), std::string::npos);
+        // The window that started the import lists the song among the player's own.
+        const auto& own = SongListWnd::Instance().OwnSongList();
+        EXPECT_TRUE(std::any_of(own.begin(), own.end(), [&](const auto& s) { return s && s->Name == c.name; }));
+    }
 }
 
 TEST_F(StartDiyTest, EachFailureTellsThePlayerAndEntersNothing) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/ui/UI.h"
 #include "src/data/ChallengeSongTable.h"
 #include "src/data/ClothTable.h"
+#include "src/data/GameState.h"
 #include "src/data/PlayerLevelTable.h"
 #include "src/diy/DIYSongItem.h"
 #include "src/screens/prepare/IPrepareBtnItem.h"
@@ -253,6 +255,37 @@ TEST_F(ShippedListTemplates, EachListBuildsItsHoldersFromTheItemTemplates) {
     auto* songCard = dynamic_cast<ChallengeSongViewsHolder*>(challenges->GetItemViewsHolder(1));
     ASSERT_TRUE(songCard && songCard->Card());
     EXPECT_EQ(TextOf(songCard->Card()->nameText), "steep");
+    ExpectNoErrorLine();
+}
+
+TEST_F(ShippedListTemplates, TheOwnSongStartEntryShowsItsFaceAtEachBinding) {
+    GameObject* go = Load("Prefabs/UI/Lists/SongList");
+    ASSERT_NE(go, nullptr);
+    auto* songs = go->GetComponent<ScrollViewMultiplePrefabs>();
+    ASSERT_NE(songs, nullptr);
+    Step();
+    data::GameState::SetIsVIP(false);
+    const auto playFace = [&]() -> std::optional<bool> {
+        auto* holder = dynamic_cast<DiyStartCardViewsHolder*>(songs->GetItemViewsHolder(0));
+        if (holder == nullptr || holder->Item() == nullptr) return std::nullopt;
+        const diy::DIYStartItem& entry = *holder->Item();
+        const bool play = entry.m_playBtn->GetGameObject().ActiveSelf();
+        EXPECT_NE(play, entry.m_adBtn->GetGameObject().ActiveSelf()) << "one face at a time";
+        return play;
+    };
+    // Started since the last import, then an import clears the flag: the list's next filling
+    // asks for an advert again.
+    for (const int started : {1, 0}) {
+        SCOPED_TRACE(started);
+        data::GameState::SetDIYADIsAlreadyPlay(started);
+        auto own = std::make_shared<DiySongCardModel>();
+        own->SongData = std::make_shared<diy::DIYSongData>("own");
+        own->IsEndOfOneDiff = true;
+        songs->Data()->ResetItems(std::vector<std::shared_ptr<SongListItemModel>>{DiyStartCardModel::Make(), own});
+        Step(2);
+        ASSERT_EQ(songs->VisibleItemsCount(), 2);
+        EXPECT_EQ(playFace(), std::optional<bool>(started == 1));
+    }
     ExpectNoErrorLine();
 }
 
