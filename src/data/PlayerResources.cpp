@@ -54,7 +54,7 @@ void PlayerResources::SetGem(int value) {
     hooks::SetTotalDiamond(value);
 }
 
-int PlayerResources::Flash() const { return Prefs::GetInt(str::kKeyFlash, 1); }
+int PlayerResources::Flash() const { return StoredBalance(str::kKeyFlash, 1); }
 
 // This edition gives no flashes: whatever is granted, none is kept.
 void PlayerResources::SetFlash(int /*value*/) { Prefs::SetInt(str::kKeyFlash, 0); }

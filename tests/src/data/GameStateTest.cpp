@@ -151,9 +151,11 @@ TEST_F(GameStateTest, StorageRules) {
         engine::Prefs::SetInt(str::kKeyGem, -500);
         engine::Prefs::SetInt(str::kKeyShield, -1);
         engine::Prefs::SetInt(str::kKeyChestKeys, -2);
+        engine::Prefs::SetInt(str::kKeyFlash, -3);
         EXPECT_EQ(account.Gem(), 0);
         EXPECT_EQ(account.Shield(), 0);
         EXPECT_EQ(account.ChestKeyNum(), 0);
+        EXPECT_EQ(account.Flash(), 0);
         EXPECT_EQ(account.Gem(), 0);
         EXPECT_EQ(log.Count(LogChannel::Error), 1) << "the first such read is logged, not each";
         EXPECT_TRUE(log.Contains(LogChannel::Error, "negative balance read as 0: " + std::string(str::kKeyGem) + " (-500"));
