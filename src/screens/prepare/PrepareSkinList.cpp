@@ -560,10 +560,12 @@ void PrepareWndMono::PreviewSkate(const data::ShopItemData& record) {
     gameplay::PlayerHuman* human = LiveHuman();
     if (human != nullptr && human->SkateParent) {
         auto& changer = gameplay::skins::SkateSkinChanger::Instance();
-        changer.StartSkinUtil();
-        engine::GameObject* shown = changer.ShowSkin(record.Id, std::string(core::GameConst::SkateFolderName), record.Model,
-                                                     human->SkateParent.Get(), true, true);
-        changer.EndSkinUtil();
+        engine::GameObject* shown = nullptr;
+        {
+            const gameplay::skins::SkinUtilScope bracket(changer);
+            shown = changer.ShowSkin(record.Id, std::string(core::GameConst::SkateFolderName), record.Model,
+                                     human->SkateParent.Get(), true, true);
+        }
         auto* skate = shown != nullptr ? shown->GetComponent<gameplay::skins::ISkate>() : nullptr;
         auto* color = shown != nullptr ? shown->GetComponent<gameplay::skins::ModifyColorObj>() : nullptr;
         if (skate != nullptr && color != nullptr) {
@@ -602,10 +604,9 @@ void PrepareWndMono::ChangeSkinBySelectedItem() {
         case SkinType::Skate:
             if (human->SkateParent) {
                 auto& changer = gameplay::skins::SkateSkinChanger::Instance();
-                changer.StartSkinUtil();
+                const gameplay::skins::SkinUtilScope bracket(changer);
                 changer.ChangeSkin(record.Id, std::string(core::GameConst::SkateFolderName), record.Model,
                                    human->SkateParent.Get(), [](int id) { data::SkateTable::Instance().ChangeId(id); }, true);
-                changer.EndSkinUtil();
             }
             break;
         default: break;

@@ -324,9 +324,8 @@ engine::Task PrepareWnd::ResetSkinModelsRoutine(bool useDefault) {
     const data::SkateTable& skates = data::SkateTable::Instance();
     if (gameplay::PlayerHuman* h = human.Get(); h != nullptr && h->SkateParent) {
         auto& changer = gameplay::skins::SkateSkinChanger::Instance();
-        changer.StartSkinUtil();
+        const gameplay::skins::SkinUtilScope bracket(changer);
         changer.RresetSkin(skates.SkateId(), std::string(core::GameConst::SkateFolderName), skates.Model(), h->SkateParent.Get());
-        changer.EndSkinUtil();
     }
     co_await engine::NextFrame();
     const data::SwordTable& swords = data::SwordTable::Instance();
@@ -335,9 +334,8 @@ engine::Task PrepareWnd::ResetSkinModelsRoutine(bool useDefault) {
             app::GameHelper::ChangeSword(swords.SwordId(), swords.Model(), h->WeaponParent.Get(), true, false);
         } else {
             auto& changer = gameplay::skins::SwordSkinChanger::Instance();
-            changer.StartSkinUtil();
+            const gameplay::skins::SkinUtilScope bracket(changer);
             changer.RresetSkin(swords.SwordId(), std::string(core::GameConst::SwordFolderName), swords.Model(), h->WeaponParent.Get());
-            changer.EndSkinUtil();
         }
     }
 }
@@ -348,9 +346,8 @@ engine::Task PrepareWnd::ShowSkinModelsRoutine() {
     const data::SkateTable& skates = data::SkateTable::Instance();
     if (gameplay::PlayerHuman* h = human.Get(); h != nullptr && h->SkateParent) {
         auto& changer = gameplay::skins::SkateSkinChanger::Instance();
-        changer.StartSkinUtil();
+        const gameplay::skins::SkinUtilScope bracket(changer);
         changer.ShowSkin(skates.SkateId(), std::string(core::GameConst::SkateFolderName), skates.Model(), h->SkateParent.Get(), true, true);
-        changer.EndSkinUtil();
     }
     co_await engine::NextFrame();
     const data::SwordTable& swords = data::SwordTable::Instance();

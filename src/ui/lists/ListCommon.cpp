@@ -103,7 +103,8 @@ void TopBand::DragContent(float delta) const {
     *moveOffset += delta;
     if (normalized < 1.0) return;
     if (TopOffset() + delta < 0.0f) {
-        // Kept as the lists have always done it: the offset takes the step twice here.
+        // Past the top nothing moves, and the gesture's offset takes the step a second time: a
+        // turn back must make that up before the band moves again.
         *moveOffset += delta;
         return;
     }
