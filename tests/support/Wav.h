@@ -1,5 +1,5 @@
 #pragma once
-// tests/support/Wav.h — the one WAV writer of the tests: mono 16-bit PCM, made in memory.
+// tests/support/Wav.h — the one WAV writer of the tests: 16-bit PCM, made in memory.
 
 #include <cstdint>
 #include <filesystem>
@@ -9,8 +9,9 @@
 
 namespace test_support {
 
-// A mono 16-bit PCM WAV at `rate` Hz of `frames` samples, sample i being `sample(i)`.
-inline std::string MonoWav16(int frames, int rate, const std::function<std::int16_t(int)>& sample) {
+// A 16-bit PCM WAV at `rate` Hz of `frames` frames of `channels` channels, every channel of
+// frame i being `sample(i)`.
+inline std::string Wav16(int frames, int rate, int channels, const std::function<std::int16_t(int)>& sample) {
     std::string wav;
     const auto u32 = [&wav](std::uint32_t v) {
         for (int i = 0; i < 4; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xFF);
@@ -19,21 +20,30 @@ inline std::string MonoWav16(int frames, int rate, const std::function<std::int1
         wav += static_cast<char>(v & 0xFF);
         wav += static_cast<char>(v >> 8);
     };
-    const std::uint32_t bytes = static_cast<std::uint32_t>(frames) * 2;
+    const auto block = static_cast<std::uint16_t>(channels * 2);
+    const std::uint32_t bytes = static_cast<std::uint32_t>(frames) * block;
     wav += "RIFF";
     u32(36 + bytes);
     wav += "WAVEfmt ";
     u32(16);
     u16(1);  // PCM
-    u16(1);  // mono
+    u16(static_cast<std::uint16_t>(channels));
     u32(static_cast<std::uint32_t>(rate));
-    u32(static_cast<std::uint32_t>(rate) * 2);
-    u16(2);
+    u32(static_cast<std::uint32_t>(rate) * block);
+    u16(block);
     u16(16);
     wav += "data";
     u32(bytes);
-    for (int i = 0; i < frames; ++i) u16(static_cast<std::uint16_t>(sample(i)));
+    for (int i = 0; i < frames; ++i) {
+        const auto value = static_cast<std::uint16_t>(sample(i));
+        for (int c = 0; c < channels; ++c) u16(value);
+    }
     return wav;
+}
+
+// A mono 16-bit PCM WAV at `rate` Hz of `frames` samples, sample i being `sample(i)`.
+inline std::string MonoWav16(int frames, int rate, const std::function<std::int16_t(int)>& sample) {
+    return Wav16(frames, rate, 1, sample);
 }
 
 // A quiet square wave at 8 kHz, 20 samples a half period: heard, and easy on any decoder.

@@ -35,6 +35,7 @@
 #include "src/ui/UIRoot.h"
 #include "src/ui/WindowRegistry.h"
 #include "tests/src/app/FreshStart.h"
+#include "tests/support/StepUntil.h"
 #include "tests/src/core/TestWorld.h"
 #include "tests/support/TestHttpServer.h"
 
@@ -61,11 +62,7 @@ protected:
         engine::Runtime::Shutdown();
     }
     int StepUntil(const std::function<bool()>& done, int limit = 1200) {
-        for (int frame = 1; frame <= limit; ++frame) {
-            world.Step();
-            if (done()) return frame;
-        }
-        return -1;
+        return test_support::StepUntil(world, done, limit);
     }
     // Every drawn part of the rider (body, board, sword) is active, and every camera that draws
     // its layer sees it: in front past the near plane (not behind, not around the camera) and

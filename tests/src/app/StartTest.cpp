@@ -52,6 +52,7 @@
 #include "src/ui/WindowRegistry.h"
 #include "tests/src/app/FreshStart.h"
 #include "tests/src/core/TestWorld.h"
+#include "tests/support/StepUntil.h"
 #include "tests/support/TestHttpServer.h"
 
 namespace app {
@@ -84,13 +85,10 @@ protected:
     }
     void Boot() { ASSERT_NE(engine::SceneManager::LoadScene(std::string(core::str::kStartUpSceneName)), nullptr); }
     // Frames until `done`, at most `limit`; -1 when it never held.
+    // Counts into `frames`; the answer is that running count.
     int StepUntil(const std::function<bool()>& done, int limit = 1200) {
-        for (int frame = 1; frame <= limit; ++frame) {
-            world.Step();
-            ++frames;
-            if (done()) return frames;
-        }
-        return -1;
+        const int stepped = test_support::StepUntil(world, [&] { ++frames; return done(); }, limit);
+        return stepped < 0 ? -1 : frames;
     }
     // Frames until the local server's answers have come and `done` holds; the real-time bound
     // (10 s) only turns a hang into a failure.

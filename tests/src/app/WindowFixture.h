@@ -20,6 +20,7 @@
 #include "tests/engine/backend/HiddenScreen.h"
 #include "tests/src/app/FreshStart.h"
 #include "tests/src/core/TestWorld.h"
+#include "tests/support/StepUntil.h"
 
 namespace app::testing {
 
@@ -68,11 +69,7 @@ protected:
     void Step(int frames = 1) { world_->Step(frames); }
     // Frames until `done`, at most `limit`; -1 when it never held.
     int StepUntil(const std::function<bool()>& done, int limit) {
-        for (int frame = 1; frame <= limit; ++frame) {
-            world_->Step();
-            if (done()) return frame;
-        }
-        return -1;
+        return test_support::StepUntil(*world_, done, limit);
     }
     // Steps one frame of `dt` seconds drawn, reads it back and writes it to
     // build/screenshots/<name>.png. A frame of 0 s draws the same moment again.

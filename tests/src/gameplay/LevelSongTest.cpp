@@ -29,35 +29,16 @@
 #include "tests/src/assets/AssetsFixture.h"
 #include "tests/src/assets/BundleMaker.h"
 #include "tests/support/TestHttpServer.h"
+#include "tests/support/Wav.h"
 
 namespace gameplay {
 namespace {
 
 // A quiet 48 kHz mono tone as a 16-bit WAV file.
 std::string ToneWav(double seconds) {
-    const std::uint32_t frames = static_cast<std::uint32_t>(seconds * 48000.0);
-    std::string wav;
-    const auto u32 = [&wav](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) wav += static_cast<char>((v >> (8 * i)) & 0xff);
-    };
-    const auto u16 = [&wav](std::uint16_t v) {
-        wav += static_cast<char>(v & 0xff);
-        wav += static_cast<char>(v >> 8);
-    };
-    wav += "RIFF";
-    u32(36 + frames * 2);
-    wav += "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(48000);
-    u32(96000);
-    u16(2);
-    u16(16);
-    wav += "data";
-    u32(frames * 2);
-    for (std::uint32_t i = 0; i < frames; ++i) u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(3000.0 * std::sin(i * 0.05))));
-    return wav;
+    return test_support::MonoWav16(static_cast<int>(seconds * 48000.0), 48000, [](int i) {
+        return static_cast<std::int16_t>(3000.0 * std::sin(i * 0.05));
+    });
 }
 
 class LevelSongTest : public testing::LevelFixture {

@@ -31,6 +31,7 @@
 #include "src/gameplay/rings/RingStrings.h"
 #include "src/ui/UVMoverOnce.h"
 #include "tests/engine/backend/DisplayFixture.h"
+#include "tests/support/LogLines.h"
 #include "tests/tools/models/DrawnFixture.h"
 #include "tests/tools/models/ModelFixture.h"
 #include "tools/models/Level.h"
@@ -52,12 +53,7 @@ nlohmann::json LevelSceneFile() {
     return nlohmann::json::parse(ReadText(kSource / "resources/Scenes" / (std::string(core::str::kGameSceneName) + ".json")));
 }
 
-std::string Complaints(const LogCapture& log) {
-    std::string all;
-    for (const auto& line : log.Lines())
-        if (line.channel != LogChannel::Plain) all += line.text + "\n";
-    return all;
-}
+using test_support::Complaints;
 
 // The level's own components: each declared field is set in the file. The light objects of a
 // controller are found in the environment scene by name when the level is built.

@@ -16,6 +16,7 @@
 #include "src/gameplay/GameplayStrings.h"
 #include "src/gameplay/PlayerHuman.h"
 #include "src/gameplay/skins/SwordSkinChanger.h"
+#include "tests/support/LogLines.h"
 #include "tests/tools/models/ModelFixture.h"
 #include "tools/models/Rig.h"
 
@@ -31,12 +32,7 @@ std::string ReadFile(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::string Complaints(const LogCapture& log) {
-    std::string out;
-    for (const auto& line : log.Lines())
-        if (line.channel == LogChannel::Warning || line.channel == LogChannel::Error) out += line.text + "\n";
-    return out;
-}
+using test_support::Complaints;
 
 TEST(ModelToolTest, CommittedFilesAreWhatTheToolMakesAndTwoRunsAgree) {
     std::string error;

@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gameplay::skins::testing {
@@ -13,6 +14,9 @@ namespace gameplay::skins::testing {
 namespace fs = std::filesystem;
 inline const fs::path kResources = fs::path(GAME_SOURCE_DIR) / "resources";
 inline const fs::path kRemoteModels = fs::path(GAME_SOURCE_DIR) / "resources_remote/sources/models";
+
+// The rider's hit sounds come from the music build: a build without it logs them missing.
+inline constexpr std::string_view kHitSoundsMissing = "[assets] asset missing: hit";
 
 // `into` as the union of `a` and `b`, made of links: a folder both hold is merged, a file of b
 // wins over a's.

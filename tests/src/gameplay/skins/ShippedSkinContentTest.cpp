@@ -36,14 +36,18 @@
 #include "src/gameplay/skins/SkateSkinChanger.h"
 #include "src/gameplay/skins/SwordSkinChanger.h"
 #include "tests/src/core/TestWorld.h"
+#include "tests/src/gameplay/skins/ColorRegistry.h"
 #include "tests/src/gameplay/skins/ShippedContent.h"
 #include "tests/support/ExpectedErrors.h"
+#include "tests/support/LogLines.h"
 
 namespace gameplay::skins {
 namespace {
 
 namespace fs = std::filesystem;
+using skins::testing::kHitSoundsMissing;
 using skins::testing::kRemoteModels;
+using skins::testing::MakeColorRegistry;
 using skins::testing::kResources;
 using skins::testing::Overlay;
 using skins::testing::ReadShippedTable;
@@ -61,16 +65,8 @@ std::vector<std::pair<int, std::string>> ClothRows(int playerId) {
     return rows;
 }
 
-// Error and warning lines, leaving out the rider's hit sounds (absent from a build without music).
-std::string Complaints(const test_support::ExpectedErrors& log) {
-    std::string out;
-    for (const auto& line : log.Lines()) {
-        if (line.channel != engine::LogChannel::Warning && line.channel != engine::LogChannel::Error) continue;
-        if (line.text.find("[assets] asset missing: hit") != std::string::npos) continue;
-        out += line.text + "\n";
-    }
-    return out;
-}
+// Error and warning lines, leaving out the rider's hit sounds.
+std::string Complaints(const test_support::ExpectedErrors& log) { return test_support::Complaints(log, kHitSoundsMissing); }
 
 class ShippedSkinContentTest : public ::testing::Test {
 protected:
@@ -84,10 +80,7 @@ protected:
         data::ClothTable::Instance().Reload();
         data::SkateTable::Instance().Reload();
         data::SwordTable::Instance().Reload();
-        engine::GameObject* registry = engine::GameObject::Create("Registry");
-        auto* palette = registry->AddComponent<ModifyColorrrrr>();
-        palette->gradient = engine::Gradient({{{1, 0, 0, 1}, 0.0f}, {{0, 1, 0, 1}, 0.3f}, {{0, 0, 1, 1}, 0.6f}, {{1, 1, 0, 1}, 1.0f}}, {});
-        registry->AddComponent<ModifyColorManager>();
+        MakeColorRegistry();
         engine::GameObject::Create("PlayerParent")->AddComponent<PlayerParent>();
         manager = PlayerManager::Instance();
         data::GameState::IsInGame = false;

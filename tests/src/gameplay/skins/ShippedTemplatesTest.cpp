@@ -30,11 +30,13 @@
 #include "tests/src/core/TestWorld.h"
 #include "tests/src/gameplay/skins/ShippedContent.h"
 #include "tests/support/ExpectedErrors.h"
+#include "tests/support/LogLines.h"
 
 namespace gameplay::skins {
 namespace {
 
 namespace fs = std::filesystem;
+using skins::testing::kHitSoundsMissing;
 using skins::testing::kRemoteModels;
 using skins::testing::kResources;
 using skins::testing::Overlay;
@@ -72,16 +74,8 @@ protected:
     core::testing::TestWorld world;
 };
 
-// Warning lines, leaving out the rider's hit sounds: the audio comes from the music build and is
-// absent from a build without it.
-std::string Warnings(const test_support::ExpectedErrors& log) {
-    std::string out;
-    for (const auto& line : log.Lines()) {
-        if (line.channel != engine::LogChannel::Warning || line.text.find("[assets] asset missing: hit") != std::string::npos) continue;
-        out += line.text + "\n";
-    }
-    return out;
-}
+// Warning lines, leaving out the rider's hit sounds.
+std::string Warnings(const test_support::ExpectedErrors& log) { return test_support::Warnings(log, kHitSoundsMissing); }
 
 // Every material on the object's renderers has a registered shader that knows each property
 // the material sets.

@@ -26,6 +26,7 @@
 #include "src/gameplay/skins/ModifyColorManager.h"
 #include "src/gameplay/skins/PlayerManager.h"
 #include "tests/src/core/TestWorld.h"
+#include "tests/src/gameplay/skins/ColorRegistry.h"
 #include "tests/support/ExpectedErrors.h"
 
 namespace gameplay::skins::testing {
@@ -96,10 +97,7 @@ protected:
         data::SkateTable::Instance().Reload();
         data::SwordTable::Instance().Reload();
 
-        engine::GameObject* registry = engine::GameObject::Create("Registry");
-        auto* palette = registry->AddComponent<ModifyColorrrrr>();
-        palette->gradient = engine::Gradient({{{1, 0, 0, 1}, 0.0f}, {{0, 1, 0, 1}, 0.3f}, {{0, 0, 1, 1}, 0.6f}, {{1, 1, 0, 1}, 1.0f}}, {});
-        registry->AddComponent<ModifyColorManager>();
+        MakeColorRegistry();
         engine::GameObject::Create("PlayerParent")->AddComponent<PlayerParent>();
         WriteTemplates();
         manager = PlayerManager::Instance();

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 #include <sndfile.h>
@@ -35,6 +37,7 @@
 #include "src/ui/UIRoot.h"
 #include "tests/src/services/EventsFile.h"
 #include "tests/src/diy/DiyAudio.h"
+#include "tests/support/Wav.h"
 
 namespace screens {
 namespace {
@@ -43,32 +46,9 @@ namespace fs = std::filesystem;
 
 // A 16-bit stereo WAV of the given mono samples.
 std::string Wav(const std::vector<float>& mono, int rate = 44100) {
-    auto u32 = [](std::string& s, std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    auto u16 = [](std::string& s, std::uint16_t v) {
-        s += static_cast<char>(v & 0xFF);
-        s += static_cast<char>(v >> 8);
-    };
-    const auto bytes = static_cast<std::uint32_t>(mono.size() * 4);
-    std::string wav = "RIFF";
-    u32(wav, 36 + bytes);
-    wav += "WAVEfmt ";
-    u32(wav, 16);
-    u16(wav, 1);
-    u16(wav, 2);
-    u32(wav, static_cast<std::uint32_t>(rate));
-    u32(wav, static_cast<std::uint32_t>(rate) * 4);
-    u16(wav, 4);
-    u16(wav, 16);
-    wav += "data";
-    u32(wav, bytes);
-    for (const float v : mono) {
-        const auto s = static_cast<std::uint16_t>(static_cast<std::int16_t>(std::clamp(v, -1.0f, 1.0f) * 32000.0f));
-        u16(wav, s);
-        u16(wav, s);
-    }
-    return wav;
+    return test_support::Wav16(static_cast<int>(mono.size()), rate, 2, [&mono](int i) {
+        return static_cast<std::int16_t>(std::clamp(mono[static_cast<std::size_t>(i)], -1.0f, 1.0f) * 32000.0f);
+    });
 }
 
 // A mono 44.1 kHz MP3 of the samples, written by libsndfile; false with the reason when this
