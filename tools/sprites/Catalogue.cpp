@@ -328,6 +328,25 @@ std::vector<SpriteDef> Common(const Inputs& in) {
         Stroke(cr, {0.5, 0.42, 0.7, 1}, 4);
     }));
     s.push_back(Def("diamond", 96, 96, [](cairo_t* cr) { Diamond(cr, 48, 48, 84); }));
+    // The holiday string of lights over the hall: a sagging wire with bulbs in turning colours.
+    s.push_back(Def("xmas_lights", 540, 48, [](cairo_t* cr) {
+        const Rgba bulbs[] = {{1, 0.23, 0.23, 1}, {1, 0.82, 0, 1}, {0.42, 0.83, 0.42, 1}, {0.16, 0.85, 1, 1}};
+        cairo_move_to(cr, 0, 8);
+        for (int i = 0; i < 6; ++i) cairo_curve_to(cr, i * 90 + 30, 26, i * 90 + 60, 26, i * 90 + 90, 8);
+        Stroke(cr, {0.1, 0.35, 0.15, 1}, 3);
+        cairo_new_path(cr);
+        for (int i = 0; i < 12; ++i) {
+            const double x = 22.5 + i * 45.0;
+            const double phase = (x - 90.0 * static_cast<int>(x / 90.0)) / 90.0;
+            const double y = 8 + 13.5 * 4 * phase * (1 - phase) + 10;
+            cairo_arc(cr, x, y, 8, 0, 2 * M_PI);
+            Fill(cr, bulbs[i % 4]);
+            cairo_new_path(cr);
+            cairo_arc(cr, x - 2.5, y - 2.5, 2.5, 0, 2 * M_PI);
+            Fill(cr, {1, 1, 1, 0.7});
+            cairo_new_path(cr);
+        }
+    }));
     s.push_back(Def("revive_coin", 96, 96, [](cairo_t* cr) {
         Coin(cr, 48, 48, 42, {1, 0.35, 0.45, 1});
         Heart(cr, 48, 50, 42, kWhite);

@@ -22,6 +22,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/scene3d/Screen.h"
 #include "src/app/GameHelper.h"
 #include "src/assets/AudioAssetLoader.h"
 #include "src/core/CommonUtils.h"
@@ -129,7 +130,52 @@ void SongListWndMono::ShowPlayerBase(bool show) {
     if (engine::GameObject* stage = m_stageInHallSceneGo.Get()) stage->SetActive(show);
 }
 
+SongListWndMono::PictureOffsets SongListWndMono::StagePictureOffsets(float width, float height, bool pad) {
+    const float k = pad ? -200.0f : 450.0f;
+    const float o = width > 0.0f ? k * (height / width - 1.78f) : 0.0f;
+    return {{-420.0f - o, 0.0f}, {o + 420.0f, 0.0f}};
+}
+
+engine::Vector2 SongListWndMono::FitStripSize(engine::Vector2 sizeDelta, float rectWidth, float targetWidth) {
+    if (rectWidth <= 0.0f) return sizeDelta;
+    return sizeDelta * (targetWidth / rectWidth);
+}
+
+void SongListWndMono::FitXmasLights() {
+    const bool pad = core::GameUtils::IsPad();
+    engine::ui::RectTransform* shown = pad ? m_xmasLightMaxRts.Get() : m_xmasLightRts.Get();
+    engine::ui::RectTransform* hidden = pad ? m_xmasLightRts.Get() : m_xmasLightMaxRts.Get();
+    if (hidden != nullptr) hidden->GetGameObject().SetActive(false);
+    if (shown == nullptr) return;
+    const float width = pad ? static_cast<float>(engine::Screen::Width()) : 1080.0f;
+    shown->SetSizeDelta(FitStripSize(shown->SizeDelta(), shown->GetRect().width, width));
+}
+
+void SongListWndMono::LayoutStage() {
+    if (engine::GameObject* bg = m_bgGo.Get()) bg->SetActive(false);
+    for (engine::GameObject* shown : {m_hallSceneGo.Get(), m_4GPanelGo.Get()}) {
+        if (shown != nullptr) shown->SetActive(true);
+    }
+    if (engine::ui::RawImage* picture = m_RenderTextureRts.Get()) {
+        if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(&picture->GetTransform())) {
+            const engine::Rect r = rect->GetRect();
+            const PictureOffsets offsets = StagePictureOffsets(r.width, r.height, core::GameUtils::IsPad());
+            rect->SetOffsetMax(offsets.offsetMax);
+            rect->SetOffsetMin(offsets.offsetMin);
+        }
+    }
+    engine::ui::RectTransform* bgRoot = RectOf(m_bgRootGo.Get());
+    engine::GameObject* top = m_topGo.Get();
+    if (bgRoot == nullptr || top == nullptr) return;
+    bgRoot->SetParent(&top->GetTransform(), false);
+    bgRoot->SetOffsetMax({0.0f, 0.0f});
+    bgRoot->SetOffsetMin({0.0f, -1261.6f});
+    bgRoot->SetAsFirstSibling();
+}
+
 void SongListWndMono::Start() {
+    FitXmasLights();
+    LayoutStage();
     engine::GameObject* object = engine::GameObject::Create("HallCamera");
     object->GetTransform().SetParent(&GetTransform(), false);
     engine::Camera* camera = object->AddComponent<engine::Camera>();

@@ -49,7 +49,7 @@ using SongFilter = data::SongDifficulty;
 
 // The view half, on the window template's root: the character panels, each made from a template
 // of its own (named in the template) under the window object, and the hall: the stage under the
-// character and the picture in the top panel that the hall camera draws the character into.
+// character and the picture over the window that the hall camera draws the character into.
 //
 // The hall is seen as the start-up camera sees the interface plane: from kHallCameraDistance
 // world units in front of it, kHallViewHeight world units across the 1920-unit-high layout. The
@@ -68,13 +68,38 @@ public:
     std::string humanTabPanelPrefab;
     engine::Ref<engine::GameObject> m_stageInHallSceneGo;     // the stage under the character
     engine::Ref<engine::ui::RawImage> m_RenderTextureRts;     // the picture of the hall
+    engine::Ref<engine::GameObject> m_bgGo;                   // hidden when the view starts
+    engine::Ref<engine::GameObject> m_topGo;                  // new parent of the background root
+    engine::Ref<engine::GameObject> m_bgRootGo;               // the background root
+    engine::Ref<engine::GameObject> m_hallSceneGo;            // shown when the view starts
+    engine::Ref<engine::GameObject> m_4GPanelGo;              // shown when the view starts
+    engine::Ref<engine::ui::RectTransform> m_xmasLightRts;    // the Christmas strip for phones
+    engine::Ref<engine::ui::RectTransform> m_xmasLightMaxRts; // the Christmas strip for tablets
 
     static void DeclareFields(engine::FieldList<SongListWndMono>& f) {
         f.Add("humanUnlockPanelPrefab", &SongListWndMono::humanUnlockPanelPrefab);
         f.Add("humanTabPanelPrefab", &SongListWndMono::humanTabPanelPrefab);
         f.Add("m_stageInHallSceneGo", &SongListWndMono::m_stageInHallSceneGo);
         f.Add("m_RenderTextureRts", &SongListWndMono::m_RenderTextureRts);
+        f.Add("m_bgGo", &SongListWndMono::m_bgGo);
+        f.Add("m_topGo", &SongListWndMono::m_topGo);
+        f.Add("m_bgRootGo", &SongListWndMono::m_bgRootGo);
+        f.Add("m_hallSceneGo", &SongListWndMono::m_hallSceneGo);
+        f.Add("m_4GPanelGo", &SongListWndMono::m_4GPanelGo);
+        f.Add("m_xmasLightRts", &SongListWndMono::m_xmasLightRts);
+        f.Add("m_xmasLightMaxRts", &SongListWndMono::m_xmasLightMaxRts);
     }
+
+    // The hall picture's corner offsets for a picture of that width and height: it reaches
+    // 420 + o beyond each side of its anchors, o = k x (height / width - 1.78), k = -200 on a
+    // tablet and 450 on a phone.
+    struct PictureOffsets {
+        engine::Vector2 offsetMin;
+        engine::Vector2 offsetMax;
+    };
+    static PictureOffsets StagePictureOffsets(float width, float height, bool pad);
+    // A strip's size scaled so that its rect becomes `targetWidth` wide, keeping its aspect.
+    static engine::Vector2 FitStripSize(engine::Vector2 sizeDelta, float rectWidth, float targetWidth);
 
     HumanUnlockPanel* UnlockPanel() const { return unlockPanel_.Get(); }
     HumanTabPanel* TabPanel() const { return tabPanel_.Get(); }
@@ -87,6 +112,14 @@ public:
     // The camera that draws the hall into the picture (made with the view), or null.
     engine::Camera* HallCamera() const { return hallCamera_.Get(); }
 
+    // Widens the Christmas strip of this kind of screen (the screen's width in pixels on a
+    // tablet, 1080 on a phone) and hides the other one.
+    void FitXmasLights();
+    // Shows the hall, widens its picture by its aspect and moves the background root under the
+    // top object when both are set.
+    void LayoutStage();
+
+    // FitXmasLights, then LayoutStage, then the hall camera.
     void Start() override;
     void LateUpdate() override;
     void OnDestroy() override;

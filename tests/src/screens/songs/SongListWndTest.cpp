@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/scene3d/Screen.h"
 #include "src/app/GameHelper.h"
 #include "src/core/EventNames.h"
 #include "src/core/MessageDispatcher.h"
@@ -182,6 +183,64 @@ TEST_F(SongListWndTest, TheListPushedOverTheTopPanelHidesTheCharacterAndItsStage
         EXPECT_EQ(area->GetGameObject().ActiveSelf(), s.shown);
         EXPECT_EQ(stage->ActiveSelf(), s.shown);
     }
+}
+
+TEST(SongListStageLayout, TheHallPictureReachesBeyondItsAnchorsByItsAspect) {
+    struct Case {
+        float width, height;
+        bool pad;
+        float reach;  // offsetMax.x, and -offsetMin.x
+    } cases[] = {
+        {1000, 1780, false, 420}, {1000, 2000, false, 519}, {1000, 1780, true, 420}, {1000, 2000, true, 376},
+        {1440, 1920, true, 509.333f}, {0, 1920, false, 420},  // a picture with no width keeps the plain reach
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << (c.pad ? " tablet" : " phone"));
+        const SongListWndMono::PictureOffsets o = SongListWndMono::StagePictureOffsets(c.width, c.height, c.pad);
+        EXPECT_NEAR(o.offsetMax.x, c.reach, 0.01f);
+        EXPECT_NEAR(o.offsetMin.x, -c.reach, 0.01f);
+        EXPECT_FLOAT_EQ(o.offsetMax.y, 0.0f);
+        EXPECT_FLOAT_EQ(o.offsetMin.y, 0.0f);
+    }
+}
+
+TEST_F(SongListWndTest, TheViewStartsWithTheHallAndTheChristmasStripOfItsScreen) {
+    struct Case {
+        int width, height;
+        bool pad;
+        float reach;  // how far a picture twice as high as wide reaches beyond its anchors
+    } cases[] = {{1080, 2160, false, 519.0f}, {1440, 1920, true, 376.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
+        engine::Screen::SetResolution(c.width, c.height);
+        songs.world.Step();  // the interface's scaler follows the screen
+        SongListWnd& wnd = Open();
+        songs.world.Step(2);
+        SongListWndMono* view = wnd.View();
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(view->m_hallSceneGo && view->m_xmasLightRts && view->m_xmasLightMaxRts && view->m_RenderTextureRts);
+        EXPECT_TRUE(view->m_hallSceneGo->ActiveSelf());
+        engine::ui::RectTransform* shown = c.pad ? view->m_xmasLightMaxRts.Get() : view->m_xmasLightRts.Get();
+        engine::ui::RectTransform* hidden = c.pad ? view->m_xmasLightRts.Get() : view->m_xmasLightMaxRts.Get();
+        EXPECT_TRUE(shown->GetGameObject().ActiveSelf());
+        EXPECT_FALSE(hidden->GetGameObject().ActiveSelf());
+        // A tablet's strip is as wide as the screen in pixels, a phone's 1080; both keep their aspect.
+        EXPECT_FLOAT_EQ(shown->GetRect().width, c.pad ? static_cast<float>(c.width) : 1080.0f);
+        EXPECT_NEAR(shown->GetRect().height / shown->GetRect().width, 96.0f / 1080.0f, 1e-4f);  // the template's
+        auto* picture = dynamic_cast<engine::ui::RectTransform*>(&view->m_RenderTextureRts->GetTransform());
+        ASSERT_NE(picture, nullptr);
+        // Headless, the window has no size: the picture is given one and laid out again.
+        picture->SetAnchorMin({0.5f, 0.5f});
+        picture->SetAnchorMax({0.5f, 0.5f});
+        picture->SetSizeDelta({1000.0f, 2000.0f});
+        view->LayoutStage();
+        EXPECT_NEAR(picture->OffsetMax().x, c.reach, 0.05f);
+        EXPECT_NEAR(picture->OffsetMin().x, -c.reach, 0.05f);
+        wnd.Close();
+        songs.world.Step();
+    }
+    engine::Screen::Reset();
+    EXPECT_EQ(log.Count(engine::LogChannel::Error), 0);
 }
 
 TEST_F(SongListWndTest, SeasonalArtAndMarksFollowTheDate) {
