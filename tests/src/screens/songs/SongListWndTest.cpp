@@ -12,12 +12,14 @@
 #include "engine/scene3d/Screen.h"
 #include "src/app/GameHelper.h"
 #include "src/core/EventNames.h"
+#include "src/core/GameShaders.h"
 #include "src/core/MessageDispatcher.h"
 #include "src/data/GameState.h"
 #include "src/screens/songs/HumanPanels.h"
 #include "src/screens/songs/SongListWnd.h"
 #include "src/screens/songs/SongStrings.h"
 #include "src/services/ServiceStrings.h"
+#include "tests/src/gameplay/skins/ColorRegistry.h"
 #include "tests/src/screens/songs/SongsWorld.h"
 
 namespace screens {
@@ -210,6 +212,9 @@ TEST_F(SongListWndTest, TheViewStartsWithTheHallAndTheChristmasStripOfItsScreen)
         bool pad;
         float reach;  // how far a picture twice as high as wide reaches beyond its anchors
     } cases[] = {{1080, 2160, false, 519.0f}, {1440, 1920, true, 376.0f}};
+    // The rider the view shows is dressed with the game's shaders and colours.
+    core::GameShaders::Register();
+    gameplay::skins::testing::MakeColorRegistry();
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height);
         engine::Screen::SetResolution(c.width, c.height);
@@ -240,7 +245,7 @@ TEST_F(SongListWndTest, TheViewStartsWithTheHallAndTheChristmasStripOfItsScreen)
         songs.world.Step();
     }
     engine::Screen::Reset();
-    EXPECT_EQ(log.Count(engine::LogChannel::Error), 0);
+    for (const auto& line : log.Lines()) EXPECT_NE(line.channel, engine::LogChannel::Error) << line.text;
 }
 
 TEST_F(SongListWndTest, SeasonalArtAndMarksFollowTheDate) {
