@@ -233,7 +233,7 @@ void CardDetailWndMono::SetData(std::shared_ptr<data::ShopItemData> record) {
     engine::Properties properties;
     properties.Assign(std::string(str::kParamSkinId), record_->Id);
     services::AnalyticDataHelper::Track(str::kEventCardDetail, properties);
-    SetText(m_nameTxt.Get(), record_->Itemname);
+    SetText(m_nameTxt.Get(), data::TextLookup::Name(record_->Itemname));
     ShowGradeMarks();
     RefreshDetail();
     ShowPreview();
@@ -250,7 +250,7 @@ void CardDetailWndMono::ShowGradeMarks() {
 void CardDetailWndMono::RefreshDetail() {
     if (!record_) return;
     if (CardDetailOtherInfo* info = m_cardDetailOtherInfo.Get()) info->SetData(record_);
-    SetText(m_lvTxt.Get(), std::string(str::kLevelText));
+    SetText(m_lvTxt.Get(), std::string(str::kLevelText) + std::to_string(record_->CurrentLv()));
     SetShown(m_tipTxtGo.Get(), false);
     ShowActionPanel();
     ShowSkillText();

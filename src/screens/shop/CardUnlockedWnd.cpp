@@ -72,7 +72,7 @@ void CardUnlockedWndMono::SetData(std::shared_ptr<data::ShopItemData> record) {
     properties.Assign(std::string(str::kParamSkinId), record_->Id);
     services::AnalyticDataHelper::Track(str::kEventCardUnlocked, properties);
     ShowGradeBackground();
-    if (engine::ui::Text* name = m_nameTxt.Get()) name->SetText(record_->Itemname);
+    if (engine::ui::Text* name = m_nameTxt.Get()) name->SetText(data::TextLookup::Name(record_->Itemname));
     ShowAddProperty();
     if (engine::ui::Image* icon = m_iconImg.Get()) {
         if (data::SpriteManager* sprites = data::SpriteManager::Instance()) {
@@ -138,7 +138,8 @@ void CardUnlockedWndMono::OnEquipButton() {
     const auto* cloth = dynamic_cast<const data::ClothData*>(record_.get());
     if (cloth != nullptr && cloth->PlayerId != data::GameState::SelectedPlayerId()) {
         const auto actor = data::ActorTable::Instance().GetItem(cloth->PlayerId);
-        ui::ToastWnd::Show(data::TextLookup::Name(str::kKeyClothOfOtherActor, actor ? actor->Itemname : std::string()), false);
+        const std::string actorName = actor ? data::TextLookup::Name(actor->Itemname) : std::string();
+        ui::ToastWnd::Show(data::TextLookup::Name(str::kKeyClothOfOtherActor, actorName), false);
     } else {
         auto* manager = gameplay::skins::PlayerManager::Instance();
         auto* human = manager != nullptr ? dynamic_cast<gameplay::PlayerHuman*>(manager->player.Get()) : nullptr;

@@ -160,7 +160,7 @@ void ShopBtnItem::SetData(std::shared_ptr<data::ShopItemData> item) {
     RefreshLevel();
     if (ShopDownloadObj* mark = m_shopDownLoadObj.Get()) mark->SetActive(!item_->PlayerModelLoaded());
     if (m_wndType != static_cast<int>(ItemWndType::RewardCardWnd)) SetShown(m_addNumImgGo.Get(), false);
-    if (engine::ui::Text* t = nameText.Get()) t->SetText(item_->Itemname);
+    if (engine::ui::Text* t = nameText.Get()) t->SetText(data::TextLookup::Name(item_->Itemname));
 }
 
 void ShopBtnItem::ShowInUseFlag(int id) { SetShown(m_selectFlagGo.Get(), ShopWnd::Exist() && item_ && id == item_->Id); }
@@ -199,8 +199,8 @@ void ShopBtnItem::RefreshLevel() {
     RefreshLockPanel();
 }
 
-void ShopBtnItem::UpdateLv(const data::ShopItemData&) {
-    if (engine::ui::Text* t = m_lvTxt.Get()) t->SetText(std::string(str::kLevelText));
+void ShopBtnItem::UpdateLv(const data::ShopItemData& record) {
+    if (engine::ui::Text* t = m_lvTxt.Get()) t->SetText(std::string(str::kLevelText) + std::to_string(record.CurrentLv()));
 }
 
 void ShopBtnItem::UpdateCardSlider(const data::ShopItemData&) {
@@ -305,7 +305,7 @@ void ShopBtnItem::OnCardCountDone() {
 void CardRewardShowItem::SetData(data::TableRecord* record) {
     record_ = record;
     item_ = dynamic_cast<data::ShopItemData*>(record);
-    if (engine::ui::Text* t = nameText.Get()) t->SetText(item_ != nullptr ? item_->Itemname : std::string());
+    if (engine::ui::Text* t = nameText.Get()) t->SetText(item_ != nullptr ? data::TextLookup::Name(item_->Itemname) : std::string());
 }
 
 void ShopSkinTab::DeclareFields(engine::FieldList<ShopSkinTab>& f) {

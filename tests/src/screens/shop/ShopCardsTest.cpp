@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
@@ -19,6 +20,7 @@
 #include "src/data/ActorTable.h"
 #include "src/data/ClothTable.h"
 #include "src/data/GameState.h"
+#include "src/data/LanguageManager.h"
 #include "src/data/ShopItemManager.h"
 #include "src/data/SkateTable.h"
 #include "src/data/SwordTable.h"
@@ -292,6 +294,20 @@ TEST_F(ShopCardsTest, ShowItemOfAnUnknownGradeShowsTheABackground) {
     item->SetData(skate);
     EXPECT_FALSE(bgs[0]->ActiveSelf() || bgs[1]->ActiveSelf() || bgs[2]->ActiveSelf());
     engine::DestroyImmediate(object);
+}
+
+// The tables hold language keys for the names; a button shows the text of the player's language
+// and the skin's level beside the level mark.
+TEST_F(ShopCardsTest, ButtonShowsTheLocalisedNameAndTheLevel) {
+    data::LanguageManager::Instance().Initialize(data::LanguageManager::Instance().TableName(), "English");
+    ShopBtnItem* button = Button();
+    for (const auto& [id, name] : {std::pair{4102, "Reed"}, std::pair{4111, "Gale"}, std::pair{4135, "Crest Sky"}}) {
+        auto sword = data::SwordTable::Instance().GetItem(id);
+        ASSERT_TRUE(sword) << id;
+        button->SetData(sword);
+        EXPECT_EQ(button->nameText->GetText(), name) << id;
+        EXPECT_EQ(button->m_lvTxt->GetText(), "Lv" + std::to_string(sword->CurrentLv())) << id;
+    }
 }
 
 }  // namespace
