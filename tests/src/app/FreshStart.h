@@ -14,6 +14,7 @@
 #include "src/services/AdsManager.h"
 #include "src/ui/UIRoot.h"
 #include "tests/src/core/TestWorld.h"
+#include "tests/support/ShippedResources.h"
 
 namespace app::testing {
 
@@ -35,12 +36,7 @@ inline void PrepareFreshStart(core::testing::TestWorld& world) {
     GameHelper::ShowLoading(false);
     engine::Runtime::Install(world.Engine());
     game::RegisterComponentTypes();
-    const fs::path from = fs::path(GAME_SOURCE_DIR) / "resources";
-    for (const auto& entry : fs::recursive_directory_iterator(from)) {
-        const fs::path to = world.Root() / "resources" / fs::relative(entry.path(), from);
-        if (entry.is_directory()) fs::create_directories(to);
-        else fs::create_symlink(entry.path(), to);
-    }
+    test_support::LinkShippedResources(world.Root());
 }
 
 }  // namespace app::testing

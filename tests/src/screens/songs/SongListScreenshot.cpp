@@ -42,6 +42,7 @@
 #include "tests/engine/backend/DisplayFixture.h"
 #include "tests/src/app/WindowFixture.h"
 #include "tests/src/ui/ScreenshotWorld.h"
+#include "tests/support/ShippedResources.h"
 
 namespace ui {
 namespace {
@@ -53,12 +54,7 @@ TEST(SongListScreenshotTest, TheSongListFilledOverTheInterfaceRoot) {
     namespace fs = std::filesystem;
     const fs::path temp = fs::temp_directory_path() / ("songlist-shot-" + std::to_string(::getpid()));
     fs::remove_all(temp);
-    const fs::path from = fs::path(GAME_SOURCE_DIR) / "resources";
-    for (const auto& entry : fs::recursive_directory_iterator(from)) {
-        const fs::path to = temp / "resources" / fs::relative(entry.path(), from);
-        if (entry.is_directory()) fs::create_directories(to);
-        else fs::create_symlink(entry.path(), to);
-    }
+    test_support::LinkShippedResources(temp);
     {
         testing::WriteShotRoot(temp / "resources");
         fs::remove(temp / "resources/Tables/SongsOrder.txt");

@@ -22,6 +22,7 @@
 #include "src/ui/WindowRegistry.h"
 #include "tests/engine/backend/DisplayFixture.h"
 #include "tests/src/ui/ScreenshotWorld.h"
+#include "tests/support/ShippedResources.h"
 
 namespace screens {
 namespace {
@@ -31,12 +32,7 @@ TEST(SongTypeScreenshotTest, TheCategoriesWindowWithItsPanels) {
     namespace fs = std::filesystem;
     const fs::path temp = fs::temp_directory_path() / ("songtype-shot-" + std::to_string(::getpid()));
     fs::remove_all(temp);
-    const fs::path from = fs::path(GAME_SOURCE_DIR) / "resources";
-    for (const auto& entry : fs::recursive_directory_iterator(from)) {
-        const fs::path to = temp / "resources" / fs::relative(entry.path(), from);
-        if (entry.is_directory()) fs::create_directories(to);
-        else fs::create_symlink(entry.path(), to);
-    }
+    test_support::LinkShippedResources(temp);
     ui::testing::WriteShotRoot(temp / "resources");
     fs::remove(temp / "resources/Tables/SongsOrder.txt");
     {

@@ -22,6 +22,7 @@
 #include "src/ui/UIRoot.h"
 #include "src/ui/WindowRegistry.h"
 #include "tests/src/core/TestWorld.h"
+#include "tests/support/ShippedResources.h"
 
 namespace screens::testing {
 
@@ -36,12 +37,7 @@ class SongsWorld {
 public:
     explicit SongsWorld(const std::vector<std::string>& rows) {
         namespace fs = std::filesystem;
-        const fs::path from = fs::path(GAME_SOURCE_DIR) / "resources";
-        for (const auto& entry : fs::recursive_directory_iterator(from)) {
-            const fs::path to = world.Root() / "resources" / fs::relative(entry.path(), from);
-            if (entry.is_directory()) fs::create_directories(to);
-            else fs::create_symlink(entry.path(), to);
-        }
+        test_support::LinkShippedResources(world.Root());
         engine::Runtime::Install(world.Engine());
         game::RegisterComponentTypes();
         services::AdsManager::Instance().ResetRunState();
