@@ -110,7 +110,8 @@ TEST_F(AdRevenueReporterTest, LevelSumsPassTheirSinglePrecisionLevels) {
         SCOPED_TRACE(::testing::Message() << c.key << " after " << c.impressions.size());
         engine::Prefs::DeleteKey(c.key);
         const std::size_t before = Direct().size();
-        for (double r : c.impressions) (reporter->*c.op)(r);
+        AdRevenueReporter& target = *reporter;
+        for (double r : c.impressions) (target.*c.op)(r);
         const std::vector<Sent> all = Direct();
         const std::vector<Sent> sent(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
         EXPECT_EQ(Names(sent), c.direct);
