@@ -1,19 +1,10 @@
 #pragma once
-// bench/src/ShippedResources.h — a benchmark's own resource folder: the shipped resources linked
-// file by file under `root`/resources, so a benchmark can write over single files.
+// The shipped resources linked file by file under a benchmark's own folder: the tests' helper.
 
-#include <filesystem>
+#include "tests/support/ShippedResources.h"
 
 namespace bench {
 
-inline void LinkShippedResources(const std::filesystem::path& root) {
-    namespace fs = std::filesystem;
-    const fs::path from = fs::path(GAME_SOURCE_DIR) / "resources";
-    for (const auto& entry : fs::recursive_directory_iterator(from)) {
-        const fs::path to = root / "resources" / fs::relative(entry.path(), from);
-        if (entry.is_directory()) fs::create_directories(to);
-        else fs::create_symlink(entry.path(), to);
-    }
-}
+using test_support::LinkShippedResources;
 
 }  // namespace bench
