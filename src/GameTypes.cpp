@@ -11,7 +11,8 @@ void RegisterComponentTypes() {
     gameplay::RegisterComponentTypes();
     gameplay::skins::RegisterComponentTypes();
     gameplay::rings::RegisterComponents();
-    screens::RegisterComponentTypes();
+    screens::RegisterIngameTypes();
+    screens::RegisterProgressTypes();
     screens::RegisterSongTypes();
     screens::RegisterShopTypes();
     screens::RegisterPrepareTypes();

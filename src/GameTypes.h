@@ -29,7 +29,8 @@ namespace gameplay { void RegisterComponentTypes(); }
 namespace gameplay::skins { void RegisterComponentTypes(); }
 namespace gameplay::rings { void RegisterComponents(); }
 namespace screens {
-void RegisterComponentTypes();
+void RegisterIngameTypes();
+void RegisterProgressTypes();
 void RegisterSongTypes();
 void RegisterShopTypes();
 void RegisterPrepareTypes();

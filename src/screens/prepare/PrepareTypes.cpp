@@ -5,13 +5,12 @@
 #include "src/screens/prepare/PreparePropertyPanel.h"
 #include "src/screens/prepare/PrepareScorePanels.h"
 #include "src/screens/prepare/PrepareWndMono.h"
-#include "src/screens/progress/AchievementPanel.h"
 
 namespace screens {
 
 void RegisterPrepareTypes() {
     game::RegisterTypes<IPrepareBtnItem, PrepareWndMono, PrepareDiffBtn, ExpertPanelLight, PrepareExpertBtnPanel>();
-    game::RegisterTypes<PrepareBestScorePanel, SkinSoonUnlockPanel, AchievementPanel>();
+    game::RegisterTypes<PrepareBestScorePanel, SkinSoonUnlockPanel>();
     game::RegisterTypes<ActorItem, PrepareSkinBtnItem, PrepareToggle, PrepareToggleParent>();
     game::RegisterTypes<IPropertySkinPanel, PropertySkinPanel, PropertySkinSkillPanel, PreparePropertyPanel>();
 }

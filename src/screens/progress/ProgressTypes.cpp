@@ -1,0 +1,12 @@
+#include "src/GameTypes.h"
+
+#include "src/screens/progress/AchievementPanel.h"
+#include "src/screens/progress/ProgressItems.h"
+
+namespace screens {
+
+void RegisterProgressTypes() {
+    game::RegisterTypes<LevelUpScrollItem, ChallengeSongCard, AchievementPanel>();
+}
+
+}  // namespace screens
