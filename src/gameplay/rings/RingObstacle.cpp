@@ -120,15 +120,16 @@ void RingObstacle::SetRingData(RingRow row, RingRow correctRow) {
 }
 
 void RingObstacle::GenerateMesh() {
-    // A full turn holds at most this many segments; wider, negative or non-finite widths are
-    // bad rows, kept finite and bounded here.
-    const int maxSegments = static_cast<int>(360.0f / segmentAngle);
-    const bool widthUsable = std::isfinite(angleArea) && angleArea >= 0.0f && angleArea <= 360.0f;
+    // A ring spans at most MaxAngleArea (one turn; a screw winds further); wider, negative or
+    // non-finite widths are bad rows, kept finite and bounded here.
+    const float maxArea = MaxAngleArea();
+    const int maxSegments = static_cast<int>(maxArea / segmentAngle);
+    const bool widthUsable = std::isfinite(angleArea) && angleArea >= 0.0f && angleArea <= maxArea;
     if (!widthUsable && !widthWarned_) {
         widthWarned_ = true;
         core::GameLog::Error(str::kSegmentsClamped, ringData_ ? ringData_->Index : 0, angleArea);
     }
-    const float width = std::isfinite(angleArea) ? std::clamp(angleArea, 0.0f, 360.0f) : 0.0f;
+    const float width = std::isfinite(angleArea) ? std::clamp(angleArea, 0.0f, maxArea) : 0.0f;
     if (!widthUsable) {
         // The ring is judged and drawn at the width it can have.
         angleArea = width;

@@ -86,6 +86,8 @@ public:
     virtual void AfterHit(float angle);
     // Always true: every kind can be built.
     virtual bool CanGenrate() { return true; }
+    // The widest arc a row may ask for, in degrees; wider rows are clamped to it and logged.
+    virtual float MaxAngleArea() const { return 360.0f; }
 
 protected:
     // The material of slot `index` of the level's ring materials, or null.

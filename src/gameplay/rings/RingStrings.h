@@ -47,7 +47,7 @@ inline constexpr std::string_view kSwingSpeedZero =
 inline constexpr std::string_view kFlexSpeedZero =
     "[rings] flex ring without a flex speed: point {0} (the arc stands still)";
 inline constexpr std::string_view kSegmentsClamped =
-    "[rings] ring width out of range: point {0} width {1} (clamped to one turn)";
+    "[rings] ring width out of range: point {0} width {1} (clamped to the widest the ring allows)";
 inline constexpr std::string_view kSlicerStart = "[rings] plane slicer test cut, pi = {0}";
 inline constexpr std::string_view kSlicerNoCap =
     "[rings] plane slicer: the plane crosses fewer than two edges of {0} (mesh left whole)";

@@ -23,6 +23,8 @@ public:
     // The helix's depth at a roll angle, from its start edge towards increasing angles; 0 for a
     // mesh without segments.
     float GetZvalueByAngle(float angle) const;
+    // A screw winds up to four turns: an own song's level ends on one that long.
+    float MaxAngleArea() const override { return 1440.0f; }
     // Re-anchors the screw at the player's roll `angle` at song time `time`.
     void ScrewRotateToCollideAngle(float angle, float time);
 

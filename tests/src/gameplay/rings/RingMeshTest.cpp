@@ -138,6 +138,22 @@ TEST_F(RingMeshTest, ScrewIsAHelixAsDeepAsItsTurn) {
     EXPECT_LT(MaxIndex(*mesh), static_cast<std::uint32_t>(mesh->VertexCount()));
 }
 
+TEST_F(RingMeshTest, AScrewWindsUpToFourTurnsAndNoFurther) {
+    engine::LogCapture log;
+    ScrewRing* four = MakeRing<ScrewRing>(MakeRow({4, 0, 1440, 10}));
+    EXPECT_EQ(four->segmentCount, 480);
+    EXPECT_NEAR(four->meshFilter->GetMesh()->Vertices()[0].z, 30.0f, 1e-3f) << "four turns of 7.5";
+    EXPECT_FALSE(log.Contains(engine::LogChannel::Error, "ring width out of range"));
+
+    ScrewRing* five = MakeRing<ScrewRing>(MakeRow({4, 0, 1800, 10}));
+    EXPECT_EQ(five->segmentCount, 480);
+    EXPECT_TRUE(log.Contains(engine::LogChannel::Error, "ring width out of range"));
+    log.Clear();
+    ArcRing* arc = MakeRing<ArcRing>(MakeRow({1, 0, 400, 10}));
+    EXPECT_EQ(arc->segmentCount, 120);
+    EXPECT_TRUE(log.Contains(engine::LogChannel::Error, "ring width out of range"));
+}
+
 TEST_F(RingMeshTest, SurfaceRingsAreWideBandsAndStripsOfTheWall) {
     SurfaceStartRing* start = MakeRing<SurfaceStartRing>(MakeRow({11, 0, 90, 10}));
     EXPECT_NEAR(Radius(start->meshFilter->GetMesh()->Vertices()[0]), 0.58f * 2.2f, 1e-5f);
@@ -270,9 +286,10 @@ TEST_F(RingMeshTest, BadRowsAreLoggedAndStayFiniteAndBounded) {
             ring->SetRingData(row, row);
             const auto mesh = ring->meshFilter->GetMesh();
             EXPECT_TRUE(AllFinite(mesh->Vertices())) << width << " kind " << kind;
-            EXPECT_LE(ring->segmentCount, 120) << width;
+            const int turns = kind == 1 ? 4 : 1;
+            EXPECT_LE(ring->segmentCount, 120 * turns) << width;
             EXPECT_GE(ring->segmentCount, 0) << width;
-            EXPECT_LE(mesh->VertexCount(), 4 * 120 + 4) << width;
+            EXPECT_LE(mesh->VertexCount(), 4 * 120 * turns + 4) << width;
             EXPECT_TRUE(std::isfinite(ring->segmentStep)) << width;
         }
     }
