@@ -123,6 +123,12 @@ TEST_F(UIMainMenuTest, TheShopTabsCountMarkShowsTheSkinsTheCardsUpgrade) {
     EXPECT_TRUE(mark->ActiveSelf());
     EXPECT_TRUE(point->m_bgImg->Enabled());
     EXPECT_EQ(point->m_txt->GetText(), std::to_string(before + 1));
+    // The mark first runs when the menu's object shows, after a count found something: it stays.
+    menu().SelfObject()->SetActive(true);
+    w.world.Step();
+    EXPECT_TRUE(mark->ActiveInHierarchy());
+    EXPECT_TRUE(point->m_bgImg->Enabled());
+    EXPECT_TRUE(point->m_txt->GetGameObject().ActiveSelf());
     sword->SetIsUnlock(false);
     sword->SetCurrentCardNum(0);
     menu().CheckShopRedPoint();
