@@ -40,10 +40,10 @@ int ActorData::Key() {
 
 bool ActorData::IsUnlock() const {
     if (lockTypeDic.contains(std::string(str::kLockTypeFree))) return true;
-    return ReadFlag(PrefixKey(str::kActorUnlock, Id));
+    return ReadFlag(SavedKey(UnlockKey, str::kActorUnlock));
 }
 
-void ActorData::SetIsUnlock(bool value) { WriteFlag(PrefixKey(str::kActorUnlock, Id), value); }
+void ActorData::SetIsUnlock(bool value) { WriteFlag(SavedKey(UnlockKey, str::kActorUnlock), value); }
 
 int ActorData::ClothId() const { return Prefs::GetInt(PrefixKey(str::kActorCloth, Id), DefaultClothId); }
 void ActorData::SetClothId(int value) { Prefs::SetInt(PrefixKey(str::kActorCloth, Id), value); }

@@ -162,11 +162,12 @@ protected:
     // The saved model flag (kinds that download their model read it).
     bool SavedModelLoaded() const;
 
-private:
     // The saved-setting keys of the item, built once per prefix and id: the shop reads them every
     // frame of its counts, which then make no text.
     enum KeySlot : std::size_t { UnlockKey, PassKey, AdKey, LevelKey, CardKey, TryOnKey, ModelKey, KeyCount };
     const std::string& SavedKey(KeySlot slot, std::string_view prefix) const;
+
+private:
 
     bool clearanceUnlock_ = false;
     int clearanceNum_ = 0;

@@ -103,6 +103,9 @@ bool UIMainMenu::Initialize() {
     mChallengeNewMark = under(mChallengeToggle, str::kMenuRedPoint);
     mChallengeRedPoint = under(mChallengeToggle, str::kMenuChallengeRedPoint);
     mShopRedPoint = under(mShopToggle, str::kMenuShopRedPoint);
+    if (engine::GameObject* point = under(mShopToggle, str::kMenuShopCardPoint)) {
+        mShopCardPoint = point->GetComponent<screens::ShopRedPoint>();
+    }
 
     mNormalDecoration = Control(str::kMenuNormalDecoration);
     mHalloweenDecoration = Control(str::kMenuHalloweenDecoration);
@@ -287,7 +290,12 @@ void UIMainMenu::OnDecorationSwitch(core::Message&) {
 bool UIMainMenu::OnShow() {
     if (!mShopToggle || !mShopToggle->IsOn()) ActivateDecoration();
     RefreshNewMark();
+    CheckShopRedPoint();
     return true;
+}
+
+void UIMainMenu::CheckShopRedPoint() {
+    if (screens::ShopRedPoint* point = mShopCardPoint.Get()) point->CheckCardNum();
 }
 
 void UIMainMenu::Fade(std::function<void()> callback) {

@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Toggle.h"
 #include "src/core/MessageDispatcher.h"
+#include "src/screens/shop/ShopCards.h"
 #include "src/ui/UIElementBase.h"
 #include "src/ui/WidgetStrings.h"
 
@@ -59,7 +60,9 @@ public:
     void UpdateSongModel();
     void UpdateSettingModel();
     void SetInitData() {}
-    void CheckShopRedPoint() {}
+    // Recounts the skins the owned cards can upgrade on the shop tab's count mark, which shows
+    // itself when there are any.
+    void CheckShopRedPoint();
 
     // The interface root's name for the activity window.
     IWindow*& mainActivityWindow = mActivityWindow;
@@ -87,6 +90,7 @@ private:
     engine::Ref<engine::ui::Toggle> mItemShopToggle;
     engine::Ref<engine::GameObject> mItemShopRedPoint;
     engine::Ref<engine::GameObject> mShopRedPoint;
+    engine::Ref<screens::ShopRedPoint> mShopCardPoint;  // the count of upgradable skins
     engine::Ref<engine::GameObject> mChallengeNewMark;
     engine::Ref<engine::GameObject> mDecoration;
     engine::Ref<engine::GameObject> mChallengeRedPoint;

@@ -57,6 +57,7 @@ inline constexpr std::string_view kMenuUnselectedLook = "Unselected";
 inline constexpr std::string_view kMenuRedPoint = "RedPoint";
 inline constexpr std::string_view kMenuChallengeRedPoint = "ChallengeRedPoint";
 inline constexpr std::string_view kMenuShopRedPoint = "ShopRedPoint";
+inline constexpr std::string_view kMenuShopCardPoint = "ShopCardPoint";
 inline constexpr std::string_view kMenuNormalDecoration = "Decoration";
 inline constexpr std::string_view kMenuHalloweenDecoration = "HalloweenDecoration";
 inline constexpr std::string_view kMenuHalloweenExtra = "HalloweenExtra";

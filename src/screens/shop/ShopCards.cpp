@@ -229,8 +229,13 @@ void ShopRedPoint::DeclareFields(engine::FieldList<ShopRedPoint>& f) {
 }
 
 void ShopRedPoint::Start() {
-    if (engine::ui::Image* dot = m_bgImg.Get()) dot->SetEnabled(false);
-    SetShown(m_txt.Get(), false);
+    // A count that ended before the point first ran (its object or a parent hidden) stands.
+    if (counted_) {
+        SetActive(count_ != 0);
+    } else {
+        if (engine::ui::Image* dot = m_bgImg.Get()) dot->SetEnabled(false);
+        SetShown(m_txt.Get(), false);
+    }
     recount_ = core::MessageHandler([this](core::Message&) { CheckCardNum(); });
     core::MessageDispatcher::AddListener(core::EventNames::Skin_UpgradeSkinItem, recount_, true);
     core::MessageDispatcher::AddListener(core::EventNames::SelectActor, recount_, true);
@@ -293,6 +298,7 @@ engine::Task ShopRedPoint::CountRoutine(engine::Ref<ShopRedPoint> self) {
     co_await engine::NextFrame();
     if (!self) co_return;
     if (engine::ui::Text* t = self->m_txt.Get()) t->SetText(std::to_string(self->count_));
+    self->counted_ = true;
     self->SetActive(self->count_ != 0);
 }
 

@@ -127,6 +127,7 @@ private:
     static int Upgradable(const Records& records);
 
     int count_ = 0;
+    bool counted_ = false;
     engine::TaskHandle task_;
     core::MessageHandler recount_;
     bool listening_ = false;

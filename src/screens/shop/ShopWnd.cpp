@@ -139,6 +139,7 @@ void ShopWndMono::DeclareFields(engine::FieldList<ShopWndMono>& f) {
     f.Add("m_xmasLightRts", &ShopWndMono::m_xmasLightRts);
     f.Add("m_xmasLightMaxRts", &ShopWndMono::m_xmasLightMaxRts);
     f.Add("m_stageBgEffect", &ShopWndMono::m_stageBgEffect);
+    f.Add("m_previewPicture", &ShopWndMono::m_previewPicture);
 }
 
 void ShopWndMono::Start() {
@@ -147,10 +148,15 @@ void ShopWndMono::Start() {
     }
     SizeLightStrip();
     RefreshAll();
+    preview_.Make(GetTransform());
+    preview_.Frame(m_previewPicture.Get(), previewAnchor_.Get());
 }
+
+void ShopWndMono::LateUpdate() { preview_.Frame(m_previewPicture.Get(), previewAnchor_.Get()); }
 
 void ShopWndMono::OnDestroy() {
     if (engine::ui::Button* button = m_changePlayerBtn.Get()) button->onClick.RemoveListeners(this);
+    preview_.Release(m_previewPicture.Get());
 }
 
 void ShopWndMono::SetSelectData(std::shared_ptr<data::ShopItemData> item, bool showModel) {
@@ -282,7 +288,7 @@ double ShopWnd::RowPosition(int index, int cells) {
 }
 
 void ShopWnd::OnCreate() {
-    if (auto* manager = PlayerManager::Instance()) manager->SetPlayScale(1.5f);
+    if (auto* manager = PlayerManager::Instance()) manager->SetPlayScale(kPreviewScale);
     data::GameState::SetDayShopWndOpenTimes(data::GameState::DayShopWndOpenTimes() + 1);
     data::GameState::SetShopWndOpenTimes(data::GameState::ShopWndOpenTimes() + 1);
     AddListeners();
@@ -293,6 +299,7 @@ void ShopWnd::OnCreate() {
     gridGroup_ = ComponentOf<engine::ui::CanvasGroup>(gridObject);
     if (ShopWndMono* view = m_shopWndMono.Get(); view != nullptr && !view->m_grid) view->m_grid = grid_;
     previewAnchor_ = RectOf(Control(std::string(str::kShopPreviewAnchor)));
+    if (ShopWndMono* view = m_shopWndMono.Get()) view->SetPreviewAnchor(previewAnchor_.Get());
     if (ui::GridViewPrefab* grid = grid_.Get()) grid->DragAction = [](engine::ui::PointerEventData&) {};
     ApplyLayout();
     BindToggles();
@@ -429,7 +436,12 @@ engine::Task ShopWnd::PlayerViewRoutine(engine::Ref<ShopWndMono> view) {
     const engine::Vector3 anchor =
         shop->previewAnchor_ ? shop->previewAnchor_->GetTransform().Position() : engine::Vector3(0.0f);
     shop->previewPos_ = anchor + offset * engine::Vector3(0.0f, 1.0f, 0.0f);
-    if (auto* manager = PlayerManager::Instance()) manager->ViewPlayer(shop->previewPos_, true, false, nullptr);
+    // The character stands under the anchor, where the view's preview camera sees it, at the
+    // play scale in world units: left under another window's object it would stay hidden with it.
+    if (auto* manager = PlayerManager::Instance(); manager != nullptr && manager->player) {
+        manager->ViewPlayer(shop->previewPos_, true, false, shop->previewAnchor_.Get());
+        ui::HallCamera::SizeInHall(manager->player->GetTransform(), kPreviewScale);
+    }
     co_await engine::NextFrame();
     RunCommand();
     if (auto* manager = PlayerManager::Instance(); manager != nullptr && manager->player) {

@@ -27,6 +27,7 @@
 #include "src/data/ShopItemData.h"
 #include "src/screens/shop/ShopProperties.h"
 #include "src/screens/shop/ShopSkinPanels.h"
+#include "src/ui/HallCamera.h"
 #include "src/ui/UICommonReturn.h"
 #include "src/ui/WindowBase.h"
 #include "src/ui/lists/GridViewPrefab.h"
@@ -55,6 +56,8 @@ public:
     engine::Ref<engine::ui::RectTransform> m_xmasLightRts;
     engine::Ref<engine::ui::RectTransform> m_xmasLightMaxRts;
     engine::Ref<engine::GameObject> m_stageBgEffect;
+    // The picture over the stage that the preview camera draws the character into.
+    engine::Ref<engine::ui::RawImage> m_previewPicture;
 
     // The skin whose action panel is shown, or none.
     std::shared_ptr<data::ShopItemData> m_selectShopItem;
@@ -84,17 +87,28 @@ public:
     // Runs down the grid to its end once a frame, whatever the player drags meanwhile.
     engine::Task ScrollHintRoutine();
 
+    // The point of the interface where the character stands (the window's preview anchor).
+    void SetPreviewAnchor(engine::ui::RectTransform* anchor) { previewAnchor_ = anchor; }
+    // The camera that draws the character into the preview picture (made with the view), or null.
+    engine::Camera* PreviewCamera() const { return preview_.Camera(); }
+
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
     void OnChangePlayerClick();
     void SizeLightStrip();
+
+    engine::Ref<engine::ui::RectTransform> previewAnchor_;
+    ui::HallCamera preview_;
 };
 
 class ShopWnd : public ui::WindowBase<ShopWnd>, public ui::IReturnHandler {
 public:
     static constexpr std::string_view PrefabeName = kPrefabShopWnd;
+    // The character's size in the preview, in world units (the play scale the shop sets).
+    static constexpr float kPreviewScale = 1.5f;
     // The tabs, in the order of their toggles: the fourth only scrolls the grid.
     enum Tab : int { ActorTab = 0, SwordTab = 1, SkateTab = 2, ScrollTab = 3 };
 

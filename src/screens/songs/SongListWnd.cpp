@@ -176,57 +176,13 @@ void SongListWndMono::LayoutStage() {
 void SongListWndMono::Start() {
     FitXmasLights();
     LayoutStage();
-    engine::GameObject* object = engine::GameObject::Create("HallCamera");
-    object->GetTransform().SetParent(&GetTransform(), false);
-    engine::Camera* camera = object->AddComponent<engine::Camera>();
-    camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
-    // Everything but the interface, which the picture itself belongs to.
-    const int uiLayer = engine::LayerMask::NameToLayer("UI");
-    std::uint32_t mask = 0xFFFFFFFFu;
-    if (uiLayer >= 0) mask &= ~(1u << static_cast<unsigned>(uiLayer));
-    camera->SetCullingMask(engine::LayerMask(mask));
-    hallCamera_ = camera;
-    FrameHall();
+    hall_.Make(GetTransform());
+    hall_.Frame(m_RenderTextureRts.Get(), hallAnchor_.Get());
 }
 
-void SongListWndMono::LateUpdate() { FrameHall(); }
+void SongListWndMono::LateUpdate() { hall_.Frame(m_RenderTextureRts.Get(), hallAnchor_.Get()); }
 
-void SongListWndMono::OnDestroy() {
-    if (engine::ui::RawImage* picture = m_RenderTextureRts.Get()) picture->SetTexture(nullptr);
-    hallTexture_.reset();
-}
-
-void SongListWndMono::FrameHall() {
-    engine::Camera* camera = hallCamera_.Get();
-    engine::ui::RawImage* picture = m_RenderTextureRts.Get();
-    const engine::ui::RectTransform* anchor = hallAnchor_.Get();
-    auto* rect = picture != nullptr ? dynamic_cast<engine::ui::RectTransform*>(&picture->GetTransform()) : nullptr;
-    if (camera == nullptr || rect == nullptr || anchor == nullptr || rect->GetRect().height <= 0.0f) return;
-    engine::Vector3 c[4];
-    rect->GetWorldCorners(c);
-    const float width = c[2].x - c[0].x;
-    const float height = c[2].y - c[0].y;
-    if (width < 1.0f || height < 1.0f) return;
-    // World units of the hall per screen pixel: the layout's 1920 units span kHallViewHeight.
-    const float pixelsPerUnit = height / rect->GetRect().height;
-    const float worldPerPixel = kHallViewHeight / kLayoutHeight / pixelsPerUnit;
-    const engine::Vector3 a = anchor->Position();
-    const engine::Vector3 centre = (c[0] + c[2]) * 0.5f;
-    camera->GetTransform().SetPosition({a.x + (centre.x - a.x) * worldPerPixel, a.y + (centre.y - a.y) * worldPerPixel,
-                                        a.z - kHallCameraDistance});
-    camera->GetTransform().SetRotation(engine::QuaternionIdentity());
-    const float halfHeight = height * worldPerPixel * 0.5f;
-    camera->SetFieldOfView(glm::degrees(2.0f * std::atan(halfHeight / kHallCameraDistance)));
-    camera->SetAspect(width / height);
-    const int w = static_cast<int>(std::lround(width));
-    const int h = static_cast<int>(std::lround(height));
-    if (!hallTexture_ || hallTexture_->Width() != w || hallTexture_->Height() != h) {
-        hallTexture_ = engine::RenderTexture::Create(w, h, 24);
-        camera->SetTargetTexture(hallTexture_);
-        picture->SetTexture(hallTexture_);
-    }
-}
+void SongListWndMono::OnDestroy() { hall_.Release(m_RenderTextureRts.Get()); }
 
 void SongListWnd::ViewPlayer() { StartOnRoot(ViewPlayerRoutine(m_characterAnchor, m_characterArea)); }
 
@@ -272,18 +228,7 @@ engine::Task SongListWnd::ViewPlayerRoutine(engine::Ref<engine::ui::RectTransfor
     manager->ViewPlayer(p, true, false, area.Get());
     manager->player->GetGameObject().SetActive(true);
     RunCommand();
-    engine::Vector3 s(1.0f);
-    if (ui::UIRoot* root = ui::UIRoot::Existing()) {
-        if (engine::GameObject* layer = root->AllUICanvas().count(ui::CanvasLayer::SubWindow) > 0
-                                            ? root->AllUICanvas().at(ui::CanvasLayer::SubWindow)
-                                            : nullptr) {
-            s = layer->GetTransform().LocalScale();
-        }
-    }
-    if (s.x != 0.0f && s.y != 0.0f && s.z != 0.0f) {
-        manager->player->GetTransform().SetLocalScale(
-            {kCharacterScale / s.x, kCharacterScale / s.y, kCharacterScale / s.z});
-    }
+    ui::HallCamera::SizeInHall(manager->player->GetTransform(), kCharacterScale);
     data::SkinHelper::SetCanPlayEffect(true);
 }
 

@@ -24,8 +24,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "engine/core/TypeImpl.h"
-#include "engine/scene3d/Camera.h"
-#include "engine/scene3d/RenderTexture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -36,6 +34,7 @@
 #include "src/data/SongData.h"
 #include "src/screens/songs/HumanPanels.h"
 #include "src/screens/songs/SongWindowBase.h"
+#include "src/ui/HallCamera.h"
 #include "src/ui/lists/ScrollViewMultiplePrefabs.h"
 
 namespace diy {
@@ -49,21 +48,11 @@ using SongFilter = data::SongDifficulty;
 
 // The view half, on the window template's root: the character panels, each made from a template
 // of its own (named in the template) under the window object, and the hall: the stage under the
-// character and the picture over the window that the hall camera draws the character into.
-//
-// The hall is seen as the start-up camera sees the interface plane: from kHallCameraDistance
-// world units in front of it, kHallViewHeight world units across the 1920-unit-high layout. The
-// character stands in the interface's world space at the character anchor, sized and offset in
-// those world units (the character manager's numbers), so the hall camera frames the picture's
-// rectangle scaled about the anchor by world units per screen pixel: the character shows at the
-// anchor, as large beside the list as the layout means it, whatever the screen's size.
+// character and the picture over the window that the hall camera (ui::HallCamera) draws the
+// character into.
 class SongListWndMono : public engine::Component {
     ENGINE_COMPONENT(SongListWndMono)
 public:
-    static constexpr float kHallCameraDistance = 10.0f;
-    static constexpr float kHallViewHeight = 11.547f;  // 2 x 10 x tan(30 degrees)
-    static constexpr float kLayoutHeight = 1920.0f;
-
     std::string humanUnlockPanelPrefab;
     std::string humanTabPanelPrefab;
     engine::Ref<engine::GameObject> m_stageInHallSceneGo;     // the stage under the character
@@ -110,7 +99,7 @@ public:
     // The point of the interface where the character stands (the window's character anchor).
     void SetHallAnchor(engine::ui::RectTransform* anchor) { hallAnchor_ = anchor; }
     // The camera that draws the hall into the picture (made with the view), or null.
-    engine::Camera* HallCamera() const { return hallCamera_.Get(); }
+    engine::Camera* HallCamera() const { return hall_.Camera(); }
 
     // Widens the Christmas strip of this kind of screen (the screen's width in pixels on a
     // tablet, 1080 on a phone) and hides the other one.
@@ -125,14 +114,10 @@ public:
     void OnDestroy() override;
 
 private:
-    // Frames the hall camera on the picture's rectangle and sizes its target to the picture.
-    void FrameHall();
-
     engine::Ref<HumanUnlockPanel> unlockPanel_;
     engine::Ref<HumanTabPanel> tabPanel_;
     engine::Ref<engine::ui::RectTransform> hallAnchor_;
-    engine::Ref<engine::Camera> hallCamera_;
-    std::shared_ptr<engine::RenderTexture> hallTexture_;
+    ui::HallCamera hall_;
 };
 
 class SongListWnd : public SongWindowBase<SongListWnd> {

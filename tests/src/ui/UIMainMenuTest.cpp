@@ -3,13 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "src/core/EventNames.h"
 #include "src/core/MessageDispatcher.h"
 #include "src/data/ChallengeSongTable.h"
 #include "src/data/GameState.h"
+#include "src/data/SwordTable.h"
 #include "src/screens/progress/ChallengeWnd.h"
 #include "src/screens/settings/SettingWnd.h"
 #include "src/screens/shop/IAPWnd.h"
+#include "src/screens/shop/ShopCards.h"
 #include "src/screens/shop/ShopWnd.h"
 #include "src/screens/songs/SongListWnd.h"
 #include "src/ui/UIMainMenu.h"
@@ -90,6 +95,45 @@ TEST_F(UIMainMenuTest, TheItemShopActionRunsOnceAndItsRedPointGoes) {
     menu().GotoIAPWnd();  // already on: switched off first, so the tab runs again
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(screens::IAPWnd::Instance().Visible());
+}
+
+// The shop tab's count mark: hidden with nothing to upgrade, the count once the owned cards upgrade
+// a skin, recounted by the menu's check (and by its showing).
+TEST_F(UIMainMenuTest, TheShopTabsCountMarkShowsTheSkinsTheCardsUpgrade) {
+    engine::GameObject* mark = UIElementBase::Control(str::kMenuShopCardPoint, &menu().ShopToggle()->GetGameObject());
+    ASSERT_NE(mark, nullptr);
+    auto* point = mark->GetComponent<screens::ShopRedPoint>();
+    ASSERT_NE(point, nullptr);
+    w.world.WriteResource("Tables/Swords.txt", testing::WidgetWorld::Shipped("Tables/Swords.txt"));
+    data::SwordTable::Instance().Reload();
+    std::shared_ptr<data::SwordData> sword;  // a locked sword below its top level
+    for (const auto& record : data::SwordTable::Instance().TableData()) {
+        if (!sword && !record->IsUnlock() && record->CurrentLv() < record->Lv) sword = record;
+    }
+    ASSERT_TRUE(sword);
+    menu().CheckShopRedPoint();
+    w.world.Step(5);
+    const int before = point->Count();
+    EXPECT_EQ(mark->ActiveSelf(), before != 0);
+    sword->SetIsUnlock(true);
+    sword->SetCurrentCardNum(sword->UpgradeNeedCardNum);
+    menu().CheckShopRedPoint();
+    w.world.Step(5);
+    EXPECT_EQ(point->Count(), before + 1);
+    EXPECT_TRUE(mark->ActiveSelf());
+    EXPECT_TRUE(point->m_bgImg->Enabled());
+    EXPECT_EQ(point->m_txt->GetText(), std::to_string(before + 1));
+    // The mark first runs when the menu's object shows, after a count found something: it stays.
+    menu().SelfObject()->SetActive(true);
+    w.world.Step();
+    EXPECT_TRUE(mark->ActiveInHierarchy());
+    EXPECT_TRUE(point->m_bgImg->Enabled());
+    EXPECT_TRUE(point->m_txt->GetGameObject().ActiveSelf());
+    sword->SetIsUnlock(false);
+    sword->SetCurrentCardNum(0);
+    menu().CheckShopRedPoint();
+    w.world.Step(5);
+    EXPECT_EQ(mark->ActiveSelf(), before != 0);
 }
 
 TEST_F(UIMainMenuTest, ChallengeMarksAndTheDecorationSwitch) {

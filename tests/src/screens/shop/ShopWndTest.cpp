@@ -3,13 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/core/Log.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/RenderTexture.h"
 #include "engine/scene3d/Scene3D.h"
 #include "engine/scene3d/Screen.h"
 #include "engine/store/Paths.h"
@@ -249,6 +253,35 @@ TEST_F(ShopWndTest, LayoutFollowsTheScreenRatio) {
         EXPECT_NEAR(grid->OffsetMin().y, 302.0f, 0.01f) << c.h;
         const engine::Vector3 anchor = shop.Control("PreviewAnchor")->GetTransform().Position();
         EXPECT_NEAR(shop.PreviewPosition().y - anchor.y, c.previewOffset, 0.001f) << c.h;
+        shop.Close();
+        world.Step();
+    }
+}
+
+// The preview camera draws into the picture over the stage and sees the anchor where the picture
+// shows it: a character standing at the anchor appears at the anchor, whatever the screen.
+TEST_F(ShopWndTest, ThePreviewCameraSeesTheAnchorWhereThePictureShowsIt) {
+    for (const auto& [w, h] : {std::pair{1080, 1920}, std::pair{720, 1600}}) {
+        SetScreen(w, h);
+        world.Step();
+        ShopWnd& shop = OpenShop();
+        ShopWndMono* view = shop.View();
+        ASSERT_NE(view, nullptr);
+        engine::Camera* camera = view->PreviewCamera();
+        ASSERT_NE(camera, nullptr);
+        ASSERT_TRUE(view->m_previewPicture);
+        auto& picture = dynamic_cast<engine::ui::RectTransform&>(view->m_previewPicture->GetTransform());
+        engine::Vector3 c[4];
+        picture.GetWorldCorners(c);
+        ASSERT_TRUE(camera->TargetTexture());
+        EXPECT_EQ(view->m_previewPicture->GetTexture(), camera->TargetTexture());
+        EXPECT_EQ(camera->TargetTexture()->Width(), static_cast<int>(std::lround(c[2].x - c[0].x))) << w;
+        EXPECT_EQ(camera->TargetTexture()->Height(), static_cast<int>(std::lround(c[2].y - c[0].y))) << w;
+        const engine::Vector3 anchor = shop.Control("PreviewAnchor")->GetTransform().Position();
+        const engine::Vector3 seen = camera->WorldToViewportPoint(anchor);
+        EXPECT_NEAR(seen.x, (anchor.x - c[0].x) / (c[2].x - c[0].x), 1e-3f) << w;
+        EXPECT_NEAR(seen.y, (anchor.y - c[0].y) / (c[2].y - c[0].y), 1e-3f) << w;
+        EXPECT_GT(seen.z, 0.0f) << w;
         shop.Close();
         world.Step();
     }
