@@ -127,7 +127,8 @@ TEST_F(RemoteItemsTest, EveryNameTheGameAsksForADownloadableItemIsServed) {
 }
 
 // A fresh device (no catalogue saved): the shop asks for a rider, two swords (texture and
-// material colours) and a board; each arrives with its hash checked, and the rider wears them.
+// material colours) and a board; each arrives with its hash checked, the rider wears them, and a
+// later start finds them on the device.
 TEST_F(RemoteItemsTest, AShopDownloadArrivesVerifiedAndIsWornWithItsColours) {
     const int actorId = 3005, textureSword = 4124, materialSword = 4120, skateId = 5108;
     std::vector<std::shared_ptr<data::ShopItemData>> records{
@@ -204,6 +205,16 @@ TEST_F(RemoteItemsTest, AShopDownloadArrivesVerifiedAndIsWornWithItsColours) {
     board->ChangeColor(2);
     ASSERT_TRUE(StepUntil([&] { return board->m_renderer->GetSharedMaterial() != before; }));
     EXPECT_EQ(board->m_renderer->GetSharedMaterial()->GetShader()->Name(), "Game/Toon");
+
+    // A later start: nothing in memory, the saved catalogue and the packages on the device. The
+    // start-up preload finds the rider there, keeps its flag and takes its template, offline.
+    assets::AssetCatalog::Reset();
+    server.ClearRequests();
+    auto preload = manager->StartTask(manager->PreloadAllNewDownloadedPlayer());
+    ASSERT_TRUE(StepUntil([&] { return !preload.IsRunning(); }));
+    EXPECT_TRUE(actor->PlayerModelLoaded());
+    EXPECT_TRUE(manager->m_actorTemplates.contains(actor->Model));
+    EXPECT_EQ(server.RequestCount("/catalog.json"), 0);
     EXPECT_EQ(test_support::Complaints(log, skins::testing::kHitSoundsMissing), "");
 }
 
