@@ -108,10 +108,11 @@ TEST_F(RemoteItemsTest, EveryNameTheGameAsksForADownloadableItemIsServed) {
         for (const std::string& key : item->DownloadKeys()) {
             EXPECT_TRUE(addresses.contains(key) || catalog["labels"].contains(key)) << key;
         }
-        const std::string c = std::string(skins::str::kSwordColorSeparator);
         if (item->SkinType() == data::SkinType::Skate) {
+            const std::string c = std::string(skins::str::kSkateColorSeparator);
             for (int i = 0; i < 4; ++i) expectAsset(item->Model + c + std::to_string(i), "Material");
         }
+        const std::string c = std::string(skins::str::kSwordColorSeparator);
         if (const auto* sword = dynamic_cast<const data::SwordData*>(item.get()); sword != nullptr && sword->Color != 1) {
             const std::string kind = sword->Color == 3 ? "Material" : "Texture";
             for (int i = 1; i <= 4; ++i) expectAsset(item->Model + c + std::to_string(i), kind);
