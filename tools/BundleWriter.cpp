@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <ctime>
 #include <fstream>
 #include <iterator>
 
@@ -10,6 +11,15 @@
 #include "src/assets/AssetStrings.h"
 
 namespace tools {
+
+namespace {
+
+// 2026-01-01 00:00 UTC: every member's time, so a bundle's bytes depend on its items alone.
+constexpr time_t kMemberTime = 1767225600;
+
+std::string MemberOf(const BundleItem& item) { return item.member.empty() ? item.source.filename().string() : item.member; }
+
+}  // namespace
 
 bool WriteBundle(const std::filesystem::path& out, const std::vector<BundleItem>& items, std::string& error) {
     // Every member's bytes must outlive zip_close, which is when libzip reads them.
@@ -23,7 +33,7 @@ bool WriteBundle(const std::filesystem::path& out, const std::vector<BundleItem>
             return false;
         }
         contents.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        manifest["assets"].push_back({{"name", item.name}, {"kind", item.kind}, {"file", item.source.filename().string()}});
+        manifest["assets"].push_back({{"name", item.name}, {"kind", item.kind}, {"file", MemberOf(item)}});
     }
     contents.push_back(manifest.dump(2));
 
@@ -36,15 +46,21 @@ bool WriteBundle(const std::filesystem::path& out, const std::vector<BundleItem>
     }
     auto add = [&](const std::string& name, const std::string& bytes) {
         zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-        if (source == nullptr || zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) < 0) {
+        const zip_int64_t index =
+            source == nullptr ? -1 : zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
             if (source != nullptr) zip_source_free(source);
             error = "cannot add " + name + ": " + zip_strerror(archive);
+            return false;
+        }
+        if (zip_file_set_mtime(archive, static_cast<zip_uint64_t>(index), kMemberTime, 0) != 0) {
+            error = "cannot date " + name + ": " + zip_strerror(archive);
             return false;
         }
         return true;
     };
     bool ok = true;
-    for (std::size_t i = 0; ok && i < items.size(); ++i) ok = add(items[i].source.filename().string(), contents[i]);
+    for (std::size_t i = 0; ok && i < items.size(); ++i) ok = add(MemberOf(items[i]), contents[i]);
     if (ok) ok = add(std::string(assets::str::kBundleManifest), contents.back());
     if (!ok) {
         zip_discard(archive);

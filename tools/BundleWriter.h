@@ -11,9 +11,11 @@ struct BundleItem {
     std::string name;                 // the asset's name in the bundle
     std::string kind;                 // its StaticKind(): TextAsset, Template, AudioClip, ...
     std::filesystem::path source;     // the file packed
+    std::string member;               // its path in the archive; empty: the source's file name
 };
 
-// Writes the bundle at `out` (replacing it); false with `error` set.
+// Writes the bundle at `out` (replacing it); false with `error` set. The same items give the same
+// bytes (members carry a fixed time).
 bool WriteBundle(const std::filesystem::path& out, const std::vector<BundleItem>& items, std::string& error);
 
 }  // namespace tools

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/content/internal/ContentState.h"
 #include "engine/content/internal/Loaders.h"
@@ -61,6 +62,7 @@ struct Registry {
     std::vector<std::string> sidecars{".sprite.json"};
     bool builtinsDone = false;
     fs::path root;
+    std::vector<std::pair<std::string, Resources::FileSource>> mounts;
     std::unordered_map<std::string, CacheEntry> cache;
     // Keys being loaded now, to catch a template that asks for itself.
     std::vector<std::string> loading;
@@ -108,10 +110,19 @@ bool ValidPath(const std::string& path) {
     return true;
 }
 
-bool FileExists(const Registry& r, const std::string& file) {
+bool InFolder(const Registry& r, const std::string& file) {
     std::error_code ec;
     return fs::is_regular_file(r.root / file, ec);
 }
+
+const Resources::FileSource* MountHolding(const Registry& r, const std::string& file) {
+    for (const auto& [name, source] : r.mounts) {
+        if (source.has && source.has(file)) return &source;
+    }
+    return nullptr;
+}
+
+bool FileExists(const Registry& r, const std::string& file) { return InFolder(r, file) || MountHolding(r, file) != nullptr; }
 
 // The file of `entry`'s kind at `path`, or empty.
 std::string FindFile(const Registry& r, const KindEntry& entry, const std::string& path) {
@@ -154,6 +165,10 @@ std::string Locate(Registry& r, const std::string& path, const std::string& kind
 }
 
 bool ReadBytes(const Registry& r, const std::string& file, std::vector<std::uint8_t>& bytes) {
+    if (!InFolder(r, file)) {
+        const Resources::FileSource* source = MountHolding(r, file);
+        return source != nullptr && source->read && source->read(file, bytes);
+    }
     std::ifstream in(r.root / file, std::ios::binary);
     if (!in) return false;
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -435,6 +450,21 @@ bool Resources::Exists(const std::string& path, const std::string& kind) {
     }
     const KindEntry* entry = FindKind(r, kind);
     return entry != nullptr && ValidPath(path) && !FindFile(r, *entry, path).empty();
+}
+
+void Resources::Mount(const std::string& name, FileSource source) {
+    Registry& r = R();
+    for (auto& [existing, held] : r.mounts) {
+        if (existing == name) {
+            held = std::move(source);
+            return;
+        }
+    }
+    r.mounts.emplace_back(name, std::move(source));
+}
+
+void Resources::Unmount(const std::string& name) {
+    std::erase_if(R().mounts, [&](const auto& mount) { return mount.first == name; });
 }
 
 bool Resources::Release(const std::shared_ptr<Asset>& asset) {

@@ -28,6 +28,9 @@
 //                      Exists(path, kind) of a part answers whether its container exists.
 //     built-ins        assets made in code under a fixed path ("Primitives/Cube"); they win over
 //                      a file of the same path and kind (RegisterBuiltin).
+//   Mounted files: a file source (Mount) serves files by the same relative names, for files the
+//   resources folder lacks (a downloaded package's members). Sources are asked in mount order
+//   after the folder; LoadAll lists only the folder.
 //
 // Ownership and lifetime
 //   Loaded assets are shared (std::shared_ptr) and cached by kind and path: loading the same
@@ -99,6 +102,13 @@ private:
 
 class Resources {
 public:
+    // Files served beside the resources folder (see the header notes): `has` answers whether the
+    // source holds a file ("Models/Skater.glb"), `read` fills its bytes (false when it cannot).
+    struct FileSource {
+        std::function<bool(const std::string& file)> has;
+        std::function<bool(const std::string& file, std::vector<std::uint8_t>& bytes)> read;
+    };
+
     // Reads one file for a kind: `file` is the resource path with the extension that matched
     // ("Prefabs/Ring.json"), `bytes` its whole content. Returns null (after logging why) on failure.
     using Loader = std::function<std::shared_ptr<Asset>(const std::string& file, std::span<const std::uint8_t> bytes)>;
@@ -142,6 +152,11 @@ public:
     static bool Exists(const std::string& path);
     // True when a file of that kind exists at `path` (no log).
     static bool Exists(const std::string& path, const std::string& kind);
+
+    // Adds the source under `name`, replacing one of that name. Assets already cached stay.
+    static void Mount(const std::string& name, FileSource source);
+    // Removes the source of that name (nothing when there is none).
+    static void Unmount(const std::string& name);
 
     // ---- [SECTION] Cache ---------------------------------------------------------------------
 

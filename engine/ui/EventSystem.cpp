@@ -67,6 +67,9 @@ void EventSystem::OnDisable() {
         }
         HandlePointerExitAndEnter(*p, nullptr);
     }
+    if (processing_) {
+        for (auto& p : pointers_) retired_.push_back(std::move(p));
+    }
     pointers_.clear();
     queue_.clear();
 }
@@ -173,6 +176,7 @@ void EventSystem::Process() {
     // Samples fed by handlers during processing wait for the next frame.
     std::vector<PointerSample> samples;
     samples.swap(queue_);
+    processing_ = true;
     for (const PointerSample& s : samples) {
         if (!self) return;
         if (s.pointerId >= 0 && !multiTouchEnabled) {
@@ -182,6 +186,9 @@ void EventSystem::Process() {
         ProcessSample(s);
         if (s.pointerId == primaryFinger_ && !s.down) primaryFinger_ = -2;
     }
+    if (!self) return;
+    processing_ = false;
+    retired_.clear();
     samples.clear();
     if (queue_.empty()) queue_.swap(samples);
 }
@@ -237,6 +244,7 @@ void EventSystem::ProcessPress(PointerEventData& pd, bool pressed, bool released
         DeselectIfSelectionChanged(currentOverGo);
         if (pd.pointerId >= 0 && pd.pointerEnter.Get() != currentOverGo) HandlePointerExitAndEnter(pd, currentOverGo);
         GameObject* newPressed = ExecuteEvents::ExecuteHierarchy(currentOverGo, pd, &IPointerDownHandler::OnPointerDown);
+        if (Retired(pd)) return;
         GameObject* newClick = ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOverGo);
         if (newPressed == nullptr) newPressed = newClick;
         const float time = Engine::Instance() != nullptr ? Time::UnscaledTime() : 0.0f;
@@ -257,9 +265,11 @@ void EventSystem::ProcessPress(PointerEventData& pd, bool pressed, bool released
     }
     if (released) {
         ExecuteEvents::Execute(pd.pointerPress.Get(), pd, &IPointerUpHandler::OnPointerUp);
+        if (Retired(pd)) return;
         GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(currentOverGo);
         if (pd.eligibleForClick && clickHandler != nullptr && pd.pointerClick.Get() == clickHandler) {
             ExecuteEvents::Execute(clickHandler, pd, &IPointerClickHandler::OnPointerClick);
+            if (Retired(pd)) return;
         }
         if (pd.pointerDrag && pd.dragging) {
             ExecuteEvents::ExecuteHierarchy(currentOverGo, pd, &IDropHandler::OnDrop);
@@ -278,6 +288,10 @@ void EventSystem::ProcessPress(PointerEventData& pd, bool pressed, bool released
             HandlePointerExitAndEnter(pd, currentOverGo);
         }
     }
+}
+
+bool EventSystem::Retired(const PointerEventData& pd) const {
+    return std::any_of(retired_.begin(), retired_.end(), [&pd](const auto& p) { return p.get() == &pd; });
 }
 
 void EventSystem::ProcessMove(PointerEventData& pd) {

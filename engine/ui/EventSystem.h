@@ -310,6 +310,8 @@ private:
     PointerEventData& PointerData(int pointerId);
     void ProcessSample(const PointerSample& sample);
     void ProcessPress(PointerEventData& pd, bool pressed, bool released);
+    // The pointer was dropped by a handler that disabled this module.
+    bool Retired(const PointerEventData& pd) const;
     void ProcessMove(PointerEventData& pd);
     void ProcessDrag(PointerEventData& pd);
     void HandlePointerExitAndEnter(PointerEventData& pd, GameObject* newEnter);
@@ -318,6 +320,10 @@ private:
     std::vector<PointerSample> queue_;
     std::vector<PointerSample> sourced_;
     std::vector<std::unique_ptr<PointerEventData>> pointers_;
+    // Pointers dropped by OnDisable while a handler runs: kept until Process ends, since the
+    // sample being processed still holds one.
+    std::vector<std::unique_ptr<PointerEventData>> retired_;
+    bool processing_ = false;
     std::vector<MoveDirection> moves_;
     int submits_ = 0, cancels_ = 0;
     Ref<GameObject> selected_;

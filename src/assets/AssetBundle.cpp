@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/content/TextAsset.h"
 #include "engine/content/Texture.h"
@@ -94,6 +95,21 @@ std::shared_ptr<engine::Asset> Decode(const std::string& kind, const std::vector
     if (kind == engine::Template::StaticKind()) return engine::Template::FromJson(AsText(bytes), where);
     if (kind == engine::Mesh::StaticKind()) return DecodeMesh(AsText(bytes), where);
     return nullptr;
+}
+
+bool DecodesItself(const std::string& kind) {
+    return kind == engine::TextAsset::StaticKind() || kind == engine::DataAsset::StaticKind() ||
+           kind == engine::Texture::StaticKind() || kind == engine::Sprite::StaticKind() ||
+           kind == engine::AudioClip::StaticKind() || kind == engine::Template::StaticKind() ||
+           kind == engine::Mesh::StaticKind();
+}
+
+// A member's resource path: its archive path without the extension, which starts at the first
+// '.' of the last name ("Textures/Swords/4120/1.mat.json" is "Textures/Swords/4120/1").
+std::string ResourcePathOf(const std::string& file) {
+    const std::size_t slash = file.rfind('/');
+    const std::size_t dot = file.find('.', slash == std::string::npos ? 0 : slash + 1);
+    return dot == std::string::npos ? file : file.substr(0, dot);
 }
 
 // The driver of async creations: it lives in the closure of a system of the current Engine, so
@@ -270,10 +286,21 @@ std::shared_ptr<engine::Asset> AssetBundle::LoadAsset(const std::string& name, c
     if (kind != entry->kind && !raw && !spriteOfTexture) return nullptr;
     const std::string key = kind + std::string(str::kBundleKeySeparator) + name;
     if (auto it = loaded_.find(key); it != loaded_.end()) return it->second;
+    const std::string where = where_ + std::string(str::kBundleKeySeparator) + entry->file;
+    std::shared_ptr<engine::Asset> asset;
+    if (!mount_.empty() && !DecodesItself(kind)) {
+        std::string why;
+        asset = engine::Resources::TryLoad(ResourcePathOf(entry->file), kind, why);
+        if (!asset) {
+            engine::Log::Error(engine::Format(str::kErrBundleMember, where_, entry->file, why));
+            return nullptr;
+        }
+        loaded_[key] = asset;
+        return asset;
+    }
     std::vector<std::uint8_t> bytes;
     if (!ReadMember(entry->file, bytes)) return nullptr;
-    const std::string where = where_ + std::string(str::kBundleKeySeparator) + entry->file;
-    auto asset = Decode(kind, bytes, where);
+    asset = Decode(kind, bytes, where);
     if (!asset) {
         engine::Log::Error(engine::Format(str::kErrBundleDecode, where_, name, kind));
         return nullptr;
@@ -284,7 +311,22 @@ std::shared_ptr<engine::Asset> AssetBundle::LoadAsset(const std::string& name, c
     return asset;
 }
 
+void AssetBundle::MountFiles() {
+    if (!IsLoaded() || !mount_.empty()) return;
+    mount_ = std::string(str::kBundleMountPrefix) + where_;
+    engine::Resources::Mount(mount_, {[this](const std::string& file) {
+                                          return IsLoaded() && zip_name_locate(Archive(archive_), file.c_str(), 0) >= 0;
+                                      },
+                                      [this](const std::string& file, std::vector<std::uint8_t>& bytes) {
+                                          return IsLoaded() && ReadMember(file, bytes);
+                                      }});
+}
+
 void AssetBundle::Unload(bool unloadAllLoadedObjects) {
+    if (!mount_.empty()) {
+        engine::Resources::Unmount(mount_);
+        mount_.clear();
+    }
     if (unloadAllLoadedObjects) {
         for (auto& [key, asset] : loaded_) {
             if (auto prefab = std::dynamic_pointer_cast<engine::Template>(asset)) {

@@ -9,6 +9,10 @@
 //   MP3, FLAC), Template (JSON, Template.h) and Mesh (JSON: "vertices", "normals", "uv" as
 //   number arrays of 3, 3 and 2 per vertex, "triangles" as indices). Any entry also loads as a
 //   TextAsset, its raw bytes. Names are unique within a bundle.
+//   A mounted bundle (MountFiles) serves its members as resource files under their archive
+//   paths, so what its assets refer to loads from it: a template's "model": "Models/Swords/x"
+//   finds the member "Models/Swords/x.glb". Entries of other kinds (Material, Model, ...) then
+//   load through engine::Resources at the member's path without its extension.
 //
 // Making and loading
 //   LoadFromMemory opens at once; LoadFromMemoryAsync spreads the work over frames: the archive
@@ -73,6 +77,8 @@ public:
     void Unload(bool unloadAllLoadedObjects);
     // Not unloaded.
     bool IsLoaded() const { return archive_ != nullptr; }
+    // Serves the members as resource files until Unload (see the header notes).
+    void MountFiles();
 
     struct PrivateTag {};
     AssetBundle(PrivateTag, std::vector<std::uint8_t> bytes, std::string where);
@@ -91,6 +97,8 @@ private:
     void* source_ = nullptr;
     void* archive_ = nullptr;
     std::vector<Entry> entries_;
+    // The name of its file source while mounted, else empty.
+    std::string mount_;
     std::unordered_map<std::string, std::shared_ptr<engine::Asset>> loaded_;
 };
 

@@ -287,7 +287,11 @@ std::shared_ptr<engine::AsyncOperation> AssetCatalog::DownloadDependenciesAsync(
 std::shared_ptr<AssetBundle> AssetCatalog::OpenBundle(const std::string& bundle) {
     if (auto it = open_.find(bundle); it != open_.end() && it->second->IsLoaded()) return it->second;
     auto opened = AssetBundle::LoadFromFile(CachePathOf(bundle));
-    if (opened) open_[bundle] = opened;
+    if (opened) {
+        // What the package's assets refer to (a template's model) loads from the package.
+        opened->MountFiles();
+        open_[bundle] = opened;
+    }
     return opened;
 }
 

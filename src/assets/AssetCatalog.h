@@ -13,6 +13,8 @@
 // the cache folder alike, are downloaded through the resource loader's queue, and are stored
 // only when their size and hash match the catalogue. The last catalogue taken is saved in the
 // cache folder (replaced atomically), so packages on the device stay usable without the server.
+// An open package is mounted (AssetBundle::MountFiles): its members are resource files while it
+// stays open, so a template in it finds its model beside it and the shipped files it shares.
 //
 // Every operation answers through an engine::AsyncOperation, completed inside the resource
 // loader's per-frame step (or at once when no request is needed). Main thread only.

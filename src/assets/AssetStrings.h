@@ -108,6 +108,8 @@ inline constexpr std::string_view kKeyDIYAudioFailed = "diy_audio_load_failed";
 
 inline constexpr std::string_view kBundleManifest = "manifest.json";
 inline constexpr std::string_view kBundleKeySeparator = ":";
+// The name of a mounted bundle's file source, before the bundle's place.
+inline constexpr std::string_view kBundleMountPrefix = "bundle:";
 inline constexpr std::string_view kBundleSystemName = "assetbundles";
 inline constexpr std::string_view kCatalogFileName = "catalog.json";
 inline constexpr std::string_view kCatalogFolder = "catalog";

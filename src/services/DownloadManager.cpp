@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "src/app/GameHelper.h"
 #include "src/assets/AssetCatalog.h"
+#include "src/assets/CatalogUpdate.h"
 #include "src/data/LanguageManager.h"
 #include "src/data/ShopItemData.h"
 #include "src/gameplay/skins/PlayerManager.h"
@@ -61,6 +62,14 @@ engine::Task DownloadManager::ModelDownloadRoutine(std::shared_ptr<data::ShopIte
     const std::vector<std::string> keys = item->DownloadKeys();
     auto size = catalog.GetDownloadSizeAsync(keys);
     co_await size;
+    if (!size->Succeeded()) {
+        // The catalogue on the device does not know the item (none saved yet, or an older one):
+        // the server's is taken, without fetching what it lists.
+        auto update = std::make_shared<assets::CatalogUpdate>();
+        co_await assets::UpdateCatalogues(update);
+        size = catalog.GetDownloadSizeAsync(keys);
+        co_await size;
+    }
     engine::Log::Info(engine::Format(str::kLogDownloadSize, id, size->Succeeded() ? size->Value() : 0));
 
     bool allKeys = true;

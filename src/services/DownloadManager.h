@@ -4,7 +4,8 @@
 //
 //     services::DownloadManager::Instance()->DownloadPlayerModel(item, indicator, [](int id) { ... });
 //
-// Offline a request only shows the no-network toast. A second request for an item whose download
+// Keys the catalogue on the device lacks send for the server's catalogue first (it is taken, and
+// saved, without fetching what it lists). Offline a request only shows the no-network toast. A second request for an item whose download
 // runs is ignored (only the first callback is called). Each key is fetched in list order; the
 // indicator gets finished keys / all keys. A failed key stops the item: LoadFail, the
 // download-failed toast, no callback, no retry; either way the item leaves the queue and can be

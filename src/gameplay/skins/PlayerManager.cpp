@@ -54,7 +54,13 @@ PlayerManager::PlayerManager() = default;
 engine::Task PlayerManager::DownloadCheck(data::ShopItemData& item, bool& onDevice) {
     onDevice = false;
     if (!IsPlainModelName(item.Model, std::to_string(item.Id))) co_return;
-    auto size = assets::AssetCatalog::Instance().GetDownloadSizeAsync({item.Model});
+    assets::AssetCatalog& catalog = assets::AssetCatalog::Instance();
+    // At start nothing has read the saved catalogue yet: without it every package looks missing.
+    if (catalog.Version() == 0) {
+        auto init = catalog.InitializeAsync();
+        co_await init;
+    }
+    auto size = catalog.GetDownloadSizeAsync({item.Model});
     co_await size;
     onDevice = size->Succeeded() && size->Value() <= 0;
     if (!onDevice) item.SetPlayerModelLoaded(false);

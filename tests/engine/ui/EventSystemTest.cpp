@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,13 @@ class Recorder : public Component, public IPointerDownHandler, public IPointerUp
     ENGINE_COMPONENT(Recorder)
 public:
     std::vector<std::string> calls;
+    std::function<void()> onClick;
     void OnPointerDown(PointerEventData&) override { calls.push_back("down"); }
     void OnPointerUp(PointerEventData&) override { calls.push_back("up"); }
-    void OnPointerClick(PointerEventData&) override { calls.push_back("click"); }
+    void OnPointerClick(PointerEventData&) override {
+        calls.push_back("click");
+        if (onClick) onClick();
+    }
     void OnPointerEnter(PointerEventData&) override { calls.push_back("enter"); }
     void OnPointerExit(PointerEventData&) override { calls.push_back("exit"); }
 };
@@ -114,6 +119,25 @@ TEST_F(EventsTest, RaycastersGroupsAndTheSystemCanBeSwitchedOff) {
         events->FeedPointer(0, ItemPoint(), false);
         Frame();
         EXPECT_EQ(std::count(recorder->calls.begin(), recorder->calls.end(), "click"), 1) << c.what;
+    }
+}
+
+// A click whose handler switches the system off (a window blocking input while it opens) ends the
+// press there: the pointer the system dropped is not touched again, and clicks work once it is back.
+TEST_F(EventsTest, AClickThatSwitchesTheSystemOffEndsThePress) {
+    for (int pointer : {-1, 0}) {
+        SCOPED_TRACE(pointer);
+        recorder->calls.clear();
+        recorder->onClick = [this] { events->SetEnabled(false); };
+        Gesture(ItemPoint(), {}, pointer);
+        EXPECT_EQ(std::count(recorder->calls.begin(), recorder->calls.end(), "click"), 1);
+        EXPECT_EQ(events->GetPointerData(pointer), nullptr);
+        recorder->onClick = {};
+        events->SetEnabled(true);
+        Frame();
+        recorder->calls.clear();
+        Gesture(ItemPoint(), {}, pointer);
+        EXPECT_EQ(std::count(recorder->calls.begin(), recorder->calls.end(), "click"), 1);
     }
 }
 
