@@ -1,0 +1,7 @@
+#include "src/GameTypes.h"
+
+namespace screens {
+
+void RegisterSettingsTypes() {}
+
+}  // namespace screens
