@@ -126,11 +126,14 @@ void MusicAdjustmentPanelBase::DeclareFields(engine::FieldList<MusicAdjustmentPa
     f.Add("delayTemplate", &MusicAdjustmentPanelBase::delayTemplate);
 }
 
+void MusicAdjustmentPanelBase::DeclareMethods(engine::MethodList<MusicAdjustmentPanelBase>& m) {
+    m.Add("AddDelay", &MusicAdjustmentPanelBase::AddDelay).Add("Close", &MusicAdjustmentPanelBase::Close);
+}
+
 // ---- SliderMusicAdjustmentPanel ---------------------------------------------------------------
 
 void SliderMusicAdjustmentPanel::Awake() {
     auto delay = std::make_shared<float>(static_cast<float>(data::GameState::MusicDelayTime()) / 1000.0f);
-    if (engine::ui::Slider* slider = delaySlider.Get()) slider->onValueChanged.AddListener([this](float) { OnSlider(); }, this);
     Setup([delay] { return *delay; },
           [this, delay](float d) {
               *delay = d;
@@ -221,6 +224,13 @@ void SliderMusicAdjustmentPanel::DeclareFields(engine::FieldList<SliderMusicAdju
     f.Add("delaySlider", &SliderMusicAdjustmentPanel::delaySlider);
     f.Add("m_MusicAdjustmentBlock", &SliderMusicAdjustmentPanel::m_MusicAdjustmentBlock);
     f.Add("startWait", &SliderMusicAdjustmentPanel::startWait);
+}
+
+void SliderMusicAdjustmentPanel::DeclareMethods(engine::MethodList<SliderMusicAdjustmentPanel>& m) {
+    m.Add("OnSlider", &SliderMusicAdjustmentPanel::OnSlider)
+        .Add("OnSave", &SliderMusicAdjustmentPanel::OnSave)
+        .Add("OnCancel", &SliderMusicAdjustmentPanel::OnCancel)
+        .Add("OnSetDefault", &SliderMusicAdjustmentPanel::OnSetDefault);
 }
 
 // ---- NewMusicAdjustmentPanel ------------------------------------------------------------------

@@ -84,6 +84,8 @@ public:
     virtual void Close();
 
     float WorkingDelay() const { return getDelay_ ? getDelay_() : 0.0f; }
+    // The template's controls call AddDelay and Close by name.
+    static void DeclareMethods(engine::MethodList<MusicAdjustmentPanelBase>& m);
     float PlayTime() const { return playTime_; }
     float ClipLength() const { return clipLength_; }
     engine::AudioSource* Source() const { return source_.Get(); }
@@ -136,6 +138,8 @@ public:
     void ApplyDelay(float value);
     float CurrentDelay() const { return currentDelay_; }
     static void DeclareFields(engine::FieldList<SliderMusicAdjustmentPanel>& f);
+    // The template's slider calls OnSlider, its buttons OnSave, OnCancel and OnSetDefault.
+    static void DeclareMethods(engine::MethodList<SliderMusicAdjustmentPanel>& m);
 
 protected:
     void SetClipTime(float nowClipTime) override;
