@@ -5,27 +5,16 @@
 #include "engine/core/Format.h"
 #include "src/app/GameHelper.h"
 #include "src/screens/progress/ProgressStrings.h"
+#include "src/screens/progress/ProgressWidgets.h"
 #include "src/services/AnalyticDataHelper.h"
 #include "src/ui/UIRoot.h"
 
 namespace screens {
 
-namespace {
-
-engine::Ref<engine::ui::Text> TextOf(engine::GameObject* go) {
-    return go != nullptr ? engine::Ref<engine::ui::Text>(go->GetComponent<engine::ui::Text>()) : engine::Ref<engine::ui::Text>();
-}
-
-}  // namespace
-
 void MessageBoxWnd::OnCreate() {
     secondsLeft_ = kCountdownStart;
-    if (auto* confirm = ui::EventTriggerListener::Get(Control(std::string(str::kMsgBoxConfirm), true))) {
-        confirm->onPointerClick = [this](engine::ui::PointerEventData&) { OnClickConfirm(); };
-    }
-    if (auto* close = ui::EventTriggerListener::Get(Control(std::string(str::kMsgBoxClose), true))) {
-        close->onPointerClick = [this](engine::ui::PointerEventData&) { OnClickClose(); };
-    }
+    OnTap(Control(std::string(str::kMsgBoxConfirm), true), [this] { OnClickConfirm(); });
+    OnTap(Control(std::string(str::kMsgBoxClose), true), [this] { OnClickClose(); });
     titleTxt_ = TextOf(Control(std::string(str::kMsgBoxTitle), true));
     infoTxt_ = TextOf(Control(std::string(str::kMsgBoxInfo), true));
     showTxt_ = TextOf(Control(std::string(str::kMsgBoxConfirmLabel), true));

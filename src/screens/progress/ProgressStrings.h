@@ -39,4 +39,11 @@ inline constexpr std::string_view kExpertSuffix3 = " III";
 inline constexpr std::string_view kTrackExpertShow = "unlock_expert_show";
 inline constexpr std::string_view kTrackExpertPlay = "unlock_expert_play";
 
+// ---- Rate-us ----
+inline constexpr std::string_view kRateUsClose = "CloseBtn";
+inline constexpr std::string_view kRateUsSubmit = "SubmitBtn";
+inline constexpr std::string_view kRateUsStarPrefix = "Star";
+inline constexpr std::string_view kRateUsSubmitKey = "btn_submit";
+inline constexpr std::string_view kRateUsStarKey = "star";
+
 }  // namespace screens::str

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "src/app/GameHelper.h"
 #include "src/screens/progress/MessageBoxWnd.h"
+#include "src/screens/progress/RateUsWnd.h"
 #include "src/screens/progress/SongRecommendWnd.h"
 #include "src/screens/progress/UnlockExpertSongWnd.h"
 #include "tests/src/screens/progress/ProgressWorld.h"
@@ -27,6 +28,7 @@ TEST(ProgressTemplatesTest, EveryWindowOpensWithoutAnErrorLine) {
     OpenAndClose<MessageBoxWnd>(w);
     OpenAndClose<SongRecommendWnd>(w);
     OpenAndClose<UnlockExpertSongWnd>(w);
+    OpenAndClose<RateUsWnd>(w);
     for (const auto& line : log.Lines()) EXPECT_NE(line.channel, engine::LogChannel::Error) << line.text;
 }
 

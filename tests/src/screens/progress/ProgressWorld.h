@@ -11,6 +11,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/EventSystem.h"
 #include "src/services/AnalyticDataHelper.h"
+#include "src/services/CloudServiceStarter.h"
 #include "src/ui/EventTriggerListener.h"
 #include "tests/src/screens/songs/SongsWorld.h"
 #include "tests/src/services/EventsFile.h"
@@ -32,6 +33,7 @@ class ProgressWorld : public SongsWorld {
 public:
     explicit ProgressWorld(const std::vector<std::string>& rows = {"1\t1\t1\t0\t0\t0\t0\t0"}) : SongsWorld(rows) {
         services::AnalyticDataHelper::OpenTrack = true;
+        services::CloudServiceStarter::Obtain().cloudStatus = services::CloudServiceStatus::READY;
         engine::Platform::SetRewardedInterstitial(std::make_unique<CountingInterReward>(&interRewardShows));
     }
     ~ProgressWorld() { services::AnalyticDataHelper::ResetRunState(); }
@@ -48,6 +50,14 @@ public:
         int n = 0;
         for (const auto& s : names) n += s == name ? 1 : 0;
         return n;
+    }
+    // The analytics events fired so far under `name`, with their parameters.
+    static std::vector<nlohmann::ordered_json> Fired(const std::string& name) {
+        std::vector<nlohmann::ordered_json> out;
+        for (auto& line : services::testing::EventLines("event-analytics")) {
+            if (line["name"] == name) out.push_back(std::move(line));
+        }
+        return out;
     }
     // A pointer click on the object's relay (nothing without an object).
     static void Tap(engine::GameObject* object) {
