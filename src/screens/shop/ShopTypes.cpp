@@ -4,6 +4,7 @@
 #include "src/screens/shop/AdiUnlockSongWndMono.h"
 #include "src/screens/shop/CardDetailWnd.h"
 #include "src/screens/shop/CardUnlockedWnd.h"
+#include "src/screens/shop/ChallengeSettlementWnd.h"
 #include "src/screens/shop/ComStar.h"
 #include "src/screens/shop/CornerMark.h"
 #include "src/screens/shop/HolidayObject.h"
@@ -30,7 +31,7 @@ void RegisterShopTypes() {
     game::RegisterTypes<IAPFreeDiamondItem, IAPFreeFlashItem, IAPFreeShieldItem, IAPDiamondPanel, IAPFlashPanel,
                         IAPWndMono, NotEnoughTopFreeItem, NotEnoughTopPanel, NotEnoughWndMono>();
     game::RegisterTypes<RewardItem, AdiUnlockSongWndMono, RewardPopItem, RewardPopWndMono, CornerMark, HolidayObject>();
-    game::RegisterTypes<AdTicketRewardWndMono, ComStar>();
+    game::RegisterTypes<AdTicketRewardWndMono, ComStar, ChallengeSettlement>();
 }
 
 }  // namespace screens
