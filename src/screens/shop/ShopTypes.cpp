@@ -19,6 +19,7 @@
 #include "src/screens/shop/ShopSkinPanels.h"
 #include "src/screens/shop/ShopWnd.h"
 #include "src/screens/shop/SingleItemPopWnd.h"
+#include "src/screens/shop/SongDataTableWnd.h"
 
 namespace screens {
 
@@ -31,7 +32,7 @@ void RegisterShopTypes() {
     game::RegisterTypes<IAPFreeDiamondItem, IAPFreeFlashItem, IAPFreeShieldItem, IAPDiamondPanel, IAPFlashPanel,
                         IAPWndMono, NotEnoughTopFreeItem, NotEnoughTopPanel, NotEnoughWndMono>();
     game::RegisterTypes<RewardItem, AdiUnlockSongWndMono, RewardPopItem, RewardPopWndMono, CornerMark, HolidayObject>();
-    game::RegisterTypes<AdTicketRewardWndMono, ComStar, ChallengeSettlement>();
+    game::RegisterTypes<AdTicketRewardWndMono, ComStar, ChallengeSettlement, SongDataTableItem>();
 }
 
 }  // namespace screens
