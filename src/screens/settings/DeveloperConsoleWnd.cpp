@@ -27,6 +27,7 @@
 #include "src/diy/SearchWnd.h"
 #include "src/screens/progress/MessageBoxWnd.h"
 #include "src/screens/settings/SettingsStrings.h"
+#include "src/screens/shop/SongDataTableWnd.h"
 #include "src/services/AdRevenueReporter.h"
 #include "src/services/AdsManager.h"
 #include "src/services/NativeAdManager.h"
@@ -350,7 +351,7 @@ void DeveloperConsoleWnd::ToggleLanguageWidget() {
 }
 
 void DeveloperConsoleWnd::OpenSongTableWnd() {
-    // The song-table window is not part of the game yet: the console only closes.
+    app::GameHelper::OpenWnd<SongDataTableWnd>();
     if (WndObject() != nullptr) Close();
 }
 

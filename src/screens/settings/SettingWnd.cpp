@@ -19,6 +19,7 @@
 #include "src/screens/prepare/PrepareWndMono.h"
 #include "src/screens/progress/RateUsWnd.h"
 #include "src/screens/settings/MusicAdjustmentWnd.h"
+#include "src/screens/shop/AboutUsWnd.h"
 #include "src/screens/settings/SettingsStrings.h"
 #include "src/screens/songs/SongListWnd.h"
 #include "src/services/AdsManager.h"
@@ -122,7 +123,7 @@ void SettingWnd::OnClickRateUs(engine::ui::PointerEventData&) {
 
 void SettingWnd::OnClickAboutUs(engine::ui::PointerEventData&) {
     PlayTap();
-    // The about window is not part of the game yet.
+    app::GameHelper::OpenWnd<AboutUsWnd>();
 }
 
 void SettingWnd::OnUmpBtn() {

@@ -20,6 +20,7 @@
 #include "src/data/DataStrings.h"
 #include "src/data/SongManager.h"
 #include "src/screens/settings/SettingsStrings.h"
+#include "src/screens/shop/SongDataTableWnd.h"
 #include "src/ui/ToastWnd.h"
 #include "src/ui/UIResourceBar.h"
 
@@ -162,6 +163,16 @@ TEST(DeveloperConsoleWndTest, TheStarsButtonAddsThree) {
     EXPECT_EQ(console.CanvasLayer(), ui::CanvasLayer::Guide);
     SettingsWorld::PressButton(SettingsWorld::Child(console, std::string(str::kConsoleStars)));
     EXPECT_EQ(GameState::mAccount->TotalStar(), 3);
+}
+
+TEST(DeveloperConsoleWndTest, TheSongTableButtonOpensTheTableAndClosesTheConsole) {
+    if (!core::kDeveloperBuild) GTEST_SKIP();
+    ConsoleWorld w;
+    DeveloperConsoleWnd& console = w.Open();
+    SettingsWorld::PressButton(SettingsWorld::Child(console, std::string(str::kConsoleSongTable)));
+    w.world.Step(1);
+    EXPECT_TRUE(SongDataTableWnd::Exist());
+    EXPECT_EQ(ConsoleState(), State::Closed);
 }
 
 // Outside a developer session (always so in a shipped build) no route opens the console.

@@ -12,7 +12,12 @@
 #include "src/app/GameHelper.h"
 #include "src/core/GameConst.h"
 #include "src/data/GameState.h"
+#include <functional>
+
 #include "src/screens/prepare/PrepareWnd.h"
+#include "src/screens/progress/RateUsWnd.h"
+#include "src/screens/shop/AboutUsWnd.h"
+#include "src/ui/LanguageSelectWnd.h"
 #include "src/screens/settings/MusicAdjustmentWnd.h"
 #include "src/screens/settings/SettingWnd.h"
 #include "src/screens/settings/SettingWndMono.h"
@@ -245,13 +250,28 @@ TEST(SettingWndTest, TheSensitivityControlStartsTheTrialOnTheFirstSong) {
     EXPECT_EQ(GameState::PlaySong->SongId, core::GameConst::firstSongId());
 }
 
-TEST(SettingWndTest, TheCalibrationControlOpensTheCalibrationAboveTheSettings) {
-    SettingsWorld w;
-    app::GameHelper::OpenWnd<SettingWnd>();
-    w.world.Step(1);
-    SettingsWorld::Click(Child(str::kSettingAdjustment));
-    EXPECT_TRUE(MusicAdjustmentWnd::Exist());
-    EXPECT_TRUE(SettingWnd::IsVisible());
+TEST(SettingWndTest, TheLinkControlsOpenTheirWindowsAboveTheSettings) {
+    struct Case {
+        std::string_view control;
+        std::function<bool()> open;
+    };
+    const Case cases[] = {
+        {str::kSettingAdjustment, [] { return MusicAdjustmentWnd::Exist(); }},
+        {str::kSettingLanguage, [] { return ui::LanguageSelectWnd::Exist(); }},
+        {str::kSettingRateUs, [] { return RateUsWnd::Exist(); }},
+        {str::kSettingAbout, [] { return AboutUsWnd::Exist(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        SettingsWorld w;
+        app::GameHelper::OpenWnd<SettingWnd>();
+        w.world.Step(1);
+        const int sounds = w.player->NextEffectSource();
+        SettingsWorld::Click(Child(c.control));
+        EXPECT_TRUE(c.open());
+        EXPECT_TRUE(SettingWnd::IsVisible());
+        EXPECT_EQ(w.SoundsSince(sounds), 1) << "the tap sound";
+    }
 }
 
 }  // namespace
