@@ -1,30 +1,36 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "SettingsWorld.h"
+#include "engine/content/Resources.h"
+#include "engine/content/Template.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Ads.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Privacy.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "src/app/GameHelper.h"
+#include "src/core/Developer.h"
 #include "src/core/GameConst.h"
 #include "src/data/GameState.h"
-#include <functional>
-
 #include "src/screens/prepare/PrepareWnd.h"
 #include "src/screens/progress/RateUsWnd.h"
-#include "src/screens/shop/AboutUsWnd.h"
-#include "src/ui/LanguageSelectWnd.h"
+#include "src/screens/settings/DeveloperConsoleWnd.h"
 #include "src/screens/settings/MusicAdjustmentWnd.h"
+#include "src/screens/settings/RotateRateWnd.h"
 #include "src/screens/settings/SettingWnd.h"
 #include "src/screens/settings/SettingWndMono.h"
 #include "src/screens/settings/SettingsStrings.h"
+#include "src/screens/shop/AboutUsWnd.h"
 #include "src/screens/songs/SongListWnd.h"
 #include "src/services/AdsManager.h"
+#include "src/ui/LanguageSelectWnd.h"
 #include "src/ui/UIMainMenu.h"
+#include "tests/support/LogLines.h"
 
 namespace screens {
 namespace {
@@ -38,6 +44,24 @@ SettingWndMono* View() {
 }
 
 engine::GameObject* Child(std::string_view name) { return SettingsWorld::Child(SettingWnd::Instance(), std::string(name)); }
+
+TEST(SettingWndTest, EveryTemplateOfTheFolderOpensWithoutAComplaint) {
+    const std::vector<std::function<void()>> opens = {
+        [] { app::GameHelper::OpenWnd<SettingWnd>(); },          [] { app::GameHelper::OpenWnd<MusicAdjustmentWnd>(); },
+        [] { app::GameHelper::OpenWnd<RotateRateWnd>(); },       [] { app::GameHelper::OpenWnd<DeveloperConsoleWnd>(); },
+        [] { engine::Resources::Load<engine::Template>("Prefabs/UI/TapAdjustmentWnd")->Instantiate(); },
+    };
+    for (std::size_t i = 0; i < opens.size(); ++i) {
+        SCOPED_TRACE(i);
+        SettingsWorld w;
+        core::SetDeveloperMode(true);
+        engine::LogCapture log;
+        opens[i]();
+        w.world.Step(3);
+        EXPECT_EQ(test_support::LogLines(log, {engine::LogChannel::Error}), "");
+        core::SetDeveloperMode(false);
+    }
+}
 
 TEST(SettingWndTest, TheTemplateBindsItsControlsAndTheSlidersStartAtTheSavedValues) {
     SettingsWorld w;
