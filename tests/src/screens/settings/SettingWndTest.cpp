@@ -54,7 +54,8 @@ TEST(SettingWndTest, EveryTemplateOfTheFolderOpensWithoutAComplaint) {
     for (std::size_t i = 0; i < opens.size(); ++i) {
         SCOPED_TRACE(i);
         SettingsWorld w;
-        core::SetDeveloperMode(true);
+        // A shipped build refuses the setting: its console then opens hidden, also without an error.
+        if (core::kDeveloperBuild) core::SetDeveloperMode(true);
         engine::LogCapture log;
         opens[i]();
         w.world.Step(3);
