@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "SettingsWorld.h"
@@ -8,6 +9,10 @@
 #include "src/core/GameConst.h"
 #include "src/core/MessageDispatcher.h"
 #include "src/data/GameState.h"
+#include "src/gameplay/RotateController.h"
+#include "src/gameplay/SettingGamer.h"
+#include "src/gameplay/skins/PlayerManager.h"
+#include "src/ui/internal/FindChild.h"
 #include "src/screens/settings/RotateRateWnd.h"
 #include "src/screens/settings/SettingWnd.h"
 #include "src/screens/settings/SettingsStrings.h"
@@ -57,23 +62,38 @@ TEST(RotateRateWndTest, MinusAndPlusSaveTheStepAndShowIt) {
     EXPECT_FLOAT_EQ(core::GameConst::RoateRate(), core::GameConst::kMinRoateRate);
 }
 
-TEST(RotateRateWndTest, DoneEndsTheTrialAndOpensTheSettingsWindowAnew) {
+TEST(RotateRateWndTest, InTheTrialTheNextDragTurnsByTheNewRateAndDoneEndsIt) {
     SettingsWorld w;
+    engine::GameObject* obj = engine::GameObject::Create("Trial");
+    engine::Ref<gameplay::SettingGamer> trial(obj->AddComponent<gameplay::SettingGamer>());
+    trial->notes = {"Level"};
+    trial->currentSong = data::GameState::PlaySong;
+    trial->InitializeScene();
+    w.world.Step(3);
+    ASSERT_TRUE(RotateRateWnd::Exist()) << "the trial opens the pop-up";
     data::GameState::IsInGame = true;
     float ended = 0.0f;
     core::MessageDispatcher::AddListener(core::EventNames::GameOver, [&](core::Message& m) { ended = m.DataF; }, true);
-    app::GameHelper::OpenWnd<RotateRateWnd>();
-    w.world.Step(1);
     RotateRateWnd& wnd = RotateRateWnd::Instance();
-    ASSERT_TRUE(wnd.doneBtn);
-    EXPECT_FALSE(SettingWnd::Exist());
-    ui::PayButtonData data;
-    wnd.OnClickDone(data);
-    w.world.Step(1);
+    gameplay::RotateController* rotater = gameplay::skins::PlayerManager::Instance()->playerRotater.Get();
+    ASSERT_NE(rotater, nullptr);
+    for (int i = 0; i < 5; ++i) SettingsWorld::Click(SettingsWorld::Child(wnd, std::string(str::kRotatePlus)));
+    EXPECT_FLOAT_EQ(core::GameConst::RoateRate(), 2.0f);
+    const float before = rotater->GetTransform().LocalEulerAngles().z;
+    rotater->Roate(0.01f);  // 3.6 degrees of drag
+    float turned = rotater->GetTransform().LocalEulerAngles().z - before;
+    turned = std::fmod(turned + 540.0f, 360.0f) - 180.0f;
+    EXPECT_NEAR(std::fabs(turned), 7.2f, 1e-3f);
+    // The done button item takes its clicks on its frame.
+    engine::GameObject* done = SettingsWorld::Child(wnd, std::string(str::kRotateDone));
+    ASSERT_NE(done, nullptr);
+    SettingsWorld::Click(ui::internal::FindChild(done->GetTransform(), "Frame", true));
+    w.world.Step(2);
+    EXPECT_FLOAT_EQ(ended, -1.0f);
+    EXPECT_FALSE(data::GameState::IsInGame);
+    EXPECT_FALSE(trial) << "the trial controller is gone";
     EXPECT_TRUE(SettingWnd::Exist());
     EXPECT_FALSE(RotateRateWnd::Exist());
-    EXPECT_FALSE(data::GameState::IsInGame);
-    EXPECT_FLOAT_EQ(ended, -1.0f);
 }
 
 }  // namespace
