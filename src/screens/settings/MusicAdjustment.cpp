@@ -58,7 +58,7 @@ void MusicAdjustmentBlock::DeclareFields(engine::FieldList<MusicAdjustmentBlock>
 // ---- Shared panel state -----------------------------------------------------------------------
 
 float MusicAdjustmentPanelBase::CutToHundredths(float value) {
-    // Nudged 0.001 away from zero before the cut, as the display always did.
+    // Nudged 0.001 away from zero before the cut, on purpose: 0.2995 shows as 0.30.
     const float nudged = value > 0.0f ? value + 0.001f : value - 0.001f;
     return std::trunc(nudged * 100.0f) / 100.0f;
 }

@@ -55,13 +55,12 @@ private:
 
 // ---- Shared panel state -----------------------------------------------------------------------
 
-// The part both panels share: callbacks, the clip and its source, the track's size.
+// What both panels share: callbacks, the clip and its source, the track's size.
 class MusicAdjustmentPanelBase : public engine::Component {
     ENGINE_COMPONENT(MusicAdjustmentPanelBase)
 public:
-    // Seconds of marker time from the limited delay; the text of the delay display.
-    // `value` is cut to whole hundredths after a 0.001 nudge away from zero, kept as built:
-    // 0.2995 reads 0.30 and -0.0004 reads 0 ("+").
+    // `value` in whole hundredths of a second, cut toward zero after a deliberate 0.001 nudge away
+    // from zero: 0.2995 reads 0.30 and -0.0004 reads 0 ("+").
     static float CutToHundredths(float value);
     // "+0.30s" / "-0.05s": |value| written over the template text's first characters.
     static std::string DelayText(float value, const std::string& templateText);
