@@ -16,10 +16,12 @@ void RegisterComponentTypes() {
     screens::RegisterSongTypes();
     screens::RegisterShopTypes();
     screens::RegisterPrepareTypes();
+    screens::RegisterSettingsTypes();
     services::RegisterComponentTypes();
     app::RegisterComponentTypes();
     ui::RegisterComponentTypes();
     diy::RegisterComponentTypes();
+    tools::RegisterComponentTypes();
     // The sorting layers the templates' particles and drawing layers name.
     ui::RegisterSortingLayers();
 }

@@ -34,7 +34,9 @@ void RegisterProgressTypes();
 void RegisterSongTypes();
 void RegisterShopTypes();
 void RegisterPrepareTypes();
+void RegisterSettingsTypes();
 }  // namespace screens
 namespace services { void RegisterComponentTypes(); }
+namespace tools { void RegisterComponentTypes(); }
 namespace ui { void RegisterComponentTypes(); }
 namespace diy { void RegisterComponentTypes(); }

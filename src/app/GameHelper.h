@@ -248,6 +248,8 @@ public:
 
     // Device songs by file name without extension; the first path of a name wins.
     static inline std::map<std::string, std::string> songsDIY;
+    // The names of songsDIY in the order the scan added them.
+    static inline std::vector<std::string> songsDIYOrder;
     static void ScanningSongs();
     static void AddToDictionary(const std::string& key, const std::string& value);
     // Asks for the storage permission when needed, then opens the song search window.

@@ -249,13 +249,16 @@ void GameHelper::ScanningSongs() {
     media.ScanAudioFiles();
     const int count = media.AudioFileCount();
     songsDIY.clear();
+    songsDIYOrder.clear();
     for (int i = 0; i < count; ++i) {
         const std::string path = media.AudioFilePath(i);
         AddToDictionary(std::filesystem::path(path).stem().string(), path);
     }
 }
 
-void GameHelper::AddToDictionary(const std::string& key, const std::string& value) { songsDIY.try_emplace(key, value); }
+void GameHelper::AddToDictionary(const std::string& key, const std::string& value) {
+    if (songsDIY.try_emplace(key, value).second) songsDIYOrder.push_back(key);
+}
 
 void GameHelper::GetPerMissionScanning() {
     engine::IMediaLibrary& media = engine::Platform::Media();
@@ -300,6 +303,7 @@ void GameHelper::ResetRunState() {
     channelHandedOver_ = false;
     currentTheme_ = -1;
     songsDIY.clear();
+    songsDIYOrder.clear();
     ShowIntersAdCallback.Clear();
     ShowIntersAdFailCallback.Clear();
     IsShowIntersAd = IsShowAdi = false;

@@ -11,7 +11,10 @@ namespace core {
 float GameConst::GameSpeed() { return engine::Prefs::GetFloat(str::kKeyGameSpeed, 25.0f); }
 void GameConst::SetGameSpeed(float value) { engine::Prefs::SetFloat(str::kKeyGameSpeed, value); }
 
-float GameConst::RoateRate() { return engine::Prefs::GetFloat(str::kKeyRoateRate, GameUtils::IsPad() ? 3.0f : 1.5f); }
+float GameConst::RoateRate() {
+    const float saved = engine::Prefs::GetFloat(str::kKeyRoateRate, GameUtils::IsPad() ? 3.0f : 1.5f);
+    return saved >= kMinRoateRate ? saved : kMinRoateRate;
+}
 void GameConst::SetRoateRate(float value) { engine::Prefs::SetFloat(str::kKeyRoateRate, value); }
 
 std::string GameConst::bannerId() {

@@ -96,7 +96,10 @@ struct GameConst {
     // Saved; 25 when nothing is saved.
     static float GameSpeed();
     static void SetGameSpeed(float value);
-    // Saved; when nothing is saved, 3 on a tablet-sized screen, else 1.5.
+    // The smallest steering rate: zero stops the steering, a negative rate reverses it.
+    static constexpr float kMinRoateRate = 0.1f;
+    // Saved; when nothing is saved, 3 on a tablet-sized screen, else 1.5. A saved value below
+    // kMinRoateRate (or not a number) reads as kMinRoateRate.
     static float RoateRate();
     static void SetRoateRate(float value);
     // The cloth model folder of the previewed actor (3020 and 3001 have their own), else empty.

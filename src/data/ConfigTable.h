@@ -73,17 +73,19 @@ public:
     }
     bool ContainsItem(int key) const { return keyMap.find(key) != keyMap.end(); }
 
-    // Reads the records again from another table; on failure the current records stay.
-    void Reload(std::string_view tableName) {
+    // Reads the records again from another table; false, with the current records kept, when it
+    // does not parse.
+    bool Reload(std::string_view tableName) {
         auto parsed = TableParser::Parse<T>(tableName);
         if (!parsed) {
             engine::Log::Error(engine::Format(str::kLogTableReloadFailed, tableName));
-            return;
+            return false;
         }
         records = Share(std::move(*parsed));
         RebuildKeyMap(tableName, false);
+        return true;
     }
-    void Reload() { Reload(TableName()); }
+    bool Reload() { return Reload(TableName()); }
 
 protected:
     ConfigTable() = default;

@@ -424,6 +424,8 @@ inline constexpr std::string_view kLogNoSongId = "[data] no song with id: {0}";
 inline constexpr std::string_view kLogNoSongName = "[data] no song with name: {0}";
 inline constexpr std::string_view kLogSongChannel = "[data] song table for channel: {0}";
 inline constexpr std::string_view kLogSongTable = "[data] song table: {0}";
+inline constexpr std::string_view kLogSavedSongTableFailed =
+    "[data] saved song table gave no songs: {0}; the default table is read";
 inline constexpr std::string_view kLogChannelNew = "[channel] drawn for a new player: {0}";
 inline constexpr std::string_view kLogChannelKept = "[channel] kept for an existing player: {0}";
 inline constexpr std::string_view kLogChannelRedrawn = "[channel] drawn again for an existing player: {0}";

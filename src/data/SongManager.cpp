@@ -18,6 +18,11 @@ namespace data {
 
 SongManager::SongManager() {
     LoadTable();
+    if (records.empty() && GameState::UseReloadSongDataTable()) {
+        engine::Log::Error(engine::Format(str::kLogSavedSongTableFailed, GameState::ReloadSongDataTableName()));
+        savedTableFailed_ = true;
+        LoadTable();
+    }
 
     const bool holiday = HolidayTable::Instance().IsHolidayOpen(HolidayTable::SeasonalHolidayId);
     SongList kept;
@@ -57,8 +62,13 @@ std::string SongManager::TableName() {
     if (!record) record = config.GetItem(GameState::Language());
     std::string name = record ? record->SongDataName : std::string(str::kTableSongsDefault);
     if (GameState::UseReloadSongDataTable()) {
-        name = GameState::ReloadSongDataTableName();
-        if (record) record->SongDataName = name;
+        if (savedTableFailed_) {
+            // The configured record already carries the saved name: the shipped table stands in.
+            name = std::string(str::kTableSongsDefault);
+        } else {
+            name = GameState::ReloadSongDataTableName();
+            if (record) record->SongDataName = name;
+        }
     }
     engine::Log::Info(engine::Format(str::kLogSongTable, name));
     return name;

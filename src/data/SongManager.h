@@ -34,7 +34,8 @@ public:
     static constexpr int HiddenSongId2 = 8252;
 
     SongManager();
-    // The song table for the player's SIM country, network country or language.
+    // The song table for the player's SIM country, network country or language; the developer's
+    // saved choice instead, or the shipped default when that one gave no songs at start-up.
     std::string TableName() override;
 
     // The record at that position; null outside the table.
@@ -81,6 +82,8 @@ public:
     int CatLvStart = 0;                  // Lv of the first level-path song
 
 private:
+    // The saved song table gave no songs at start-up: the shipped default is read instead.
+    bool savedTableFailed_ = false;
     static bool IsPlayable(const SongData& song);
     static bool IsLockedForAction(const SongData& song);
     static void ResetResults(SongData& song);

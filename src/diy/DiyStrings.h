@@ -63,5 +63,10 @@ inline constexpr std::string_view kDiyAdType = "diy_song";
 // The song search window over the device's audio files: its children.
 inline constexpr std::string_view kSearchWndList = "ResultList";
 inline constexpr std::string_view kSearchWndClose = "CloseBtn";
+inline constexpr std::string_view kSearchWndInput = "InputField";
+inline constexpr std::string_view kSearchWndClear = "ClearBtn";
+// What the clear control writes and the first search looks for: every file.
+inline constexpr std::string_view kSearchClearText = "";
+inline constexpr std::string_view kSearchWndEvent = "diy_search_show";
 
 }  // namespace diy::str

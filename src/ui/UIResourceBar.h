@@ -83,7 +83,7 @@ class UIResourceBarMono;
 class UIResourceBar : public UIElementBase {
 public:
     // Quick taps on the diamond counter, each within 1 s of the one before, that open the console.
-    static constexpr int kCheatTaps = 5;
+    static constexpr int kCheatTaps = 8;
 
     UIResourceBar() = default;
     explicit UIResourceBar(engine::GameObject* parent) { Construct(parent, {}); }

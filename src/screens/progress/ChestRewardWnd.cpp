@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "src/services/AdsManager.h"
 #include "src/ui/EventTriggerListener.h"
-#include "src/ui/internal/WindowSupport.h"
+#include "src/screens/progress/ProgressWidgets.h"
 
 namespace screens {
 
@@ -19,13 +19,7 @@ void ChestRewardWnd::OnCreate() {
         no->onPointerClick = [this](engine::ui::PointerEventData&) { OnClickNoThanks(); };
     }
     // The claim button is a template of its own, made under its placeholder.
-    if (engine::GameObject* slot = Control(std::string(ui::str::kChestRewardButton), true)) {
-        if (auto prefab = ui::internal::WindowTemplate(std::string(ui::str::kPrefabButtonItem))) {
-            if (engine::GameObject* made = prefab->Instantiate(&slot->GetTransform(), false)) {
-                button_ = made->GetComponent<ui::ButtonItem>();
-            }
-        }
-    }
+    button_ = MakeButtonItem(Control(std::string(ui::str::kChestRewardButton), true));
     if (engine::GameObject* icon = Control(std::string(ui::str::kChestRewardIcon), true)) {
         iconImage_ = icon->GetComponent<engine::ui::Image>();
     }

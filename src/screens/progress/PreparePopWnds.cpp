@@ -4,7 +4,7 @@
 
 #include "src/screens/prepare/PrepareWnd.h"
 #include "src/screens/progress/ProgressStrings.h"
-#include "src/ui/EventTriggerListener.h"
+#include "src/screens/progress/ProgressWidgets.h"
 
 namespace screens {
 
@@ -14,21 +14,16 @@ void StartPreparedLevel() {
     if (PrepareWnd::Exist()) PrepareWnd::Instance().StartGame();
 }
 
-template <typename F>
-void BindClick(engine::GameObject* button, F action) {
-    if (button != nullptr) ui::EventTriggerListener::Get(button)->onPointerClick = [action](engine::ui::PointerEventData&) { action(); };
-}
-
 }  // namespace
 
-void GuidePopWnd::OnCreate() { BindClick(Control(std::string(str::kGuidePopBackBtn)), [this] { OnBackClick(); }); }
+void GuidePopWnd::OnCreate() { OnTap(Control(std::string(str::kGuidePopBackBtn)), [this] { OnBackClick(); }); }
 
 void GuidePopWnd::OnBackClick() {
     Close();
     StartPreparedLevel();
 }
 
-void StartGamePopWnd::OnCreate() { BindClick(Control(std::string(str::kStartGamePopBtn)), [this] { OnStartClick(); }); }
+void StartGamePopWnd::OnCreate() { OnTap(Control(std::string(str::kStartGamePopBtn)), [this] { OnStartClick(); }); }
 
 void StartGamePopWnd::OnStartClick() {
     Close();

@@ -1,6 +1,6 @@
 #pragma once
 // src/screens/progress/ProgressStrings.h — the fixed texts of the progression pop-ups: child
-// names of their templates.
+// names of their templates, text keys, tracked event names and log lines.
 
 #include <string_view>
 
@@ -8,5 +8,42 @@ namespace screens::str {
 
 inline constexpr std::string_view kGuidePopBackBtn = "BackBtn";
 inline constexpr std::string_view kStartGamePopBtn = "StartBtn";
+
+// ---- Message box ----
+inline constexpr std::string_view kMsgBoxConfirm = "ConfirmBtn";
+inline constexpr std::string_view kMsgBoxClose = "CloseBtn";
+inline constexpr std::string_view kMsgBoxTitle = "Title";
+inline constexpr std::string_view kMsgBoxInfo = "Info";
+inline constexpr std::string_view kMsgBoxConfirmLabel = "ConfirmLabel";
+inline constexpr std::string_view kMsgBoxCloseLabel = "CloseLabel";
+inline constexpr std::string_view kMsgBoxCountdown = "Countdown";
+inline constexpr std::string_view kTrackMsgBoxShow = "msgbox_show";
+inline constexpr std::string_view kTrackMsgBoxClose = "msgbox_close";
+
+// ---- Song recommendation ----
+inline constexpr std::string_view kRecommendClose = "CloseBtn";
+inline constexpr std::string_view kRecommendPlay = "PlayBtn";
+inline constexpr std::string_view kRecommendHard = "HardMarks";
+inline constexpr std::string_view kRecommendCover = "Cover";
+inline constexpr std::string_view kRecommendName = "SongName";
+inline constexpr std::string_view kRecommendWaver = "Waver";
+inline constexpr std::string_view kRecommendA = "LayoutA";
+inline constexpr std::string_view kRecommendB = "LayoutB";
+inline constexpr std::string_view kTrackRecommendShow = "recommend_show";
+inline constexpr std::string_view kTrackRecommendPlay = "recommend_play";
+
+// ---- Expert-song unlock ----
+inline constexpr std::string_view kExpertLabelKey = "unlock_expert_label";
+inline constexpr std::string_view kExpertSuffix2 = " II";
+inline constexpr std::string_view kExpertSuffix3 = " III";
+inline constexpr std::string_view kTrackExpertShow = "unlock_expert_show";
+inline constexpr std::string_view kTrackExpertPlay = "unlock_expert_play";
+
+// ---- Rate-us ----
+inline constexpr std::string_view kRateUsClose = "CloseBtn";
+inline constexpr std::string_view kRateUsSubmit = "SubmitBtn";
+inline constexpr std::string_view kRateUsStarPrefix = "Star";
+inline constexpr std::string_view kRateUsSubmitKey = "btn_submit";
+inline constexpr std::string_view kRateUsStarKey = "star";
 
 }  // namespace screens::str

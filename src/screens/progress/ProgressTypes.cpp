@@ -2,11 +2,12 @@
 
 #include "src/screens/progress/AchievementPanel.h"
 #include "src/screens/progress/ProgressItems.h"
+#include "src/screens/progress/UnlockExpertSongWnd.h"
 
 namespace screens {
 
 void RegisterProgressTypes() {
-    game::RegisterTypes<LevelUpScrollItem, ChallengeSongCard, AchievementPanel>();
+    game::RegisterTypes<LevelUpScrollItem, ChallengeSongCard, AchievementPanel, UnlockExpertSongWndMono>();
 }
 
 }  // namespace screens

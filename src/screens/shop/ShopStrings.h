@@ -56,6 +56,24 @@ inline constexpr std::string_view kGradeC = "C";
 inline constexpr std::string_view kGradeS = "S";
 inline constexpr std::string_view kRewardPopPanel = "Panel";
 
+// The about window's controls, and the child of the version control that shows the version.
+inline constexpr std::string_view kAboutClose = "CloseBtn";
+inline constexpr std::string_view kAboutPrivacy = "PrivacyBtn";
+inline constexpr std::string_view kAboutTerms = "TermsBtn";
+inline constexpr std::string_view kAboutVersion = "VersionBtn";
+inline constexpr std::string_view kAboutVersionText = "VersionText";
+
+// The song table reload window: the list of shipped tables, the marker a song table's name holds
+// (compared in lower case), its controls, the gap between rows and its log lines.
+inline constexpr std::string_view kSongTableListPath = "Config/SongTables";
+inline constexpr std::string_view kSongTableMarker = "songs";
+inline constexpr std::string_view kSongTableRow = "RowTemplate";
+inline constexpr std::string_view kSongTableRows = "Rows";
+inline constexpr std::string_view kSongTableConfirm = "ConfirmBtn";
+inline constexpr std::string_view kSongTableClose = "CloseBtn";
+inline constexpr std::string_view kLogSongTableList = "[songs] cannot read the song table list: {0} ({1})";
+inline constexpr std::string_view kLogSongTableKept = "[songs] song table {0} did not load; the choice is not saved";
+
 // The shop window: its template's controls, the tab and change-player events, the native advert
 // occasion of a tab switch and the open event's player parameter.
 inline constexpr std::string_view kShopPreviewAnchor = "PreviewAnchor";

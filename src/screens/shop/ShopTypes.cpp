@@ -1,8 +1,11 @@
 #include "src/GameTypes.h"
 
+#include "src/screens/shop/AdTicketRewardWnd.h"
 #include "src/screens/shop/AdiUnlockSongWndMono.h"
 #include "src/screens/shop/CardDetailWnd.h"
 #include "src/screens/shop/CardUnlockedWnd.h"
+#include "src/screens/shop/ChallengeSettlementWnd.h"
+#include "src/screens/shop/ComStar.h"
 #include "src/screens/shop/CornerMark.h"
 #include "src/screens/shop/HolidayObject.h"
 #include "src/screens/shop/IAPWnd.h"
@@ -16,6 +19,7 @@
 #include "src/screens/shop/ShopSkinPanels.h"
 #include "src/screens/shop/ShopWnd.h"
 #include "src/screens/shop/SingleItemPopWnd.h"
+#include "src/screens/shop/SongDataTableWnd.h"
 
 namespace screens {
 
@@ -28,6 +32,7 @@ void RegisterShopTypes() {
     game::RegisterTypes<IAPFreeDiamondItem, IAPFreeFlashItem, IAPFreeShieldItem, IAPDiamondPanel, IAPFlashPanel,
                         IAPWndMono, NotEnoughTopFreeItem, NotEnoughTopPanel, NotEnoughWndMono>();
     game::RegisterTypes<RewardItem, AdiUnlockSongWndMono, RewardPopItem, RewardPopWndMono, CornerMark, HolidayObject>();
+    game::RegisterTypes<AdTicketRewardWndMono, ComStar, ChallengeSettlement, SongDataTableItem>();
 }
 
 }  // namespace screens

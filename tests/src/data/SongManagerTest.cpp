@@ -145,5 +145,32 @@ TEST_F(SongManagerTest, LookUpsAnswerNoneOutsideTheTable) {
     EXPECT_EQ(song->HighCombo(), 40);
 }
 
+// The developer's saved table is read at start-up; one that gives no songs is reported once and
+// the shipped table is read in its place, the choice left saved.
+TEST_F(SongManagerTest, SavedTableAtStartUpAndItsFallback) {
+    const auto fallbackLines = [](const LogCapture& log) {
+        int n = 0;
+        for (const auto& line : log.Lines()) n += line.text.find("saved song table gave no songs") != std::string::npos;
+        return n;
+    };
+    const std::size_t shipped = songs.TableData().size();
+    struct Case {
+        std::string saved;
+        std::size_t count;
+        int lines;
+    };
+    const Case cases[] = {{"SongsLite", 5, 0}, {"NoSuchSongs", shipped, 1}, {"../Tables/Songs", shipped, 1}};
+    for (const Case& c : cases) {
+        GameState::SetUseReloadSongDataTable(true);
+        GameState::SetReloadSongDataTableName(c.saved);
+        LogCapture log;
+        const SongManager fresh;
+        EXPECT_EQ(fresh.TableData().size(), c.count) << c.saved;
+        EXPECT_EQ(fallbackLines(log), c.lines) << c.saved;
+        EXPECT_TRUE(GameState::UseReloadSongDataTable());
+    }
+    GameState::SetUseReloadSongDataTable(false);
+}
+
 }  // namespace
 }  // namespace data

@@ -5,6 +5,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
@@ -108,6 +111,68 @@ TEST_F(SearchWndTest, NoFilesOrAWindowClosedAtOnceShowsNothing) {
     SearchWnd::Instance().Close();
     world.Step(2);  // the window's fill finds no window and is dropped
     EXPECT_FALSE(SearchWnd::Exist());
+}
+
+// The names on the cards, in order.
+std::vector<std::string> Names(const std::vector<std::string>& paths) {
+    std::vector<std::string> names;
+    for (const auto& p : paths) names.push_back(fs::path(p).stem().string());
+    return names;
+}
+
+TEST_F(SearchWndTest, QueriesArePlainTextOverTheScanInScanOrder) {
+    // Scan order (by path) differs from name order; "beta" is found twice and its first path wins.
+    for (const char* f : {"a/beta.mp3", "b/Alpha (Live).mp3", "c/beta.wav", "d/x.y*z.wav"}) Put(f);
+    app::GameHelper::ScanningSongs();
+    const SearchWnd::ScanIndex scan = SearchWnd::IndexScan();
+    const std::vector<std::string> all{"beta", "Alpha (Live)", "x.y*z"};
+    struct Case {
+        const char* query;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"", all},
+        {"   ", all},
+        {"  ALPHA  ", {"Alpha (Live)"}},
+        {"beta alpha", {"beta", "Alpha (Live)"}},
+        {"beta  alpha", all},   // the empty word between two spaces
+        {"beta\t", all},       // tabs are not trimmed: an empty word at the end
+        {"\tzzz", all},
+        {"BeTa\tzzz", {"beta"}},
+        {"(live)", {"Alpha (Live)"}},
+        {"y*z", {"x.y*z"}},
+        {".", {"x.y*z"}},
+        {".*", {}},
+        {"[a]", {}},
+        {"a+", {}},
+        {"zzz", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Names(SearchWnd::MatchPaths(scan, c.query)), c.names) << "'" << c.query << "'";
+    EXPECT_EQ(SearchWnd::MatchPaths(scan, "beta").front(), (music / "a/beta.mp3").string());
+    EXPECT_EQ(SearchWnd::Words(""), std::vector<std::string>{""});
+    EXPECT_EQ(SearchWnd::Words(" A\t\tb "), (std::vector<std::string>{"a", "", "b"}));
+}
+
+TEST_F(SearchWndTest, QuickEditsEndOnTheLastResultAndClearListsAll) {
+    for (const char* f : {"a/beta.mp3", "b/Alpha.mp3", "d/gamma.wav"}) Put(f);
+    app::GameHelper::OpenWnd<SearchWnd>();
+    world.Step(2);
+    engine::ui::InputField* input = SearchWnd::Instance().Input();
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(Cards().size(), 3u);
+    for (const char* text : {"b", "be", "alp", "gam"}) input->SetText(text);
+    world.Step(1);
+    ASSERT_EQ(Cards().size(), 1u);
+    EXPECT_EQ(std::get<0>(Cards()[0]), "gamma");
+    EXPECT_TRUE(std::get<3>(Cards()[0]));
+    world.Step(1);
+    EXPECT_TRUE(input->IsFocused()) << "the field takes the focus after the list";
+
+    engine::ui::PointerEventData click(nullptr);
+    ui::EventTriggerListener::Get(SearchWnd::Instance().Control(std::string(str::kSearchWndClear)))->onPointerClick(click);
+    EXPECT_EQ(input->GetText(), std::string(str::kSearchClearText));
+    world.Step(1);
+    EXPECT_EQ(Cards().size(), 3u);
 }
 
 }  // namespace
