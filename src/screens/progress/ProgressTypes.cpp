@@ -1,12 +1,14 @@
 #include "src/GameTypes.h"
 
 #include "src/screens/progress/AchievementPanel.h"
+#include "src/screens/progress/ChallengePopWnd.h"
 #include "src/screens/progress/ProgressItems.h"
 
 namespace screens {
 
 void RegisterProgressTypes() {
     game::RegisterTypes<LevelUpScrollItem, ChallengeSongCard, AchievementPanel>();
+    game::RegisterTypes<ChallengePopItem, ChallengePopWndMono>();
 }
 
 }  // namespace screens
