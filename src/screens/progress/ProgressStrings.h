@@ -16,4 +16,21 @@ inline constexpr std::string_view kLogChallengePopNoReward = "[progress] challen
 inline constexpr std::string_view kLogChallengePopNoSong =
     "[progress] challenge pop-up: no first challenge song to start (no song played, or no challenge songs)";
 
+// The challenge list: the cards' unlock line ("<stars><separator><localised text>"), the award
+// amount's prefix, the weekly score format, and the best-score text of a board with no score.
+inline constexpr std::string_view kChallengeUnlockSeparator = " ";
+inline constexpr std::string_view kKeyChallengeUnlock = "challenge_unlock";
+inline constexpr std::string_view kChallengeAwardPrefix = "x";
+inline constexpr std::string_view kChallengeScoreFormat = "{0}";
+inline constexpr std::string_view kChallengeNoScore = "--";
+// The bottom bar's info line: its key, the argument, and the text replaced in it (a line break).
+inline constexpr std::string_view kKeyChallengeBottomInfo = "challenge_bottom_info";
+inline constexpr std::string_view kChallengeBottomInfoArg = "★";
+inline constexpr std::string_view kChallengeBottomInfoFrom = "|";
+inline constexpr std::string_view kChallengeBottomInfoTo = "\n";
+inline constexpr std::string_view kEventChallengePlay = "challenge_play";
+inline constexpr std::string_view kEventChallengeAward = "challenge_award";
+inline constexpr std::string_view kParamChallengeAwardType = "award_type";
+inline constexpr std::string_view kLogChallengeCardAtNeed = "[progress] challenge card: total stars at the need of song {0}, slider set to 0.1";
+
 }  // namespace screens::str

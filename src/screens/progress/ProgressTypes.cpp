@@ -2,6 +2,8 @@
 
 #include "src/screens/progress/AchievementPanel.h"
 #include "src/screens/progress/ChallengePopWnd.h"
+#include "src/screens/progress/ChallengeSongCard.h"
+#include "src/screens/progress/ChallengeWnd.h"
 #include "src/screens/progress/ProgressItems.h"
 
 namespace screens {
@@ -9,6 +11,7 @@ namespace screens {
 void RegisterProgressTypes() {
     game::RegisterTypes<LevelUpScrollItem, ChallengeSongCard, AchievementPanel>();
     game::RegisterTypes<ChallengePopItem, ChallengePopWndMono>();
+    game::RegisterTypes<ChallengeWndMono, ChallengeBottom>();
 }
 
 }  // namespace screens

@@ -158,8 +158,8 @@ TEST_F(ShippedListTemplates, EachItemTemplateShowsItsDataThroughItsFields) {
              auto* item = go.GetComponent<screens::ChallengeSongCard>();
              ASSERT_NE(item, nullptr);
              item->SetData(challenge.get());
-             EXPECT_EQ(TextOf(item->nameText), "Steep");
-             EXPECT_EQ(TextOf(item->authorText), "Someone");
+             EXPECT_EQ(TextOf(item->m_songNameTxt), "Steep");
+             EXPECT_EQ(TextOf(item->m_authTxt), "Someone");
          }},
         {"Prefabs/UI/Items/ChallengeTop", {}},
         {"Prefabs/UI/Items/ChallengeBottom", {}},
@@ -254,7 +254,7 @@ TEST_F(ShippedListTemplates, EachListBuildsItsHoldersFromTheItemTemplates) {
     ASSERT_GE(challenges->VisibleItemsCount(), 2);
     auto* songCard = dynamic_cast<ChallengeSongViewsHolder*>(challenges->GetItemViewsHolder(1));
     ASSERT_TRUE(songCard && songCard->Card());
-    EXPECT_EQ(TextOf(songCard->Card()->nameText), "steep");
+    EXPECT_EQ(TextOf(songCard->Card()->m_songNameTxt), "steep");
     ExpectNoErrorLine();
 }
 
