@@ -14,7 +14,6 @@
 #include "src/screens/progress/ChallengeSongCard.h"
 #include "src/screens/progress/ProgressStrings.h"
 #include "src/services/LeaderboardManager.h"
-#include "src/ui/lists/ScrollViewMultiplePrefabs.h"
 
 namespace screens {
 

@@ -23,6 +23,7 @@
 #include "src/data/ChallengeSongTable.h"
 #include "src/ui/WindowBase.h"
 #include "src/ui/lists/ScrollViewMultipleChallengePrefabs.h"
+#include "src/ui/lists/ScrollViewMultiplePrefabs.h"
 
 namespace screens {
 

@@ -33,4 +33,16 @@ inline constexpr std::string_view kEventChallengeAward = "challenge_award";
 inline constexpr std::string_view kParamChallengeAwardType = "award_type";
 inline constexpr std::string_view kLogChallengeCardAtNeed = "[progress] challenge card: total stars at the need of song {0}, slider set to 0.1";
 
+// The level prizes: the count prefix of the reward entries, the claim event and its type key.
+inline constexpr std::string_view kLevelRewardCountPrefix = "x";
+inline constexpr std::string_view kEventLevelPrizeClaim = "level_prize_claim";
+inline constexpr std::string_view kParamLevelPrizeType = "type";
+// The level-up windows: their events, and the clip heights of the S-grade card materials.
+inline constexpr std::string_view kEventLevelUpWnd = "level_up_window";
+inline constexpr std::string_view kEventLevelUpPop = "level_up_popup";
+inline constexpr std::string_view kMatTopClip = "_TopClip";
+inline constexpr std::string_view kMatBottomClip = "_BottomClip";
+inline constexpr std::string_view kLogLevelUpSongsNoPlayer = "[progress] level-up songs: no player model; loading the selected actor";
+inline constexpr std::string_view kLogLevelUpSongsNotHuman = "[progress] level-up songs: the player model is not a human model";
+
 }  // namespace screens::str

@@ -4,6 +4,9 @@
 #include "src/screens/progress/ChallengePopWnd.h"
 #include "src/screens/progress/ChallengeSongCard.h"
 #include "src/screens/progress/ChallengeWnd.h"
+#include "src/screens/progress/LevelItems.h"
+#include "src/screens/progress/LevelUpGetItemWnd.h"
+#include "src/screens/progress/LevelUpGetSongsWnd.h"
 #include "src/screens/progress/ProgressItems.h"
 
 namespace screens {
@@ -12,6 +15,8 @@ void RegisterProgressTypes() {
     game::RegisterTypes<LevelUpScrollItem, ChallengeSongCard, AchievementPanel>();
     game::RegisterTypes<ChallengePopItem, ChallengePopWndMono>();
     game::RegisterTypes<ChallengeWndMono, ChallengeBottom>();
+    game::RegisterTypes<LevelShowItem, LevelUpGetCommonItem, LevelUpGetShopItem, LevelSmallPrizeItem, LevelUpGetItemWndMono>();
+    game::RegisterTypes<LevelUpCellGroupCard, LevelUpCellGroupSong, LevelUpGetSongsWndMono>();
 }
 
 }  // namespace screens
