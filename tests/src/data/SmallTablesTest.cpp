@@ -73,7 +73,8 @@ TEST_F(SmallTablesTest, LevelsRiseWithStarsUpTo39) {
         const PlayerLevelTable table;
         ASSERT_EQ(table.GetAllCount(), 1);
         const auto& rewards = table.GetItem(2)->LvRewardDic;
-        EXPECT_EQ(std::vector<std::pair<LevelRewardType, int>>(rewards.begin(), rewards.end()), c.expected) << c.kinds;
+        const std::vector<std::pair<LevelRewardType, int>> listed(rewards.begin(), rewards.end());
+        EXPECT_EQ(listed, c.expected) << c.kinds;
     }
     LogCapture log;
     test::WriteFile(root / "Tables/PlayerLevels.txt", "x\nLv\tLvUpNum\tLvRewardType\tLvRewardNum\n2\t5\t1|1\t10|20\n");
