@@ -7,6 +7,7 @@
 #include "src/app/GameHelper.h"
 #include "src/core/EventNames.h"
 #include "src/core/GameConst.h"
+#include "src/core/Strings.h"
 #include "src/data/GameState.h"
 #include "src/data/PlayerLevelTable.h"
 #include "src/data/PlayerResources.h"
@@ -104,8 +105,8 @@ void LevelUpGetItemWndMono::SetCardClipHeights() {
     const float bottom = m_bottomLimitRts ? m_bottomLimitRts->Position().y : 0.0f;
     for (const auto& material : m_cardSMaterialArr) {
         if (!material) continue;
-        material->SetFloat(std::string(str::kMatTopClip), top);
-        material->SetFloat(std::string(str::kMatBottomClip), bottom);
+        material->SetFloat(std::string(core::str::kPropTopClip), top);
+        material->SetFloat(std::string(core::str::kPropBottomClip), bottom);
     }
 }
 

@@ -37,11 +37,9 @@ inline constexpr std::string_view kLogChallengeCardAtNeed = "[progress] challeng
 inline constexpr std::string_view kLevelRewardCountPrefix = "x";
 inline constexpr std::string_view kEventLevelPrizeClaim = "level_prize_claim";
 inline constexpr std::string_view kParamLevelPrizeType = "type";
-// The level-up windows: their events, and the clip heights of the S-grade card materials.
+// The level-up windows' events.
 inline constexpr std::string_view kEventLevelUpWnd = "level_up_window";
 inline constexpr std::string_view kEventLevelUpPop = "level_up_popup";
-inline constexpr std::string_view kMatTopClip = "_TopClip";
-inline constexpr std::string_view kMatBottomClip = "_BottomClip";
 inline constexpr std::string_view kLogLevelUpSongsNoPlayer = "[progress] level-up songs: no player model; loading the selected actor";
 inline constexpr std::string_view kLogLevelUpSongsNotHuman = "[progress] level-up songs: the player model is not a human model";
 
