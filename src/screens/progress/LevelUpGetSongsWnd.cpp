@@ -188,6 +188,8 @@ engine::Task LevelUpGetSongsWndMono::SlideInRoutine(engine::Ref<engine::ui::Rect
                                                     engine::Ref<engine::ui::LayoutElement> entry) {
     co_await engine::NextFrame();
     if (!row) co_return;
+    // Tasks run before the frame's layout pass: place the rows now, as the slide starts from there.
+    if (m_layoutGroup) engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(m_layoutGroup.Get());
     if (entry) entry->SetIgnoreLayout(true);
     const engine::Vector2 rest = row->AnchoredPosition();
     row->SetAnchoredPosition({rest.x - kSlideOffset, rest.y});

@@ -161,6 +161,16 @@ TEST_F(LevelUpWndsTest, SongsWindowMakesRowsOfFourAndAddsTheCards) {
             ASSERT_NE(row, nullptr);
             EXPECT_EQ(row->m_titleRts->GetGameObject().ActiveSelf(), k == 0 || k == cardRows) << k;
         }
+        if (!view.Rows().empty()) {
+            // Each row slides in from 390 to the left at 1900 a second.
+            engine::ui::RectTransform& first = *view.Rows()[0];
+            world.Step();
+            const float rest = first.AnchoredPosition().x + 390.0f;
+            world.Step(12);
+            EXPECT_LT(first.AnchoredPosition().x, rest);
+            world.Step();
+            EXPECT_FLOAT_EQ(first.AnchoredPosition().x, rest);
+        }
         for (int i = 0; i < c.cards; ++i) Item(i)->SetCurrentCardNum(before[static_cast<std::size_t>(i)]);
         LevelUpGetSongsWnd::Instance().Close();
         world.Step();
