@@ -187,6 +187,38 @@ void main() {
 }
 )GLSL";
 
+// An interface picture cut above `_TopClip` and below `_BottomClip` (world heights), so a picture
+// scrolled out of a list's visible band disappears with it.
+constexpr const char* kUiVerticalClipVertex = R"GLSL(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 4) in vec4 aClip;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vClip;
+out float vWorldY;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vClip = aClip;
+    vWorldY = aPosition.y;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)GLSL";
+constexpr const char* kUiVerticalClipFragment = R"GLSL(
+uniform sampler2D _MainTex;
+uniform float _TopClip;
+uniform float _BottomClip;
+in float vWorldY;
+void main() {
+    ClipToRect();
+    if (vWorldY > _TopClip || vWorldY < _BottomClip) discard;
+    fragColor = texture(_MainTex, vUv) * vColor;
+}
+)GLSL";
+
 // A pattern laid in the interface camera's space: the image's texture shifted by the image's
 // offset from the camera (`_CameraOffset`, in reference pixels; MaterialCameraOffset sets it), so
 // images in different places show one continuous pattern.
@@ -337,6 +369,9 @@ void GameShaders::Register() {
         {Tex(str::kPropMainTex), Tex(str::kPropBlendTex), Flt(str::kLoadingOffsetProperty, -0.3f),
          Prop(str::kLoadingFlipProperty, T::Int)},
         q::Transparent, Ui(kLoadingBlendFragment));
+    Add(str::kShaderUiVerticalClip,
+        {Tex(str::kPropMainTex), Flt(str::kPropTopClip, 100000.0f), Flt(str::kPropBottomClip, -100000.0f)}, q::Transparent,
+        {kUiVerticalClipVertex, std::string(kUiInputs) + kUiVerticalClipFragment, ShaderBlend::Alpha, false, false, ShaderCull::Off});
     Add(str::kShaderUiCameraOffset, {Tex(str::kPropMainTex), Prop(str::kPropCameraOffset, T::Vector)}, q::Transparent,
         Ui(kUiCameraOffsetFragment));
     Add(str::kShaderToon, {Tex(str::kPropMainTex), Col(str::kPropColor), Col(str::kPropShadeColor, Color(0.6f, 0.6f, 0.7f, 1.0f))},

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/Texture.h"
 #include "engine/core/DateTime.h"
 #include "src/data/ChallengeRewardTable.h"
 #include "src/data/ConfigTable.h"
@@ -29,6 +30,8 @@ public:
     ChallengeSongData* NextSongDataChallenge = nullptr;
     std::shared_ptr<ChallengeRewardData> CurrentChallengeRewardData;
     std::string BestScore{str::kChallengeBestScoreInitial};
+    // The weekly best player's picture, once the leaderboard delivered it; shared with the service.
+    std::shared_ptr<engine::Texture> FriendHeadImg;
 
     TABLE_FIELDS_DERIVED(ChallengeSongData, SongData, leaderboardId, Stars, BestScore)
 

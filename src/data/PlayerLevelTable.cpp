@@ -22,7 +22,7 @@ bool PlayerLevelTable::OnRecordLoaded(LevelData& record, int /*index*/) {
         int kind = 0;
         int amount = 0;
         if (!engine::TryParseInt(kinds[i], kind) || !engine::TryParseInt(amounts[i], amount)) continue;
-        if (!record.LvRewardDic.emplace(static_cast<LevelRewardType>(kind), amount).second) {
+        if (!record.LvRewardDic.Insert(static_cast<LevelRewardType>(kind), amount)) {
             engine::Log::Error(engine::Format(str::kLogLevelRewardTwice, record.Lv, kind));
             return false;
         }

@@ -1,9 +1,9 @@
 #pragma once
 // src/data/PlayerLevelTable.h — player levels by total stars, with the rewards of each level.
 
-#include <map>
 #include <string>
 
+#include "engine/core/OrderedMap.h"
 #include "src/data/ConfigTable.h"
 #include "src/data/DataStrings.h"
 #include "src/data/Fields.h"
@@ -23,8 +23,9 @@ public:
     int RewardId = 0;
     int LockType = 0;
     int IsEnd = 0;  // 1 marks the end level
-    // Filled from the two reward texts when the table loads.
-    std::map<LevelRewardType, int> LvRewardDic;
+    // Filled from the two reward texts when the table loads, in their order: prizes are shown and
+    // granted in the order the record lists them.
+    engine::OrderedMap<LevelRewardType, int> LvRewardDic;
 
     TABLE_FIELDS(LevelData, Lv, LvUpNum, LvRewardType, LvRewardNum, CardId, RewardId, LockType, IsEnd)
     int Key() override { return Lv; }

@@ -19,6 +19,7 @@
 #include "src/gameplay/MusicPlayer.h"
 #include "src/screens/ingame/ReviveWnd.h"
 #include "src/screens/ingame/SettlementWnd.h"
+#include "src/screens/progress/LevelUpGetItemWnd.h"
 #include "src/screens/progress/LimitTimeFreeSongWnd.h"
 #include "src/screens/progress/StopMusicPopWnd.h"
 #include "src/screens/settings/DeveloperConsoleWnd.h"
@@ -278,7 +279,7 @@ void UIResourceBar::OnDiamondTap() {
 }
 
 void UIResourceBar::OnFlashAdd() {
-    if (screens::StopMusicPopWnd::IsVisible() || data::GameState::IsInGame) return;
+    if (screens::StopMusicPopWnd::IsVisible() || screens::LevelUpGetItemWnd::IsVisible() || data::GameState::IsInGame) return;
     if (auto* music = gameplay::MusicPlayer::Instance()) music->PlaySound(core::GameConst::Tap_MainMenu_Sound);
     const bool notEnoughShown = screens::NotEnoughWnd::IsVisible();
     if (screens::ReviveWnd::IsVisible()) {

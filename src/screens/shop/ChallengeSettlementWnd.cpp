@@ -53,14 +53,14 @@ void ChallengeSettlement::DeclareFields(engine::FieldList<ChallengeSettlement>& 
     f.Add("_getFreeSongStarCountTxt", &ChallengeSettlement::_getFreeSongStarCountTxt);
 }
 
-engine::Task ChallengeSettlement::CheerTask() {
+engine::Task ChallengeSettlement::CheerRoutine() {
     Play(CheerEffect1);
     Play(CheerEffect2);
     co_await engine::WaitForSeconds(kCheerDownDelay);
     Play(CheerEffectDown);
 }
 
-engine::Task ChallengeSettlement::PictureTask(std::shared_ptr<engine::PlayerProfile> profile) {
+engine::Task ChallengeSettlement::FriendHeadRoutine(std::shared_ptr<engine::PlayerProfile> profile) {
     if (!profile) co_return;
     while (!profile->picture) co_await engine::NextFrame();
     if (!m_friendHeadImg) co_return;
@@ -68,7 +68,7 @@ engine::Task ChallengeSettlement::PictureTask(std::shared_ptr<engine::PlayerProf
     m_friendHeadImg->GetGameObject().SetActive(true);
 }
 
-void ChallengeSettlement::OnContinueRewarded() {
+void ChallengeSettlement::ContinueAfterAdvert() {
     core::MessageDispatcher::SendMessage(core::EventNames::Revive, 0.0f);
     services::AdsManager::Instance().HideBanner();
     if (ChallengeSettlementWnd::Exist()) ChallengeSettlementWnd::Instance().Close();

@@ -32,11 +32,13 @@ public:
     static void DeclareFields(engine::FieldList<ChallengeSettlement>& f);
 
     // Plays the two cheer bursts, and 0.8 s later the falling one.
-    engine::Task CheerTask();
+    engine::Task CheerRoutine();
     // Waits frame by frame until the profile has its picture, then shows it as the top player's.
-    engine::Task PictureTask(std::shared_ptr<engine::PlayerProfile> profile);
-    // A continue paid by a rewarded advert: revive at once, hide the banner, close the screen.
-    void OnContinueRewarded();
+    engine::Task FriendHeadRoutine(std::shared_ptr<engine::PlayerProfile> profile);
+    // A continue paid by a rewarded advert: revive at once, hide the banner, close the screen. The
+    // screen hands it to the advert manager before it asks for the continue's advert; it needs no
+    // screen of its own, so it is safe to run after the screen has gone.
+    static void ContinueAfterAdvert();
 
     engine::Ref<engine::ui::RectTransform> m_bgRts;
     engine::Ref<engine::GameObject> m_successImgGo;

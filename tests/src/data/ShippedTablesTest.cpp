@@ -115,7 +115,7 @@ TEST_F(ShippedTablesTest, ContentHoldsTogether) {
     for (const auto& level : levels.GetAllItem()) {
         EXPECT_GT(level->LvUpNum, previous) << "levels need more stars as they rise";
         previous = level->LvUpNum;
-        EXPECT_FALSE(level->LvRewardDic.empty()) << level->Lv;
+        EXPECT_FALSE(level->LvRewardDic.Empty()) << level->Lv;
     }
 
     const AchievementTable achievements;

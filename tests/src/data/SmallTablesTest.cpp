@@ -59,9 +59,10 @@ TEST_F(SmallTablesTest, LevelsRiseWithStarsUpTo39) {
     struct Case {
         const char* kinds;
         const char* amounts;
-        std::map<LevelRewardType, int> expected;
+        std::vector<std::pair<LevelRewardType, int>> expected;  // in the record's order
     } cases[] = {
         {"1|2", "10|50", {{LevelRewardType::Flash, 10}, {LevelRewardType::Diamond, 50}}},
+        {"2|1", "50|10", {{LevelRewardType::Diamond, 50}, {LevelRewardType::Flash, 10}}},
         {"1|x", "10|50", {{LevelRewardType::Flash, 10}}},
         {"1|2|3", "10|50", {{LevelRewardType::Flash, 10}, {LevelRewardType::Diamond, 50}}},
     };
@@ -71,7 +72,9 @@ TEST_F(SmallTablesTest, LevelsRiseWithStarsUpTo39) {
                         std::string("x\nLv\tLvUpNum\tLvRewardType\tLvRewardNum\n2\t5\t") + c.kinds + "\t" + c.amounts + "\n");
         const PlayerLevelTable table;
         ASSERT_EQ(table.GetAllCount(), 1);
-        EXPECT_EQ(table.GetItem(2)->LvRewardDic, c.expected) << c.kinds;
+        const auto& rewards = table.GetItem(2)->LvRewardDic;
+        const std::vector<std::pair<LevelRewardType, int>> listed(rewards.begin(), rewards.end());
+        EXPECT_EQ(listed, c.expected) << c.kinds;
     }
     LogCapture log;
     test::WriteFile(root / "Tables/PlayerLevels.txt", "x\nLv\tLvUpNum\tLvRewardType\tLvRewardNum\n2\t5\t1|1\t10|20\n");

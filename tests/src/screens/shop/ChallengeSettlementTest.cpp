@@ -35,7 +35,7 @@ protected:
 
 TEST_F(ChallengeSettlementTest, CheerPlaysTwoBurstsAndTheFallingOneAfterEightTenths) {
     ChallengeSettlement& view = Open();
-    view.StartTask(view.CheerTask());
+    view.StartTask(view.CheerRoutine());
     EXPECT_TRUE(view.CheerEffect1->IsPlaying());
     EXPECT_TRUE(view.CheerEffect2->IsPlaying());
     int frames = 0;
@@ -50,7 +50,7 @@ TEST_F(ChallengeSettlementTest, CheerPlaysTwoBurstsAndTheFallingOneAfterEightTen
 TEST_F(ChallengeSettlementTest, PictureShowsOnceTheProfileHasOne) {
     ChallengeSettlement& view = Open();
     auto profile = std::make_shared<engine::PlayerProfile>();
-    view.StartTask(view.PictureTask(profile));
+    view.StartTask(view.FriendHeadRoutine(profile));
     world.Step(10);
     EXPECT_FALSE(view.m_friendHeadImg->GetGameObject().ActiveSelf());
     profile->picture = engine::Texture::Create(4, 4);
@@ -60,11 +60,11 @@ TEST_F(ChallengeSettlementTest, PictureShowsOnceTheProfileHasOne) {
 }
 
 TEST_F(ChallengeSettlementTest, RewardedContinueRevivesAtOnceAndCloses) {
-    ChallengeSettlement& view = Open();
+    Open();
     int revives = 0;
     core::MessageDispatcher::AddListener(core::EventNames::Revive, core::MessageHandler([&](core::Message&) { ++revives; }),
                                          true);
-    view.OnContinueRewarded();
+    ChallengeSettlement::ContinueAfterAdvert();
     EXPECT_EQ(revives, 1);
     EXPECT_FALSE(ChallengeSettlementWnd::Exist());
 }

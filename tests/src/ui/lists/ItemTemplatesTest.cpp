@@ -151,15 +151,15 @@ TEST_F(ShippedListTemplates, EachItemTemplateShowsItsDataThroughItsFields) {
              auto* item = go.GetComponent<screens::LevelUpScrollItem>();
              ASSERT_NE(item, nullptr);
              item->SetData(level.get());
-             EXPECT_EQ(TextOf(item->levelText), "12");
+             EXPECT_EQ(TextOf(item->m_levelShowItem->m_levelTxt), "12");
          }},
         {"Prefabs/UI/Items/ChallengeSongCard",
          [&](GameObject& go) {
              auto* item = go.GetComponent<screens::ChallengeSongCard>();
              ASSERT_NE(item, nullptr);
              item->SetData(challenge.get());
-             EXPECT_EQ(TextOf(item->nameText), "Steep");
-             EXPECT_EQ(TextOf(item->authorText), "Someone");
+             EXPECT_EQ(TextOf(item->m_songNameTxt), "Steep");
+             EXPECT_EQ(TextOf(item->m_authTxt), "Someone");
          }},
         {"Prefabs/UI/Items/ChallengeTop", {}},
         {"Prefabs/UI/Items/ChallengeBottom", {}},
@@ -249,12 +249,12 @@ TEST_F(ShippedListTemplates, EachListBuildsItsHoldersFromTheItemTemplates) {
     ASSERT_EQ(levels->VisibleItemsCount(), 1);
     auto* row = dynamic_cast<LevelUpItemViewsHolder*>(levels->GetItemViewsHolder(0));
     ASSERT_TRUE(row && row->LevelUpScrollItem());
-    EXPECT_EQ(TextOf(row->LevelUpScrollItem()->levelText), "7");
+    EXPECT_EQ(TextOf(row->LevelUpScrollItem()->m_levelShowItem->m_levelTxt), "7");
 
     ASSERT_GE(challenges->VisibleItemsCount(), 2);
     auto* songCard = dynamic_cast<ChallengeSongViewsHolder*>(challenges->GetItemViewsHolder(1));
     ASSERT_TRUE(songCard && songCard->Card());
-    EXPECT_EQ(TextOf(songCard->Card()->nameText), "steep");
+    EXPECT_EQ(TextOf(songCard->Card()->m_songNameTxt), "steep");
     ExpectNoErrorLine();
 }
 
