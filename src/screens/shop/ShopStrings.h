@@ -85,6 +85,19 @@ inline constexpr std::string_view kLogChestPoolSkin = "[chest] pool chest {0} na
 inline constexpr std::string_view kLogChestNoPrize = "[chest] no prize to draw; the chest stays closed";
 inline constexpr std::string_view kLogChestCardNone = "[chest] no chest-card record; the card chest gives nothing";
 
+// The free song unlock window: the song items' container and template, its buttons, its text
+// for other languages and for English, the English system language, the count's separator and
+// the window's analytics event.
+inline constexpr std::string_view kFreeSongItems = "SongItems";
+inline constexpr std::string_view kPrefabFreeSongItem = "Prefabs/UI/Items/SongItem";
+inline constexpr std::string_view kFreeSongClose = "CloseBtn";
+inline constexpr std::string_view kFreeSongConfirm = "ConfirmBtn";
+inline constexpr std::string_view kFreeSongTextOther = "TextOther";
+inline constexpr std::string_view kFreeSongTextEnglish = "TextEnglish";
+inline constexpr std::string_view kSystemLanguageEnglish = "English";
+inline constexpr std::string_view kFreeSongCountSeparator = "/";
+inline constexpr std::string_view kEventFreeSongWnd = "free_song_unlock_show";
+
 // The about window's controls, and the child of the version control that shows the version.
 inline constexpr std::string_view kAboutClose = "CloseBtn";
 inline constexpr std::string_view kAboutPrivacy = "PrivacyBtn";
