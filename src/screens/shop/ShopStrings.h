@@ -56,6 +56,15 @@ inline constexpr std::string_view kGradeC = "C";
 inline constexpr std::string_view kGradeS = "S";
 inline constexpr std::string_view kRewardPopPanel = "Panel";
 
+// The reward items: the day prefix, the backgrounds of resources and of actors, the actor's
+// amount text, and the scene reward's key and separator.
+inline constexpr std::string_view kRewardDayPrefix = "Day ";
+inline constexpr std::string_view kSpriteRewardBg = "panel";
+inline constexpr std::string_view kSpriteRewardActorBg = "panel_dark";
+inline constexpr std::string_view kRewardActorText = "x1";
+inline constexpr std::string_view kKeyRewardScene = "reward_scene";
+inline constexpr std::string_view kRewardSceneSeparator = ": ";
+
 // The chest window: its controls, the prefix of the key marks, the chest item's template, the
 // hint and open states, the labels and toast, the advert position and type, and its log lines.
 inline constexpr std::string_view kChestClose = "CloseBtn";
