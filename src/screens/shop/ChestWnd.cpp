@@ -58,11 +58,6 @@ void SetKeys(int keys) {
 
 int Draw(int lo, int hi) { return ChestWnd::DrawInt ? ChestWnd::DrawInt(lo, hi) : engine::Random::Range(lo, hi); }
 
-void OnClick(engine::GameObject* control, std::function<void()> action) {
-    if (auto* listener = ui::EventTriggerListener::Get(control)) {
-        listener->onPointerClick = [action = std::move(action)](engine::ui::PointerEventData&) { action(); };
-    }
-}
 
 std::shared_ptr<engine::Sprite> IconOf(const data::ShopItemData& skin) {
     const auto* sprites = data::SpriteManager::Instance();
@@ -156,15 +151,15 @@ void ChestWnd::BuildChests() {
     keysGroup_ = Control(std::string(str::kChestKeys));
     adBtn_ = Control(std::string(str::kChestAdBtn));
     adContent_ = Control(std::string(str::kChestAdContent));
-    OnClick(closeBtn_.Get(), [this] { CloseWindow(); });
-    OnClick(adBtn_.Get(), [this] { WatchAdForKeys(); });
+    OnPointerClick(closeBtn_.Get(), [this] { CloseWindow(); });
+    OnPointerClick(adBtn_.Get(), [this] { WatchAdForKeys(); });
     if (engine::GameObject* label = Control(std::string(str::kChestAdLabel))) {
         if (auto* text = label->GetComponent<engine::ui::Text>()) {
             text->SetText(data::TextLookup::Name(str::kKeyChestAdButton) + std::string(str::kChestAdSuffix));
         }
     }
-    OnClick(Control(std::string(str::kChestNoThanks)), [this] { DeclineAndClose(); });
-    OnClick(Control(std::string(str::kChestGiveUp)), [this] { GiveUp(); });
+    OnPointerClick(Control(std::string(str::kChestNoThanks)), [this] { DeclineAndClose(); });
+    OnPointerClick(Control(std::string(str::kChestGiveUp)), [this] { GiveUp(); });
 
     // The special prize's preview.
     if (engine::GameObject* img = Control(std::string(str::kChestPrizeImg))) {
