@@ -29,6 +29,7 @@ constexpr float kBarHeight = 27.6f;
 // The ordinary result screen's own steps after this window, where the screen has them.
 template <typename Screen>
 void ResumeResultScreen(Screen& screen) {
+    static_cast<void>(screen);
     if constexpr (requires { screen.CheckUnlockCloth(); }) screen.CheckUnlockCloth();
     if constexpr (requires { screen.CheckRecommandSonglist(); }) screen.CheckRecommandSonglist();
 }
