@@ -218,6 +218,8 @@ SongManager::SongPtr SongManager::GetUnlockedNoPlayPrepare() const {
     return nullptr;
 }
 
+bool SongManager::isHaveFreeSong() const { return !GameState::IsVIP() && HaveDailyUnlockSong(); }
+
 bool SongManager::HaveDailyUnlockSong() const {
     for (const SongPtr& song : records) {
         if (IsLockedForAction(*song)) return true;

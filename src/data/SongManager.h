@@ -64,7 +64,8 @@ public:
     int GetUnlockNoPlayCount() const;
     SongPtr GetUnlockedNoPlayPrepare() const;
     bool HaveDailyUnlockSong() const;
-    bool isHaveFreeSong() const { return HaveDailyUnlockSong(); }
+    // A locked song is left to give for free; never for a member.
+    bool isHaveFreeSong() const;
     // Resets the saved results of the songs that are still locked.
     void RefreshAllSong();
 

@@ -20,6 +20,7 @@ constexpr int kRefreshedCounters =
 // The result screen's step to the next song, where the screen has one.
 template <typename Screen>
 void PlayNextSong(Screen& screen) {
+    static_cast<void>(screen);
     if constexpr (requires { screen.NextGame(); }) screen.NextGame();
 }
 

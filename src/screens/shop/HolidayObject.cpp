@@ -6,6 +6,15 @@ namespace screens {
 
 ENGINE_DEFINE_COMPONENT(HolidayObject, engine::Component)
 
-void HolidayObject::Awake() { isShow_ = data::HolidayTable::Instance().IsHolidayOpen(holidayId); }
+void HolidayObject::DeclareFields(engine::FieldList<HolidayObject>& f) {
+    f.Add("m_holidayId", &HolidayObject::m_holidayId);
+    f.Add("m_timeOutState", &HolidayObject::m_timeOutState);
+}
+
+void HolidayObject::Awake() {
+    const bool open = data::HolidayTable::Instance().IsHolidayOpen(m_holidayId);
+    isShow_ = open != (m_timeOutState == TimeOutState::Show);
+    GetGameObject().SetActive(isShow_);
+}
 
 }  // namespace screens

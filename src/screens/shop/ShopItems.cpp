@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "src/app/GameHelper.h"
 #include "src/core/EventNames.h"
+#include "src/core/MessageDispatcher.h"
 #include "src/data/ActorTable.h"
 #include "src/data/ClothTable.h"
 #include "src/data/LanguageManager.h"
@@ -302,10 +304,85 @@ void ShopBtnItem::OnCardCountDone() {
     RefreshLevel();
 }
 
+void CardRewardShowItem::DeclareFields(engine::FieldList<CardRewardShowItem>& f) {
+    f.Add("nameText", &CardRewardShowItem::nameText);
+    f.Add("m_icomImage", &CardRewardShowItem::m_icomImage);
+    f.Add("m_gradeABgGo", &CardRewardShowItem::m_gradeABgGo);
+    f.Add("m_gradeBBgGo", &CardRewardShowItem::m_gradeBBgGo);
+    f.Add("m_gradeSBgGo", &CardRewardShowItem::m_gradeSBgGo);
+    f.Add("m_lvTxt", &CardRewardShowItem::m_lvTxt);
+    f.Add("m_upgradeIconGo", &CardRewardShowItem::m_upgradeIconGo);
+    f.Add("m_btn", &CardRewardShowItem::m_btn);
+    f.Add("m_unlockedTxtGo", &CardRewardShowItem::m_unlockedTxtGo);
+    f.Add("m_numTxt", &CardRewardShowItem::m_numTxt);
+    f.Add("m_unlockEffect", &CardRewardShowItem::m_unlockEffect);
+    f.Add("m_wndType", &CardRewardShowItem::m_wndType);
+}
+
 void CardRewardShowItem::SetData(data::TableRecord* record) {
     record_ = record;
     item_ = dynamic_cast<data::ShopItemData*>(record);
     if (engine::ui::Text* t = nameText.Get()) t->SetText(item_ != nullptr ? data::TextLookup::Name(item_->Itemname) : std::string());
+    if (item_ == nullptr) return;
+    const data::ShopItemData& item = *item_;
+    if (engine::ui::Image* icon = m_icomImage.Get()) {
+        if (const auto* sprites = data::SpriteManager::Instance()) {
+            if (auto sprite = sprites->GetSprite(data::ShopItemManager::Instance().GetIconPath(&item), item.IconImageName())) {
+                icon->SetSprite(std::move(sprite));
+            }
+        }
+    }
+    const bool a = item.Grade == str::kGradeA;
+    const bool b = item.Grade == str::kGradeB;
+    const bool c = item.Grade == str::kGradeC;
+    const bool s = item.Grade == str::kGradeS;
+    SetShown(m_gradeABgGo.Get(), a || !(b || c || s));
+    SetShown(m_gradeBBgGo.Get(), b);
+    SetShown(m_gradeSBgGo.Get(), s);
+    ShowLevel();
+    const bool unlocked = item.IsUnlock();
+    const bool reaches = !unlocked && item.CurrentCardNum() + item.GetCardNum >= item.UnlockNeedCardNum;
+    SetShown(m_unlockEffect.Get(), reaches);
+    SetShown(m_unlockedTxtGo.Get(), reaches);
+    if (engine::ui::Text* num = m_numTxt.Get()) {
+        SetShown(num, !reaches);
+        num->SetText(std::string(str::kCardPrefix) + std::to_string(item.GetCardNum));
+    }
+}
+
+void CardRewardShowItem::ShowLevel() {
+    if (item_ == nullptr) return;
+    const data::ShopItemData& item = *item_;
+    const int level = item.CurrentLv();
+    if (engine::ui::Text* lv = m_lvTxt.Get()) {
+        if (item.LockTypeDic().contains(std::string(data::str::kLockTypeNoLevel))) lv->SetText({});
+        else if (level >= item.Lv) lv->SetText(std::string(str::kCardTopLevel));
+        else lv->SetText(std::string(str::kLevelText) + std::to_string(level));
+    }
+    SetShown(m_upgradeIconGo.Get(),
+             item.IsUnlock() && item.CurrentCardNum() >= item.UpgradeNeedCardNum && level < item.Lv);
+}
+
+void CardRewardShowItem::OnEnable() {
+    if (bound_) return;
+    bound_ = true;
+    core::MessageDispatcher::AddListener(core::EventNames::Skin_UpgradeSkinItem,
+                                         core::MessageHandler(this, [this](core::Message&) { ShowLevel(); }));
+    if (engine::ui::Button* button = m_btn.Get()) {
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([this] { OpenDetail(); }, this);
+    }
+}
+
+void CardRewardShowItem::OnDestroy() {
+    if (engine::ui::Button* button = m_btn.Get()) button->onClick.RemoveListeners(this);
+}
+
+void CardRewardShowItem::OpenDetail() {
+    if (item_ == nullptr) return;
+    auto record = data::ShopItemManager::Instance().GetDataById(item_->Id);
+    if (!record) return;
+    app::GameHelper::OpenWnd<CardDetailWnd>([record] { CardDetailWnd::Instance().SetData(record); });
 }
 
 void ShopSkinTab::DeclareFields(engine::FieldList<ShopSkinTab>& f) {

@@ -106,23 +106,44 @@ private:
     core::MessageHandler selected_, unlocked_, used_, upgraded_, granted_, vip_;
 };
 
-// A card of the reward card window.
+// A card of a reward card list: the skin's icon, grade, level, upgrade mark and the cards the
+// reward gives, with the unlock mark when those cards reach the unlock threshold. It only shows:
+// the unlock itself is the card system's, so binding the cell again and again writes nothing.
+// A tap opens the card detail window on the skin.
 class CardRewardShowItem : public engine::Component {
     ENGINE_COMPONENT(CardRewardShowItem)
 public:
     engine::Ref<engine::ui::Text> nameText;
-    static void DeclareFields(engine::FieldList<CardRewardShowItem>& f) {
-        f.Add("nameText", &CardRewardShowItem::nameText);
-    }
+    engine::Ref<engine::ui::Image> m_icomImage;
+    engine::Ref<engine::GameObject> m_gradeABgGo;
+    engine::Ref<engine::GameObject> m_gradeBBgGo;
+    engine::Ref<engine::GameObject> m_gradeSBgGo;
+    engine::Ref<engine::ui::Text> m_lvTxt;
+    engine::Ref<engine::GameObject> m_upgradeIconGo;
+    engine::Ref<engine::ui::Button> m_btn;
+    engine::Ref<engine::GameObject> m_unlockedTxtGo;
+    engine::Ref<engine::ui::Text> m_numTxt;
+    engine::Ref<engine::GameObject> m_unlockEffect;
+    int m_wndType = 0;
+    static void DeclareFields(engine::FieldList<CardRewardShowItem>& f);
 
     // Keeps the record and its skin view (none for a record of another kind) and shows it.
     void SetData(data::TableRecord* record);
     data::TableRecord* Record() const { return record_; }
+    data::TableRecord* TableItem() const { return record_; }
+    void SetTableItem(data::TableRecord* record) { SetData(record); }
     data::ShopItemData* Item() const { return item_; }
 
+    void OnEnable() override;
+    void OnDestroy() override;
+
 private:
+    void ShowLevel();
+    void OpenDetail();
+
     data::TableRecord* record_ = nullptr;
     data::ShopItemData* item_ = nullptr;
+    bool bound_ = false;
 };
 
 // A section title of the shop's grid: one kind's icon, name and unlocked count. It refills itself

@@ -56,6 +56,57 @@ inline constexpr std::string_view kGradeC = "C";
 inline constexpr std::string_view kGradeS = "S";
 inline constexpr std::string_view kRewardPopPanel = "Panel";
 
+// The reward items: the day prefix, the backgrounds of resources and of actors, the actor's
+// amount text, and the scene reward's key and separator.
+inline constexpr std::string_view kRewardDayPrefix = "Day ";
+inline constexpr std::string_view kSpriteRewardBg = "panel";
+inline constexpr std::string_view kSpriteRewardActorBg = "panel_dark";
+inline constexpr std::string_view kRewardActorText = "x1";
+inline constexpr std::string_view kKeyRewardScene = "reward_scene";
+inline constexpr std::string_view kRewardSceneSeparator = ": ";
+
+// The chest window: its controls, the prefix of the key marks, the chest item's template, the
+// hint and open states, the labels and toast, the advert position and type, and its log lines.
+inline constexpr std::string_view kChestClose = "CloseBtn";
+inline constexpr std::string_view kChestKeys = "KeysGroup";
+inline constexpr std::string_view kChestAdBtn = "AdBtn";
+inline constexpr std::string_view kChestAdLabel = "AdLabel";
+inline constexpr std::string_view kChestAdContent = "AdContent";
+inline constexpr std::string_view kChestPadPanel = "MovePanel";
+inline constexpr std::string_view kChestGiveUp = "GiveUpBtn";
+inline constexpr std::string_view kChestNoThanks = "NoThanksBtn";
+inline constexpr std::string_view kChestParent = "Chests";
+inline constexpr std::string_view kChestPrizeImg = "PrizeImg";
+inline constexpr std::string_view kChestPrizeNum = "PrizeNum";
+inline constexpr std::string_view kChestKeyMark = "Key";
+inline constexpr std::string_view kChestLayout = "TopRow";
+inline constexpr std::string_view kChestHintState = "Hint";
+inline constexpr std::string_view kChestOpenState = "Open";
+inline constexpr std::string_view kKeyChestAdButton = "chest_ad_button";
+inline constexpr std::string_view kChestAdSuffix = " x3";
+inline constexpr std::string_view kKeyChestNoKey = "chest_no_key";
+inline constexpr std::string_view kChestCountPrefix = "x";
+inline constexpr std::string_view kAdPosChest = "chest";
+inline constexpr std::string_view kAdTypeChestKeys = "chest_keys";
+inline constexpr std::string_view kLogChestShape =
+    "[chest] chest table: {0} pool records and {1} rates for {2} chests (bad pieces: {3}); missing rates count 0";
+inline constexpr std::string_view kLogChestPoolSkin = "[chest] pool chest {0} names a skin; only the special prize gives one";
+inline constexpr std::string_view kLogChestNoPrize = "[chest] no prize to draw; the chest stays closed";
+inline constexpr std::string_view kLogChestCardNone = "[chest] no chest-card record; the card chest gives nothing";
+
+// The free song unlock window: the song items' container and template, its buttons, its text
+// for other languages and for English, the English system language, the count's separator and
+// the window's analytics event.
+inline constexpr std::string_view kFreeSongItems = "SongItems";
+inline constexpr std::string_view kPrefabFreeSongItem = "Prefabs/UI/Items/SongItem";
+inline constexpr std::string_view kFreeSongClose = "CloseBtn";
+inline constexpr std::string_view kFreeSongConfirm = "ConfirmBtn";
+inline constexpr std::string_view kFreeSongTextOther = "TextOther";
+inline constexpr std::string_view kFreeSongTextEnglish = "TextEnglish";
+inline constexpr std::string_view kSystemLanguageEnglish = "English";
+inline constexpr std::string_view kFreeSongCountSeparator = "/";
+inline constexpr std::string_view kEventFreeSongWnd = "free_song_unlock_show";
+
 // The about window's controls, and the child of the version control that shows the version.
 inline constexpr std::string_view kAboutClose = "CloseBtn";
 inline constexpr std::string_view kAboutPrivacy = "PrivacyBtn";

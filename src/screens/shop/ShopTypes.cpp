@@ -5,6 +5,7 @@
 #include "src/screens/shop/CardDetailWnd.h"
 #include "src/screens/shop/CardUnlockedWnd.h"
 #include "src/screens/shop/ChallengeSettlementWnd.h"
+#include "src/screens/shop/ChestCardWndMono.h"
 #include "src/screens/shop/ComStar.h"
 #include "src/screens/shop/CornerMark.h"
 #include "src/screens/shop/HolidayObject.h"
@@ -32,7 +33,7 @@ void RegisterShopTypes() {
     game::RegisterTypes<IAPFreeDiamondItem, IAPFreeFlashItem, IAPFreeShieldItem, IAPDiamondPanel, IAPFlashPanel,
                         IAPWndMono, NotEnoughTopFreeItem, NotEnoughTopPanel, NotEnoughWndMono>();
     game::RegisterTypes<RewardItem, AdiUnlockSongWndMono, RewardPopItem, RewardPopWndMono, CornerMark, HolidayObject>();
-    game::RegisterTypes<AdTicketRewardWndMono, ComStar, ChallengeSettlement, SongDataTableItem>();
+    game::RegisterTypes<AdTicketRewardWndMono, ComStar, ChallengeSettlement, SongDataTableItem, ChestCardWndMono>();
 }
 
 }  // namespace screens

@@ -78,7 +78,7 @@ TEST_F(SmallWidgetsTest, ChestOpensOntoItsRewardAndTakesTapsOnlyWhileClosed) {
         float imageY;
         bool numberShown;
     };
-    for (const Case c : {Case{1, 20, true}, Case{2, 0, true}, Case{3, 0, false}, Case{9, 0, false}}) {
+    for (const Case c : {Case{1, 20, true}, Case{2, 0, true}, Case{3, 0, false}, Case{9, 0, true}}) {
         number->SetActive(false);
         auto reward = std::make_shared<data::ChestData>();
         reward->RewardType = c.rewardType;

@@ -17,6 +17,7 @@
 #include "src/screens/shop/AdTicketRewardWnd.h"
 #include "src/screens/shop/ChestWnd.h"
 #include "src/screens/shop/ComStar.h"
+#include "src/screens/shop/HolidayObject.h"
 #include "src/ui/WindowRegistry.h"
 #include "tests/src/core/TestWorld.h"
 #include "tests/src/screens/shop/ShopWorld.h"
@@ -113,6 +114,25 @@ TEST_F(ResultChainWndsTest, StarMarkLightsWithItsPopInAndDarkensAtOnce) {
     EXPECT_TRUE(mark->activeEffect->ActiveSelf());
     EXPECT_FLOAT_EQ(mark->Threshold(), 0.5f);
     engine::DestroyImmediate(made);
+}
+
+// Outside its holiday (an id no holiday has) an object shows only with the Show setting, and keeps
+// its state once woken.
+TEST_F(ResultChainWndsTest, HolidayObjectsDecideOnceWhenTheyWake) {
+    for (const auto& [state, shown] : {std::pair{TimeOutState::Hide, false}, std::pair{TimeOutState::Show, true}}) {
+        engine::GameObject* go = engine::GameObject::Create("Badge");
+        go->SetActive(false);
+        auto* holiday = go->AddComponent<HolidayObject>();
+        holiday->m_holidayId = 999999;
+        holiday->m_timeOutState = state;
+        go->SetActive(true);
+        EXPECT_EQ(holiday->IsShow(), shown);
+        EXPECT_EQ(go->ActiveSelf(), shown);
+        go->SetActive(true);
+        world.Step();
+        EXPECT_EQ(holiday->IsShow(), shown);
+        engine::DestroyImmediate(go);
+    }
 }
 
 }  // namespace
