@@ -29,6 +29,7 @@ inline constexpr std::string_view kRecommendName = "SongName";
 inline constexpr std::string_view kRecommendWaver = "Waver";
 inline constexpr std::string_view kRecommendA = "LayoutA";
 inline constexpr std::string_view kRecommendB = "LayoutB";
+inline constexpr std::string_view kPrefabMusicWaver = "Prefabs/UI/Common/MusicWaverSongItem2";
 inline constexpr std::string_view kTrackRecommendShow = "recommend_show";
 inline constexpr std::string_view kTrackRecommendPlay = "recommend_play";
 

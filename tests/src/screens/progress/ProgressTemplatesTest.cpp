@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "src/app/GameHelper.h"
+#include "src/screens/progress/ChestContinueWnd.h"
 #include "src/screens/progress/MessageBoxWnd.h"
 #include "src/screens/progress/RateUsWnd.h"
 #include "src/screens/progress/SongRecommendWnd.h"
@@ -26,9 +27,11 @@ TEST(ProgressTemplatesTest, EveryWindowOpensWithoutAnErrorLine) {
     data::GameState::PlaySong = w.Song(1);
     engine::LogCapture log;
     OpenAndClose<MessageBoxWnd>(w);
+    data::GameState::SetIsOldUserNextDay(true);
     OpenAndClose<SongRecommendWnd>(w);
     OpenAndClose<UnlockExpertSongWnd>(w);
     OpenAndClose<RateUsWnd>(w);
+    OpenAndClose<ChestContinueWnd>(w);
     for (const auto& line : log.Lines()) EXPECT_NE(line.channel, engine::LogChannel::Error) << line.text;
 }
 
