@@ -47,4 +47,10 @@ inline constexpr std::string_view kRateUsStarPrefix = "Star";
 inline constexpr std::string_view kRateUsSubmitKey = "btn_submit";
 inline constexpr std::string_view kRateUsStarKey = "star";
 
+// ---- Limited-time free song ----
+inline constexpr std::string_view kLimitTimeClose = "CloseBtn";
+inline constexpr std::string_view kLimitTimeText = "TimeTxt";
+inline constexpr std::string_view kLimitTimeSeparator = ":";
+inline constexpr std::string_view kLimitTimeFill = "0";
+
 }  // namespace screens::str

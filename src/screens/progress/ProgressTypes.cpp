@@ -1,13 +1,14 @@
 #include "src/GameTypes.h"
 
 #include "src/screens/progress/AchievementPanel.h"
+#include "src/screens/progress/LimitTimeTxtShow.h"
 #include "src/screens/progress/ProgressItems.h"
 #include "src/screens/progress/UnlockExpertSongWnd.h"
 
 namespace screens {
 
 void RegisterProgressTypes() {
-    game::RegisterTypes<LevelUpScrollItem, ChallengeSongCard, AchievementPanel, UnlockExpertSongWndMono>();
+    game::RegisterTypes<LevelUpScrollItem, ChallengeSongCard, AchievementPanel, UnlockExpertSongWndMono, LimitTimeTxtShow>();
 }
 
 }  // namespace screens

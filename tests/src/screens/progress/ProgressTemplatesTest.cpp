@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "src/app/GameHelper.h"
 #include "src/screens/progress/ChestContinueWnd.h"
+#include "src/screens/progress/LimitTimeFreeSongWnd.h"
 #include "src/screens/progress/MessageBoxWnd.h"
 #include "src/screens/progress/RateUsWnd.h"
 #include "src/screens/progress/SongRecommendWnd.h"
@@ -32,6 +33,7 @@ TEST(ProgressTemplatesTest, EveryWindowOpensWithoutAnErrorLine) {
     OpenAndClose<UnlockExpertSongWnd>(w);
     OpenAndClose<RateUsWnd>(w);
     OpenAndClose<ChestContinueWnd>(w);
+    OpenAndClose<LimitTimeFreeSongWnd>(w);
     for (const auto& line : log.Lines()) EXPECT_NE(line.channel, engine::LogChannel::Error) << line.text;
 }
 
