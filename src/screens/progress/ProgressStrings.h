@@ -53,4 +53,8 @@ inline constexpr std::string_view kLimitTimeText = "TimeTxt";
 inline constexpr std::string_view kLimitTimeSeparator = ":";
 inline constexpr std::string_view kLimitTimeFill = "0";
 
+// ---- Pause pop-up ----
+inline constexpr std::string_view kPauseResume = "ResumeBtn";
+inline constexpr std::string_view kPauseBack = "BackBtn";
+
 }  // namespace screens::str
