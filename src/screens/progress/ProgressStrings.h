@@ -8,6 +8,10 @@ namespace screens::str {
 
 inline constexpr std::string_view kGuidePopBackBtn = "BackBtn";
 inline constexpr std::string_view kStartGamePopBtn = "StartBtn";
+inline constexpr std::string_view kGuidePopHint = "Hint";
+inline constexpr std::string_view kGuidePopContent = "Panel";
+inline constexpr std::string_view kGuideEventKey = "from";
+inline constexpr std::string_view kGuideEventValue = "prepare";
 
 // ---- Message box ----
 inline constexpr std::string_view kMsgBoxConfirm = "ConfirmBtn";

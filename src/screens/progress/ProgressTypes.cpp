@@ -2,13 +2,15 @@
 
 #include "src/screens/progress/AchievementPanel.h"
 #include "src/screens/progress/LimitTimeTxtShow.h"
+#include "src/screens/progress/PreparePopWnds.h"
 #include "src/screens/progress/ProgressItems.h"
 #include "src/screens/progress/UnlockExpertSongWnd.h"
 
 namespace screens {
 
 void RegisterProgressTypes() {
-    game::RegisterTypes<LevelUpScrollItem, ChallengeSongCard, AchievementPanel, UnlockExpertSongWndMono, LimitTimeTxtShow>();
+    game::RegisterTypes<LevelUpScrollItem, ChallengeSongCard, AchievementPanel, UnlockExpertSongWndMono, LimitTimeTxtShow,
+                     TutorialWndMono, FlashImage>();
 }
 
 }  // namespace screens
