@@ -61,4 +61,11 @@ inline constexpr std::string_view kLimitTimeFill = "0";
 inline constexpr std::string_view kPauseResume = "ResumeBtn";
 inline constexpr std::string_view kPauseBack = "BackBtn";
 
+// ---- Achievements ----
+inline constexpr std::string_view kAchievementCountPrefix = "x";
+// A score goal: a whole number of points.
+inline constexpr std::string_view kAchievementScoreFormat = "{0:F0}";
+inline constexpr std::string_view kTrackAchievementClaim = "achievement_claim";
+inline constexpr std::string_view kTrackAchievementKey = "achievement_id";
+
 }  // namespace screens::str

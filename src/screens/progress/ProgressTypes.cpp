@@ -9,7 +9,7 @@
 namespace screens {
 
 void RegisterProgressTypes() {
-    game::RegisterTypes<LevelUpScrollItem, ChallengeSongCard, AchievementPanel, UnlockExpertSongWndMono, LimitTimeTxtShow,
+    game::RegisterTypes<LevelUpScrollItem, ChallengeSongCard, AchievementPanel, AchievementDetail, UnlockExpertSongWndMono, LimitTimeTxtShow,
                      TutorialWndMono, FlashImage>();
 }
 
