@@ -39,4 +39,11 @@ inline constexpr std::string_view kExpertSuffix3 = " III";
 inline constexpr std::string_view kTrackExpertShow = "unlock_expert_show";
 inline constexpr std::string_view kTrackExpertPlay = "unlock_expert_play";
 
+// The challenge pop-up's award amount: the prefix before it, and the text for none.
+inline constexpr std::string_view kChallengePopAmountPrefix = "x";
+inline constexpr std::string_view kChallengePopNoAmount = "-";
+inline constexpr std::string_view kLogChallengePopNoReward = "[progress] challenge pop-up: the challenge reward table is empty";
+inline constexpr std::string_view kLogChallengePopNoSong =
+    "[progress] challenge pop-up: no first challenge song to start (no song played, or no challenge songs)";
+
 }  // namespace screens::str

@@ -1,6 +1,7 @@
 #include "src/GameTypes.h"
 
 #include "src/screens/progress/AchievementPanel.h"
+#include "src/screens/progress/ChallengePopWnd.h"
 #include "src/screens/progress/ProgressItems.h"
 #include "src/screens/progress/UnlockExpertSongWnd.h"
 
@@ -8,6 +9,7 @@ namespace screens {
 
 void RegisterProgressTypes() {
     game::RegisterTypes<LevelUpScrollItem, ChallengeSongCard, AchievementPanel, UnlockExpertSongWndMono>();
+    game::RegisterTypes<ChallengePopItem, ChallengePopWndMono>();
 }
 
 }  // namespace screens
