@@ -4,14 +4,14 @@
 
 #include <string_view>
 
-#include "src/data/DataStrings.h"
+#include "src/screens/ingame/IngameStrings.h"
 #include "src/ui/WindowBase.h"
 
 namespace screens {
 
 class SettlementWnd : public ui::WindowBase<SettlementWnd> {
 public:
-    static constexpr std::string_view PrefabeName = data::str::kPrefabSettlementWnd;
+    static constexpr std::string_view PrefabeName = str::kPrefabSettlementWnd;
 
     float progress = 0.0f;
     int stars = 0;
