@@ -2,6 +2,7 @@
 // src/screens/ingame/IngameStrings.h — the fixed texts of the in-game windows and the result
 // screen: template paths, child names, text formats, analytics names and saved-setting keys.
 
+#include <array>
 #include <string_view>
 
 namespace screens::str {
@@ -71,5 +72,55 @@ inline constexpr std::string_view kReviveKindTicket = "ad_ticket";
 inline constexpr std::string_view kReviveKindAdvert = "advert";
 inline constexpr std::string_view kLogRevived = "[ingame] revived";
 inline constexpr std::string_view kPrefReviveAdTicketGuideShown = "ReviveAdTicketGuideShown";
+
+// ---- Result screen ----
+inline constexpr std::string_view kResSkipBtn = "SkipBtn";
+inline constexpr std::string_view kResRecommendList = "RecommendList";
+inline constexpr std::string_view kResPlayerAnchor = "PlayerAnchor";
+inline constexpr std::string_view kResBottom = "Bottom";
+inline constexpr std::string_view kResHidden1 = "OldTitle";
+inline constexpr std::string_view kResHidden2 = "OldRank";
+inline constexpr std::string_view kResShareBtn = "ShareBtn";
+inline constexpr std::string_view kResFavouriteBtn = "FavouriteBtn";
+inline constexpr std::string_view kResChallengeBtn = "ChallengeBtn";
+inline constexpr std::string_view kResScoreTxt = "ScoreTxt";
+inline constexpr std::string_view kResComboTxt = "ComboTxt";
+inline constexpr std::string_view kResRateTxt = "RateTxt";
+inline constexpr std::string_view kResGemTxt = "GemTxt";
+inline constexpr std::string_view kResNameTxt = "SongNameTxt";
+inline constexpr std::array<std::string_view, 3> kResParticles = {"ParticleA", "ParticleB", "ParticleC"};
+inline constexpr std::string_view kResAdSongBar = "AdSongBar";
+inline constexpr std::string_view kResAdSongBarTxt = "BarTxt";
+inline constexpr std::string_view kResAdSongBarFill = "BarFill";
+inline constexpr std::string_view kResNewRecord = "NewRecord";
+inline constexpr std::string_view kResNewRecordFx = "NewRecordFx";
+inline constexpr std::string_view kResRecordHide = "BestLabel";
+inline constexpr std::string_view kResStarPrefix = "Star";
+inline constexpr std::string_view kResStarShowState = "Show";
+inline constexpr std::string_view kResGemPrefix = "+";
+inline constexpr std::string_view kResRateFormat = "{:.1f}%";
+inline constexpr std::string_view kResBarSeparator = "/";
+inline constexpr std::array<std::string_view, 4> kResShareKeys = {"share_1", "share_2", "share_3", "share_4"};
+inline constexpr std::string_view kResShareSeparator = " ";
+inline constexpr std::string_view kAdPosSettlement = "settlement";
+inline constexpr std::string_view kAdTypeDefault = "default";
+inline constexpr std::string_view kAdTypeNextSong = "next_song";
+inline constexpr std::string_view kUnlockTypeNext = "settlement_next";
+inline constexpr std::string_view kKeySkinPopButton = "skin_pop_continue";
+inline constexpr std::string_view kPrefResultAdTicketGuide = "SettlementAdTicketGuideShown";
+inline constexpr std::string_view kParamStars = "stars";
+inline constexpr std::string_view kParamTotalStar = "total_star";
+inline constexpr std::string_view kParamProgress = "progress";
+inline constexpr std::string_view kParamSkinKey = "skin";
+inline constexpr std::string_view kEvtResultStars = "settlement_stars";
+inline constexpr std::string_view kEvtResult = "settlement";
+inline constexpr std::string_view kEvtResultExpert = "settlement_expert";
+inline constexpr std::string_view kEvtTotalStar = "total_star";
+inline constexpr std::string_view kEvtSkinPop = "settlement_skin_pop";
+inline constexpr std::string_view kEvtShareTap = "settlement_share";
+inline constexpr std::string_view kEvtChallengeTap = "settlement_challenge";
+inline constexpr std::string_view kEvtResultCountPrefix = "settlement_times_";
+inline constexpr std::string_view kEvtStarPrefix = "star_up_";
+inline constexpr std::string_view kLogResultNoPlayer = "[ingame] result screen: no player model; loading the selected actor";
 
 }  // namespace screens::str
