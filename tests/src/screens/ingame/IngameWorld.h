@@ -13,6 +13,7 @@
 #include "src/gameplay/Gamer.h"
 #include "src/gameplay/ScoreManager.h"
 #include "src/screens/ingame/IngameWnd.h"
+#include "src/screens/ingame/ReviveWnd.h"
 #include "tests/src/screens/prepare/PrepareWorld.h"
 
 namespace screens::testing {
@@ -43,11 +44,12 @@ public:
         world.Step(1);
         return IngameWnd::Instance();
     }
-    // Health 0 through the score keeper's game-over message, then the 1.5-second fail sequence.
+    // Health 0 through the score keeper's game-over message, then the 1.5-second fail sequence
+    // up to the frame that opens a revive window.
     void FailToReviveWindow() {
         gameplay::ScoreManager::Instance().HP = 0;
         core::MessageDispatcher::SendMessage(std::any{}, core::EventNames::GameOver, 0.0f, 0.0f);
-        world.Step(100);
+        StepUntil([] { return ReviveWnd::Exist() || ReviveExpertWnd::Exist(); }, 200);
     }
     data::AdSlotData saved_;
 };
