@@ -68,4 +68,11 @@ inline constexpr std::string_view kAchievementScoreFormat = "{0:F0}";
 inline constexpr std::string_view kTrackAchievementClaim = "achievement_claim";
 inline constexpr std::string_view kTrackAchievementKey = "achievement_id";
 
+// The challenge pop-up's award amount: the prefix before it, and the text for none.
+inline constexpr std::string_view kChallengePopAmountPrefix = "x";
+inline constexpr std::string_view kChallengePopNoAmount = "-";
+inline constexpr std::string_view kLogChallengePopNoReward = "[progress] challenge pop-up: the challenge reward table is empty";
+inline constexpr std::string_view kLogChallengePopNoSong =
+    "[progress] challenge pop-up: no first challenge song to start (no song played, or no challenge songs)";
+
 }  // namespace screens::str

@@ -1,6 +1,7 @@
 #include "src/GameTypes.h"
 
 #include "src/screens/progress/AchievementPanel.h"
+#include "src/screens/progress/ChallengePopWnd.h"
 #include "src/screens/progress/LimitTimeTxtShow.h"
 #include "src/screens/progress/PreparePopWnds.h"
 #include "src/screens/progress/ProgressItems.h"
@@ -11,6 +12,7 @@ namespace screens {
 void RegisterProgressTypes() {
     game::RegisterTypes<LevelUpScrollItem, ChallengeSongCard, AchievementPanel, AchievementDetail, UnlockExpertSongWndMono, LimitTimeTxtShow,
                      TutorialWndMono, FlashImage>();
+    game::RegisterTypes<ChallengePopItem, ChallengePopWndMono>();
 }
 
 }  // namespace screens

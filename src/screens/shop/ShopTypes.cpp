@@ -1,8 +1,10 @@
 #include "src/GameTypes.h"
 
+#include "src/screens/shop/AdTicketRewardWnd.h"
 #include "src/screens/shop/AdiUnlockSongWndMono.h"
 #include "src/screens/shop/CardDetailWnd.h"
 #include "src/screens/shop/CardUnlockedWnd.h"
+#include "src/screens/shop/ComStar.h"
 #include "src/screens/shop/CornerMark.h"
 #include "src/screens/shop/HolidayObject.h"
 #include "src/screens/shop/IAPWnd.h"
@@ -28,6 +30,7 @@ void RegisterShopTypes() {
     game::RegisterTypes<IAPFreeDiamondItem, IAPFreeFlashItem, IAPFreeShieldItem, IAPDiamondPanel, IAPFlashPanel,
                         IAPWndMono, NotEnoughTopFreeItem, NotEnoughTopPanel, NotEnoughWndMono>();
     game::RegisterTypes<RewardItem, AdiUnlockSongWndMono, RewardPopItem, RewardPopWndMono, CornerMark, HolidayObject>();
+    game::RegisterTypes<AdTicketRewardWndMono, ComStar>();
 }
 
 }  // namespace screens
