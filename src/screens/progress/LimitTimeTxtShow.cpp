@@ -7,6 +7,7 @@
 #include "src/data/SavedValues.h"
 #include "src/data/SongManager.h"
 #include "src/gameplay/MusicPlayer.h"
+#include "src/screens/ingame/SettlementWnd.h"
 #include "src/screens/progress/LimitTimeFreeSongWnd.h"
 #include "src/screens/songs/SongListWnd.h"
 
@@ -37,6 +38,9 @@ void LimitTimeTxtShow::Update() {
     }
     data::SongManager::Instance().RefreshAllSong();
     GetGameObject().SetActive(false);
+    if (SettlementWnd::Exist()) {
+        if (SettlementBottom* bottom = SettlementWnd::Instance().Bottom()) bottom->GetNextSong();
+    }
 }
 
 void LimitTimeTxtShow::RefreshTime() {
