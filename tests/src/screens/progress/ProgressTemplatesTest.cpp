@@ -5,8 +5,10 @@
 #include "engine/core/Log.h"
 #include "src/app/GameHelper.h"
 #include "src/screens/progress/ChestContinueWnd.h"
+#include "src/screens/progress/IngameBackPopWnd.h"
 #include "src/screens/progress/LimitTimeFreeSongWnd.h"
 #include "src/screens/progress/MessageBoxWnd.h"
+#include "src/screens/progress/PreparePopWnds.h"
 #include "src/screens/progress/RateUsWnd.h"
 #include "src/screens/progress/SongRecommendWnd.h"
 #include "src/screens/progress/UnlockExpertSongWnd.h"
@@ -34,6 +36,8 @@ TEST(ProgressTemplatesTest, EveryWindowOpensWithoutAnErrorLine) {
     OpenAndClose<RateUsWnd>(w);
     OpenAndClose<ChestContinueWnd>(w);
     OpenAndClose<LimitTimeFreeSongWnd>(w);
+    OpenAndClose<GuidePopWnd>(w);
+    OpenAndClose<IngameBackPopWnd>(w);
     for (const auto& line : log.Lines()) EXPECT_NE(line.channel, engine::LogChannel::Error) << line.text;
 }
 
