@@ -4,6 +4,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "src/app/GameHelper.h"
 #include "src/core/EventNames.h"
 #include "src/data/GameState.h"
@@ -154,6 +155,7 @@ void AchievementPanel::ShowInPrepareWnd(bool show) {
 
 void AchievementPanel::ShowSongAchievements() {
     const std::shared_ptr<data::SongData>& song = data::GameState::PlaySong;
+    if (!song) engine::Log::Warning(std::string(str::kLogAchievementNoSong));
     if (!song || song->AchievementID.empty()) {
         GetGameObject().SetActive(false);
         return;

@@ -43,6 +43,7 @@ inline constexpr std::string_view kExpertSuffix2 = " II";
 inline constexpr std::string_view kExpertSuffix3 = " III";
 inline constexpr std::string_view kTrackExpertShow = "unlock_expert_show";
 inline constexpr std::string_view kTrackExpertPlay = "unlock_expert_play";
+inline constexpr std::string_view kLogExpertNoSong = "[progress] expert-unlock window without a song to show";
 
 // ---- Rate-us ----
 inline constexpr std::string_view kRateUsClose = "CloseBtn";
@@ -67,6 +68,7 @@ inline constexpr std::string_view kAchievementCountPrefix = "x";
 inline constexpr std::string_view kAchievementScoreFormat = "{0:F0}";
 inline constexpr std::string_view kTrackAchievementClaim = "achievement_claim";
 inline constexpr std::string_view kTrackAchievementKey = "achievement_id";
+inline constexpr std::string_view kLogAchievementNoSong = "[progress] achievements asked for without a song";
 
 // The challenge pop-up's award amount: the prefix before it, and the text for none.
 inline constexpr std::string_view kChallengePopAmountPrefix = "x";
