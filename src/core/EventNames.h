@@ -98,6 +98,8 @@ struct EventNames {
     static constexpr std::string_view FinishLoadLeaderboardInfo = "FinishLoadLeaderboardInfo";
     // Tutorial.
     static constexpr std::string_view TutorialWndShow = "TutorialWndShow";
+    // The guide pop-up is up (sent one frame after it is made): the seasonal button hides.
+    static constexpr std::string_view GuidePopShown = "GuidePopShown";
     // Seasonal events.
     static constexpr std::string_view HalloweenActive = "HalloweenActive";
     static constexpr std::string_view HalloweenDisActive = "HalloweenDisActive";

@@ -250,6 +250,14 @@ void OpenLoadingUnlessStartingUp() {
 }  // namespace
 
 void GameUtils::EnterGame(std::string_view unlockType, const std::shared_ptr<data::SongData>& songdata) {
+    EnterGame(unlockType, songdata, true);
+}
+
+void GameUtils::EnterGameKeepLock(std::string_view unlockType, const std::shared_ptr<data::SongData>& songdata) {
+    EnterGame(unlockType, songdata, false);
+}
+
+void GameUtils::EnterGame(std::string_view unlockType, const std::shared_ptr<data::SongData>& songdata, bool unlock) {
     // Checked first: a loading window opened for no song would never close.
     if (!songdata) {
         GameLog::Error(str::kErrNoSong);
@@ -264,7 +272,7 @@ void GameUtils::EnterGame(std::string_view unlockType, const std::shared_ptr<dat
         GameState::PlaySong = songdata;
         hooks::OpenLoadingWindow();
     }
-    if (!GameState::IsLimitTimeDuring() && !songdata->isDailyFreeSong() && songdata->IsUnLock() == 0) {
+    if (unlock && !GameState::IsLimitTimeDuring() && !songdata->isDailyFreeSong() && songdata->IsUnLock() == 0) {
         songdata->SetIsUnLock(1);
     }
     runner->StartTask(EnterGameRoutine(songdata, std::string(unlockType)));

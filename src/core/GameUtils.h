@@ -88,6 +88,8 @@ public:
     // later, the level scene (after the song list fades when it is open). Without a song it logs
     // and does nothing.
     static void EnterGame(std::string_view unlockType, const std::shared_ptr<data::SongData>& songdata);
+    // The same, leaving the song locked: a song played once after a rewarded advert.
+    static void EnterGameKeepLock(std::string_view unlockType, const std::shared_ptr<data::SongData>& songdata);
     // Opens the loading window (unless the start-up window is up) and loads the level scene.
     static void EnterGame();
 
@@ -102,6 +104,7 @@ public:
 
 private:
     static void SetDeviceLevel(int level);
+    static void EnterGame(std::string_view unlockType, const std::shared_ptr<data::SongData>& songdata, bool unlock);
     static engine::Task EnterGameRoutine(std::shared_ptr<data::SongData> song, std::string unlockType);
 
     static inline std::string builder_;

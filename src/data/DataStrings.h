@@ -379,7 +379,6 @@ inline constexpr std::string_view kSpecialTextHidden = "";
 //
 // Texts of the neighbouring services made for the game data (start-up, result window, own songs).
 
-inline constexpr std::string_view kPrefabSettlementWnd = "Prefabs/UI/SettlementWnd";
 inline constexpr std::string_view kKeyFirstGameDay = "startup.firstGameDay";
 inline constexpr std::string_view kPlatformChannelSetting = "platform.channel";
 inline constexpr std::string_view kDiyStarsSuffix = ".diy.stars";

@@ -8,6 +8,7 @@
 #include "src/app/GameHelper.h"
 #include "src/diy/DIYSongData.h"
 #include "src/diy/DiyStrings.h"
+#include "src/screens/songs/SongSearch.h"
 #include "src/services/AnalyticHelper.h"
 #include "src/ui/EventTriggerListener.h"
 #include "src/ui/UIRoot.h"
@@ -15,18 +16,9 @@
 namespace diy {
 
 std::vector<std::string> SearchWnd::Words(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    text = first == std::string_view::npos ? std::string_view() : text.substr(first);
-    text = text.substr(0, text.find_last_not_of(' ') + 1);
-    const std::string folded = engine::CaseFoldKey(text);
-    std::vector<std::string> words;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t cut = folded.find_first_of(" \t", start);
-        words.push_back(folded.substr(start, cut == std::string::npos ? std::string::npos : cut - start));
-        if (cut == std::string::npos) break;
-        start = cut + 1;
-    }
+    // The song list's search cuts the same way, but gives no word for an empty text.
+    std::vector<std::string> words = screens::SongSearcher::Words(text);
+    if (words.empty()) words.emplace_back();
     return words;
 }
 
@@ -37,7 +29,7 @@ SearchWnd::ScanIndex SearchWnd::IndexScan() {
     for (const std::string& name : app::GameHelper::songsDIYOrder) {
         auto it = app::GameHelper::songsDIY.find(name);
         if (it == app::GameHelper::songsDIY.end()) continue;
-        scan.foldedNames.push_back(engine::CaseFoldKey(name));
+        scan.foldedNames.push_back(engine::ToLowerAscii(name));
         scan.paths.push_back(it->second);
     }
     return scan;

@@ -4,8 +4,8 @@
 // button imports it. Every opening scans again; the full list arrives one frame after the window
 // is made, and each edit of the text brings a new list one frame later (the last edit's list
 // stays). The search text is plain: words cut at spaces and tabs, compared as literal substrings
-// with letter case folded; never a pattern. The routines run on the interface root and act only
-// while their window exists. Main thread only.
+// with A-Z lower-cased on both sides; never a pattern. The routines run on the interface root
+// and act only while their window exists. Main thread only.
 
 #include <memory>
 #include <string>
@@ -26,16 +26,16 @@ public:
     static constexpr std::string_view PrefabeName = core::str::kPrefabSearchWnd;
     ui::CanvasLayer CanvasLayer() const override { return ui::CanvasLayer::Popup; }
 
-    // The words of a query: leading and trailing spaces dropped (tabs stay), case folded, cut at
-    // every space and tab with empty words kept (an empty text is one empty word).
+    // The words of a query: leading and trailing spaces dropped (tabs stay), A-Z lower-cased, cut
+    // at every space and tab with empty words kept (an empty text is one empty word).
     static std::vector<std::string> Words(std::string_view text);
-    // The scan as searched: GameHelper::songsDIY in scan order, each name case-folded once.
+    // The scan as searched: GameHelper::songsDIY in scan order, each name lower-cased once.
     struct ScanIndex {
         std::vector<std::string> foldedNames;
         std::vector<std::string> paths;
     };
     static ScanIndex IndexScan();
-    // The paths of the scan, in scan order, whose folded name holds any word of `text`.
+    // The paths of the scan, in scan order, whose lower-cased name holds any word of `text`.
     static std::vector<std::string> MatchPaths(const ScanIndex& scan, std::string_view text);
     // One card per path (its name is the file's name without extension); the last ends its group.
     static std::vector<std::shared_ptr<ui::SongListItemModel>> Cards(const std::vector<std::string>& paths);

@@ -119,6 +119,8 @@ public:
     float LastNoteTime = 0.0f;
     float musicDelay = 0.0f;
     int starCount = 0;
+    // Failed and waiting in a revive window: only then does a revive message act.
+    bool waitingRevive = false;
     int currentColliderIndex = -1;
     engine::Ref<engine::Camera> MainCamera;
     engine::Ref<engine::GameObject> LightObjs;

@@ -470,6 +470,7 @@ engine::Task Gamer::GamerFailRoutine() {
                 data::GameState::IsStartGame = false;
                 screens::ChallengeSettlementWnd::Instance().Open();
             } else {
+                waitingRevive = true;
                 if (data::GameState::UseExpert) {
                     screens::ReviveExpertWnd::Instance().Open();
                 } else {
@@ -536,6 +537,8 @@ engine::Task Gamer::GamerFailFollowUpRoutine() {
 }
 
 void Gamer::Revive(core::Message&) {
+    if (!waitingRevive) return;
+    waitingRevive = false;
     if (screens::IngameWnd::Exist()) {
         if (auto* panel = screens::IngameWnd::Instance().GetReviveTimePanel()) {
             panel->SetActive(true);
@@ -594,6 +597,7 @@ void Gamer::RestartGame(core::Message&) {
 }
 
 void Gamer::ShowGameOver(bool showAdvert) {
+    waitingRevive = false;
     if (diamondExplodeObject) engine::Destroy(diamondExplodeObject.Get());
     if (failEffectObject) engine::Destroy(failEffectObject.Get());
     const bool challenge = data::GameState::IsChallengeSong;

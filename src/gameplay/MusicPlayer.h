@@ -35,6 +35,8 @@ public:
     void PlayMusic(std::string_view name, float startTime, bool loop);
     // Plays the player's own song held by the audio loader; the volume stays as it is.
     void PlayMusicDIY(bool loop, float startTime);
+    // Drops the own-song clip (the result screen does, once the level is over).
+    void ClearDIYClip() { audioDIY.reset(); }
     void StopMusic();
     bool GetIsPlaying() const;
     void SetTrySongData(std::shared_ptr<data::SongData> song) { trySongData = std::move(song); }

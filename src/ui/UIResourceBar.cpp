@@ -286,12 +286,16 @@ void UIResourceBar::OnFlashAdd() {
         if (notEnoughShown) return;
         screens::ReviveWnd::Instance().StopTiming();
         app::GameHelper::OpenNotEnoughWnd(ResourceBarFlags::Flash, 0, {});
+        // The notice is a toast, no window whose close would restart the count-down.
+        screens::ReviveWnd::Instance().RestartTiming();
         return;
     }
     if (screens::ReviveExpertWnd::IsVisible()) {
         if (notEnoughShown) return;
         screens::ReviveExpertWnd::Instance().StopTiming();
         app::GameHelper::OpenNotEnoughWnd(ResourceBarFlags::Flash, 0, {});
+        // The notice is a toast, no window whose close would restart the count-down.
+        screens::ReviveExpertWnd::Instance().RestartTiming();
         return;
     }
     if (notEnoughShown) return;

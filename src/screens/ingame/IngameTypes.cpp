@@ -1,11 +1,15 @@
 #include "src/GameTypes.h"
 
 #include "src/screens/ingame/IngameWnd.h"
+#include "src/screens/ingame/ReviveWnd.h"
+#include "src/screens/ingame/SettlementWnd.h"
 
 namespace screens {
 
 void RegisterIngameTypes() {
-    game::RegisterTypes<IngameWndMono, ReviveTimePanel>();
+    game::RegisterTypes<IngameWndMono, ReviveTimePanel, IngameHpObj, IngameShieldBtn>();
+    game::RegisterTypes<ReviveWndBaseMono, ReviveWndMono, ReviveExpertWndMono>();
+    game::RegisterTypes<SettlementWndMono, SettlementBottom>();
 }
 
 }  // namespace screens

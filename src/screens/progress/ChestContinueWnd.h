@@ -1,14 +1,16 @@
 #pragma once
-// src/screens/progress/ChestContinueWnd.h — the pop-up with a text, a continue button and a close
-// button. The continue button runs continueEvent; the close button runs
-// closeEvent, clears continueEvent and closes. Both actions are cleared when the window is made.
+// src/screens/progress/ChestContinueWnd.h — confirms an audio file handed to the game: the file's
+// name (never its path), a continue button and a close control. The continue button runs
+// continueEvent and the window stays; the close control clears continueEvent, runs closeEvent
+// and closes. Both actions are set by the opener after opening. Main thread only.
 
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/Object.h"
 #include "engine/ui/Text.h"
-#include "src/ui/EventTriggerListener.h"
+#include "src/ui/ButtonItem.h"
 #include "src/ui/WindowBase.h"
 
 namespace screens {
@@ -17,40 +19,31 @@ inline constexpr std::string_view kPrefabChestContinueWnd = "Prefabs/UI/ChestCon
 inline constexpr std::string_view kChestContinueText = "Text";
 inline constexpr std::string_view kChestContinueButton = "ContinueBtn";
 inline constexpr std::string_view kChestContinueClose = "CloseBtn";
+inline constexpr std::string_view kChestContinueKey = "btn_continue";
 
 class ChestContinueWnd : public ui::WindowBase<ChestContinueWnd> {
 public:
     static constexpr std::string_view PrefabeName = kPrefabChestContinueWnd;
+    ui::CanvasLayer CanvasLayer() const override { return ui::CanvasLayer::MessageBox; }
+    int PopWndPriority() const override { return 2; }
 
     std::function<void()> continueEvent;
     std::function<void()> closeEvent;
 
-    // Writes `text` into the pop-up's text element (nothing when it has none).
-    void SetChestData(const std::string& text) {
-        if (engine::GameObject* go = Control(std::string(kChestContinueText))) {
-            if (auto* label = go->GetComponent<engine::ui::Text>()) label->SetText(text);
-        }
-    }
-    void OnContinueClick() {
-        if (continueEvent) continueEvent();
-    }
-    void OnCloseClick() {
-        continueEvent = nullptr;
-        if (closeEvent) closeEvent();
-        Close();
-    }
+    // Writes `text` into the name text (nothing when the template has none).
+    void SetChestData(const std::string& text);
+    // Runs continueEvent when set; the window stays open.
+    void OnClickContinue();
+    // Clears continueEvent, runs closeEvent when set, closes.
+    void OnClickClose();
+    ui::ButtonItem* ContinueButton() const { return button_.Get(); }
 
 protected:
-    void OnCreate() override {
-        continueEvent = nullptr;
-        closeEvent = nullptr;
-        if (auto* relay = ui::EventTriggerListener::Get(Control(std::string(kChestContinueButton)))) {
-            relay->onPointerClick = [](engine::ui::PointerEventData&) { ChestContinueWnd::Instance().OnContinueClick(); };
-        }
-        if (auto* relay = ui::EventTriggerListener::Get(Control(std::string(kChestContinueClose)))) {
-            relay->onPointerClick = [](engine::ui::PointerEventData&) { ChestContinueWnd::Instance().OnCloseClick(); };
-        }
-    }
+    void OnCreate() override;
+
+private:
+    engine::Ref<ui::ButtonItem> button_;
+    engine::Ref<engine::ui::Text> name_;
 };
 
 }  // namespace screens

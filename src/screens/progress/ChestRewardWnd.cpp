@@ -1,6 +1,7 @@
 #include "src/screens/progress/ChestRewardWnd.h"
 
 #include "engine/core/Log.h"
+#include "src/screens/ingame/SettlementWnd.h"
 #include "src/services/AdsManager.h"
 #include "src/ui/EventTriggerListener.h"
 #include "src/screens/progress/ProgressWidgets.h"
@@ -69,6 +70,8 @@ void ChestRewardWnd::RefreshCloseShow() {
 }
 
 void ChestRewardWnd::OnClickClose() {
+    // The result window's free-song check may open the song recommendation.
+    if (SettlementWnd::Exist()) SettlementWnd::Instance().CheckGetFreeSong();
     if (closeEvent) {
         std::function<void()> action = closeEvent;
         action();

@@ -1,6 +1,8 @@
 #pragma once
-// src/screens/progress/IngameBackPopWnd.h — the pause pop-up: resume sends the
-// continue message, back ends the level with the quit kind (2).
+// src/screens/progress/IngameBackPopWnd.h — the pop-up of a paused level (Gamer::GamePause opens
+// it): resume gives the level back from where it stopped, back ends it as not completed (the quit
+// kind, 2). The in-game window hides while it is open; the bottom banner shows once the player
+// has finished a game and hides again whichever way the pop-up closes. Main thread only.
 
 #include <string_view>
 
@@ -13,8 +15,15 @@ inline constexpr std::string_view kPrefabIngameBackPopWnd = "Prefabs/UI/IngameBa
 class IngameBackPopWnd : public ui::WindowBase<IngameBackPopWnd> {
 public:
     static constexpr std::string_view PrefabeName = kPrefabIngameBackPopWnd;
-    void OnResumeClick();
-    void OnBackClick();
+    // Shows the in-game window, sends the continue message, closes.
+    void OnClickResume();
+    // The player back on the saved skate, the end-of-game message of the quit kind, closed.
+    void Back();
+    // Hides the banner, then closes as every window does.
+    void Close() override;
+
+protected:
+    void OnCreate() override;
 };
 
 }  // namespace screens

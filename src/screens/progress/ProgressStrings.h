@@ -8,6 +8,10 @@ namespace screens::str {
 
 inline constexpr std::string_view kGuidePopBackBtn = "BackBtn";
 inline constexpr std::string_view kStartGamePopBtn = "StartBtn";
+inline constexpr std::string_view kGuidePopHint = "Hint";
+inline constexpr std::string_view kGuidePopContent = "Panel";
+inline constexpr std::string_view kGuideEventKey = "from";
+inline constexpr std::string_view kGuideEventValue = "prepare";
 
 // ---- Message box ----
 inline constexpr std::string_view kMsgBoxConfirm = "ConfirmBtn";
@@ -29,6 +33,7 @@ inline constexpr std::string_view kRecommendName = "SongName";
 inline constexpr std::string_view kRecommendWaver = "Waver";
 inline constexpr std::string_view kRecommendA = "LayoutA";
 inline constexpr std::string_view kRecommendB = "LayoutB";
+inline constexpr std::string_view kPrefabMusicWaver = "Prefabs/UI/Common/MusicWaverSongItem2";
 inline constexpr std::string_view kTrackRecommendShow = "recommend_show";
 inline constexpr std::string_view kTrackRecommendPlay = "recommend_play";
 
@@ -38,6 +43,7 @@ inline constexpr std::string_view kExpertSuffix2 = " II";
 inline constexpr std::string_view kExpertSuffix3 = " III";
 inline constexpr std::string_view kTrackExpertShow = "unlock_expert_show";
 inline constexpr std::string_view kTrackExpertPlay = "unlock_expert_play";
+inline constexpr std::string_view kLogExpertNoSong = "[progress] expert-unlock window without a song to show";
 
 // ---- Rate-us ----
 inline constexpr std::string_view kRateUsClose = "CloseBtn";
@@ -45,6 +51,25 @@ inline constexpr std::string_view kRateUsSubmit = "SubmitBtn";
 inline constexpr std::string_view kRateUsStarPrefix = "Star";
 inline constexpr std::string_view kRateUsSubmitKey = "btn_submit";
 inline constexpr std::string_view kRateUsStarKey = "star";
+
+// ---- Limited-time free song ----
+inline constexpr std::string_view kLimitTimeClose = "CloseBtn";
+inline constexpr std::string_view kLimitTimeText = "TimeTxt";
+inline constexpr std::string_view kLimitTimeSeparator = ":";
+inline constexpr std::string_view kLimitTimeFill = "0";
+
+// ---- Pause pop-up ----
+inline constexpr std::string_view kPauseResume = "ResumeBtn";
+inline constexpr std::string_view kPauseBack = "BackBtn";
+
+// ---- Achievements ----
+inline constexpr std::string_view kAchievementCountPrefix = "x";
+// A score goal: a whole number of points.
+inline constexpr std::string_view kAchievementScoreFormat = "{0:F0}";
+inline constexpr std::string_view kTrackAchievementClaim = "achievement_claim";
+inline constexpr std::string_view kTrackAchievementKey = "achievement_id";
+inline constexpr std::string_view kLogAchievementNoSong = "[progress] achievements asked for without a song";
+
 // The challenge pop-up's award amount: the prefix before it, and the text for none.
 inline constexpr std::string_view kChallengePopAmountPrefix = "x";
 inline constexpr std::string_view kChallengePopNoAmount = "-";

@@ -5,10 +5,12 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/ui/ButtonItem.h"
 #include "src/ui/EventTriggerListener.h"
@@ -31,13 +33,25 @@ inline engine::Ref<engine::ui::Text> TextOf(engine::GameObject* object) {
     return engine::Ref<engine::ui::Text>(object->GetComponent<engine::ui::Text>());
 }
 
-// The shared button item template made under its placeholder `slot`; null without either.
-inline ui::ButtonItem* MakeButtonItem(engine::GameObject* slot) {
+// The component T of the shared template at `path`, made under its placeholder `slot`; null
+// without either.
+template <typename T>
+T* MakeShared(engine::GameObject* slot, std::string_view path) {
     if (slot == nullptr) return nullptr;
-    auto prefab = ui::internal::WindowTemplate(std::string(ui::str::kPrefabButtonItem));
+    auto prefab = ui::internal::WindowTemplate(std::string(path));
     if (!prefab) return nullptr;
     engine::GameObject* made = prefab->Instantiate(&slot->GetTransform(), false);
-    return made != nullptr ? made->GetComponent<ui::ButtonItem>() : nullptr;
+    return made != nullptr ? made->GetComponent<T>() : nullptr;
+}
+
+// The shared button item made under its placeholder `slot`.
+inline ui::ButtonItem* MakeButtonItem(engine::GameObject* slot) {
+    return MakeShared<ui::ButtonItem>(slot, ui::str::kPrefabButtonItem);
+}
+
+// The rectangle of `object`, or null.
+inline engine::ui::RectTransform* RectOf(engine::GameObject* object) {
+    return object != nullptr ? dynamic_cast<engine::ui::RectTransform*>(&object->GetTransform()) : nullptr;
 }
 
 }  // namespace screens

@@ -1,5 +1,6 @@
 #include "src/screens/progress/UnlockExpertSongWnd.h"
 
+#include "engine/core/Log.h"
 #include "src/app/GameHelper.h"
 #include "src/core/EventNames.h"
 #include "src/core/GameConst.h"
@@ -50,7 +51,10 @@ void UnlockExpertSongWndMono::OnDestroy() { app::GameHelper::StopBackMusic(); }
 
 void UnlockExpertSongWndMono::ShowSongInfo() {
     song_ = data::GameState::PlaySong;
-    if (!song_) return;
+    if (!song_) {
+        engine::Log::Warning(std::string(str::kLogExpertNoSong));
+        return;
+    }
     if (engine::ui::Image* img = m_songImg.Get()) {
         if (data::SpriteManager* sprites = data::SpriteManager::Instance()) sprites->SetCoverImage(song_->Cover, *img);
     }

@@ -84,7 +84,8 @@ TEST_F(UIResourceBarTest, TheFlashAddButtonOverEachWindow) {
     const Case cases[] = {
         {"during a level nothing", true, false, false, false, false, false, false, false},
         {"under the stop-music pop-up nothing", false, true, false, false, false, false, false, false},
-        {"on a revive window the notice", false, false, true, false, false, true, true, false},
+        // The notice is a toast: the count-down stops for it and goes on at once.
+        {"on a revive window the notice", false, false, true, false, false, false, true, false},
         {"unless the notice is up", false, false, true, true, false, false, false, false},
         {"otherwise the item shop, result closed", false, false, false, false, true, false, false, true},
         {"but not under the notice", false, false, false, true, false, false, false, false},
@@ -94,12 +95,17 @@ TEST_F(UIResourceBarTest, TheFlashAddButtonOverEachWindow) {
         w.world.Step();
         data::GameState::IsInGame = c.inGame;
         if (c.stopMusic) screens::StopMusicPopWnd::Instance().Open();
-        if (c.revive) screens::ReviveWnd::Instance().Open();
+        if (c.revive) {
+            screens::ReviveWnd::Instance().Open();
+            w.world.Step();  // its view starts counting down
+        }
         if (c.notEnough) screens::NotEnoughWnd::Instance().Open();
         if (c.settlement) screens::SettlementWnd::Instance().Open();
         w.bar().OnFlashAdd();
         if (c.revive) {
-            EXPECT_EQ(!screens::ReviveWnd::Instance().timing, c.timingStopped) << c.what;
+            auto* view = screens::ReviveWnd::Instance().View();
+            ASSERT_NE(view, nullptr) << c.what;
+            EXPECT_EQ(!view->CountingDown(), c.timingStopped) << c.what;
         }
         EXPECT_EQ(ToastWnd::Exist(), c.toast) << c.what;
         EXPECT_EQ(screens::IAPWnd::Exist(), c.itemShop) << c.what;

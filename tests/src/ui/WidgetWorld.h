@@ -24,11 +24,14 @@ public:
             world.WriteResource(file, Shipped(file));
         }
         for (const char* name : {"SongListWnd", "ShopWnd", "IAPWnd", "ChallengeWnd", "SettingWnd", "NotEnoughWnd",
-                                 "ReviveWnd", "ReviveExpertWnd", "SettlementWnd", "StopMusicPopWnd",
+                                 "ReviveExpertWnd", "SettlementWnd", "StopMusicPopWnd",
                                  "LimitTimeFreeSongWnd", "DeveloperConsoleWnd", "SearchWnd"}) {
             world.WriteResource(std::string("Prefabs/UI/") + name + ".json",
                                 std::string(R"({"name": ")") + name + R"(", "transform": {"type": "RectTransform"}})");
         }
+        // The revive window's view keeps its count-down, which the resource bar's tap stops.
+        world.WriteResource("Prefabs/UI/ReviveWnd.json",
+                            R"({"name": "ReviveWnd", "transform": {"type": "RectTransform"}, "components": [{"type": "ReviveWndMono"}]})");
         data::GameState::mAccount = std::make_shared<data::PlayerResources>();
         root = UIRoot::Instance();
         bar().Construct(nullptr, {});

@@ -149,8 +149,9 @@ TEST(PrepareScorePanelsTest, TheSkinSoonPanelTakesThePlaceOfTheBestScoreAndAchie
         bool ownAll;
         bool soon, best, achievements;
     };
+    // The achievement panel's own object stays hidden even when asked to show (it fills its entries).
     for (const Case c : {Case{"a skin to come", false, false, true, false, false},
-                         Case{"every clearance skin owned", false, true, false, true, true},
+                         Case{"every clearance skin owned", false, true, false, true, false},
                          Case{"the guide pop-up over the window", true, false, false, false, false}}) {
         SCOPED_TRACE(c.name);
         testing::PrepareWorld w;

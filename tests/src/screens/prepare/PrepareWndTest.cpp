@@ -214,7 +214,7 @@ void StartFrom(Entry entry) {
         }
         case Entry::Guide:
             GuidePopWnd::Instance().Open();
-            GuidePopWnd::Instance().OnBackClick();
+            GuidePopWnd::Instance().Back();
             break;
         case Entry::StartPop:
             StartGamePopWnd::Instance().Open();

@@ -29,7 +29,7 @@ inline constexpr const char* kLevelTable =
 
 class PrepareWorld : public SongsWorld {
 public:
-    PrepareWorld() : SongsWorld({"1\t1\t0\t0\t1\t0\t0\t0"}) {
+    explicit PrepareWorld(const std::vector<std::string>& rows = {"1\t1\t0\t0\t1\t0\t0\t0"}) : SongsWorld(rows) {
         core::MessageDispatcher::ClearListeners();
         gameplay::ScoreManager::Instance().listenersAdded = false;
         data::GameState::UseExpert = false;

@@ -71,5 +71,16 @@ TEST_F(UnlockExpertSongWndTest, DeclineKeepsTheDifficultyPlayRestartsInExpert) {
     EXPECT_EQ(restarts, 1);
 }
 
+TEST_F(UnlockExpertSongWndTest, WithoutASongTheViewShowsNothingAndStillCloses) {
+    data::GameState::PlaySong.reset();
+    UnlockExpertSongWndMono* view = Open();
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->Song());
+    EXPECT_EQ(view->m_expertTxt->GetText(), UnlockExpertSongWndMono::ExpertText(0));
+    view->m_noThanksBtn->onClick.Invoke();
+    w.world.Step(1);
+    EXPECT_FALSE(UnlockExpertSongWnd::Exist());
+}
+
 }  // namespace
 }  // namespace screens
