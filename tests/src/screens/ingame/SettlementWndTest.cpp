@@ -122,40 +122,6 @@ TEST(SettlementWndTest, TheRevealWaitsForTheInterstitial) {
     }
 }
 
-// Every way out at every stage of the reveal credits the result's gems exactly once.
-TEST(SettlementWndTest, GemsAreCreditedOnceWhateverEndsTheScreen) {
-    enum class Exit { Home, Restart, NextGame, Close, Challenge };
-    enum class Stage { WaitingForAdvert, Revealing, Granting, Idle };
-    for (Exit exit : {Exit::Home, Exit::Restart, Exit::NextGame, Exit::Close, Exit::Challenge}) {
-        for (Stage stage : {Stage::WaitingForAdvert, Stage::Revealing, Stage::Granting, Stage::Idle}) {
-            SCOPED_TRACE(static_cast<int>(exit) * 10 + static_cast<int>(stage));
-            ResultWorld w;
-            GameState::PlaySong = w.Song(2);
-            w.Account().SetGem(7);
-            app::GameHelper::IsShowIntersAd = stage == Stage::WaitingForAdvert;
-            // The character's skin buff takes its share of score / 200.
-            SettlementWnd& wnd = w.Open(400000, 1);
-            const int gems = wnd.InitDiamondNum();
-            ASSERT_GT(gems, 0);
-            const int frames = stage == Stage::Revealing ? 5 : stage == Stage::Granting ? 40 : stage == Stage::Idle ? 120 : 0;
-            w.world.Step(frames);
-            if (stage == Stage::Granting) {
-                EXPECT_EQ(wnd.CurrentStage(), SettlementWnd::Stage::Granting);
-            }
-            if (exit == Exit::Home) {
-                wnd.Back();
-                if (SettlementWnd::Exist()) wnd.Back();
-            }
-            if (exit == Exit::Restart) wnd.RestartGame();
-            if (exit == Exit::NextGame) wnd.NextGame();
-            if (exit == Exit::Challenge) wnd.OnChallenge();
-            if (SettlementWnd::Exist()) wnd.Close();
-            w.world.Step(120);
-            EXPECT_EQ(w.Account().Gem(), 7 + gems);
-        }
-    }
-}
-
 // The next button by the next song's kind and the advert's outcome.
 TEST(SettlementWndTest, NextPlaysByKindAndAdvertOutcome) {
     enum class Kind { Unlocked, Locked, LockedDaily };
@@ -199,6 +165,40 @@ TEST(SettlementWndTest, NextPlaysByKindAndAdvertOutcome) {
             EXPECT_FALSE(GameState::UseExpert) << "next is always normal";
         }
         EXPECT_EQ(next->IsUnLock(), c.kind == Kind::Unlocked ? 1 : 0) << "played, not unlocked";
+    }
+}
+
+// Every way out at every stage of the reveal credits the result's gems exactly once.
+TEST(SettlementWndTest, GemsAreCreditedOnceWhateverEndsTheScreen) {
+    enum class Exit { Home, Restart, NextGame, Close, Challenge };
+    enum class Stage { WaitingForAdvert, Revealing, Granting, Idle };
+    for (Exit exit : {Exit::Home, Exit::Restart, Exit::NextGame, Exit::Close, Exit::Challenge}) {
+        for (Stage stage : {Stage::WaitingForAdvert, Stage::Revealing, Stage::Granting, Stage::Idle}) {
+            SCOPED_TRACE(static_cast<int>(exit) * 10 + static_cast<int>(stage));
+            ResultWorld w;
+            GameState::PlaySong = w.Song(2);
+            w.Account().SetGem(7);
+            app::GameHelper::IsShowIntersAd = stage == Stage::WaitingForAdvert;
+            // The character's skin buff takes its share of score / 200.
+            SettlementWnd& wnd = w.Open(400000, 1);
+            const int gems = wnd.InitDiamondNum();
+            ASSERT_GT(gems, 0);
+            const int frames = stage == Stage::Revealing ? 5 : stage == Stage::Granting ? 40 : stage == Stage::Idle ? 120 : 0;
+            w.world.Step(frames);
+            if (stage == Stage::Granting) {
+                EXPECT_EQ(wnd.CurrentStage(), SettlementWnd::Stage::Granting);
+            }
+            if (exit == Exit::Home) {
+                wnd.Back();
+                if (SettlementWnd::Exist()) wnd.Back();
+            }
+            if (exit == Exit::Restart) wnd.RestartGame();
+            if (exit == Exit::NextGame) wnd.NextGame();
+            if (exit == Exit::Challenge) wnd.OnChallenge();
+            if (SettlementWnd::Exist()) wnd.Close();
+            w.world.Step(120);
+            EXPECT_EQ(w.Account().Gem(), 7 + gems);
+        }
     }
 }
 
