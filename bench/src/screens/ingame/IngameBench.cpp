@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -60,15 +61,28 @@ BENCHMARK(BM_DisplayFrameShare1000)->Unit(benchmark::kMicrosecond);
 
 void BM_ResultOpen300(benchmark::State& state) {
     PrepareBenchWorld world(40);
-    // The shipped song table grown to 300 songs, the rest locked by advert.
+    // The shipped song table grown to 300 songs: copies of its first record, locked by advert.
+    data::SongManager& songs = data::SongManager::Instance();
     const fs::path table = engine::Paths::ResourcesPath() / "Tables/Songs.txt";
     std::ifstream in(fs::canonical(table));
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    data::SongManager& songs = data::SongManager::Instance();
-    const int shipped = static_cast<int>(songs.TableData().size());
-    for (int i = shipped; i < 300; ++i) {
-        text += std::to_string(50000 + i) + "\t" + std::to_string(50000 + i) + "\tsong " + std::to_string(i) +
-                "\tband\t0\t10001\t0\t0\t0\t0\t1\t1\t0\t1\n";
+    const std::size_t header = text.find('\n', text.find('\n') + 1) + 1;
+    const std::string first = text.substr(header, text.find('\n', header) - header);
+    std::vector<std::string> cells;
+    for (std::size_t at = 0;;) {
+        const std::size_t tab = first.find('\t', at);
+        cells.push_back(first.substr(at, tab == std::string::npos ? std::string::npos : tab - at));
+        if (tab == std::string::npos) break;
+        at = tab + 1;
+    }
+    if (!text.empty() && text.back() != '\n') text += '\n';
+    const auto rows = static_cast<int>(std::count(text.begin() + static_cast<std::ptrdiff_t>(header), text.end(), '\n'));
+    for (int i = rows; i < 300 && cells.size() > 13; ++i) {
+        cells[0] = cells[1] = std::to_string(50000 + i);
+        cells[2] = "song " + std::to_string(i);
+        cells[13] = "1";
+        for (std::size_t c = 0; c < cells.size(); ++c) text += (c == 0 ? "" : "\t") + cells[c];
+        text += '\n';
     }
     fs::remove(table);
     std::ofstream(table) << text;
