@@ -64,13 +64,7 @@ TEST(JourneyTest, FromStartUpThroughALevelToTheNextSong) {
     song->SetIsUnLock(1);
     ui::ScrollViewMultiplePrefabs* list = SongListWnd::Instance().SongList();
     SongItem* card = nullptr;
-    test_support::StepUntil(world, [&] {
-        for (int i = 0; i < list->VisibleItemsCount() && card == nullptr; ++i) {
-            auto* holder = dynamic_cast<ui::NormalSongCardViewsHolder*>(list->GetItemViewsHolder(i));
-            if (holder != nullptr && holder->Item() != nullptr && holder->Item()->Song() == song.get()) card = holder->Item();
-        }
-        return card != nullptr;
-    }, 60);
+    test_support::StepUntil(world, [&] { return (card = app::testing::VisibleCardOf(*list, song.get())) != nullptr; }, 60);
     ASSERT_NE(card, nullptr);
     card->SetData(song);
     card->m_playBtn->onClick.Invoke();
