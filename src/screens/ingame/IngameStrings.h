@@ -123,4 +123,22 @@ inline constexpr std::string_view kEvtResultCountPrefix = "settlement_times_";
 inline constexpr std::string_view kEvtStarPrefix = "star_up_";
 inline constexpr std::string_view kLogResultNoPlayer = "[ingame] result screen: no player model; loading the selected actor";
 
+// ---- In-game panel ----
+inline constexpr std::string_view kPanelNotGoodLine = "Line";
+inline constexpr std::string_view kPanelKindPerfect = "perfect";
+inline constexpr std::string_view kPanelKindGood = "good";
+inline constexpr std::string_view kPanelKindMiss = "miss";
+inline constexpr std::string_view kPanelKindDiamond = "diamond";
+inline constexpr std::string_view kPanelKindCombine = "combine";
+inline constexpr std::string_view kPanelKindWhite = "white";
+inline constexpr int kPanelNoValue = 0;
+inline constexpr std::string_view kPanelValueSeparator = " +";
+inline constexpr std::string_view kPanelSurplusMarker = "#";
+inline constexpr std::string_view kPanelSurplusReplacement = "x";
+inline constexpr std::string_view kPanelSurplusKey = "boss_surplus";
+inline constexpr std::string_view kPanelFeverSuffix = "%";
+inline constexpr std::string_view kPanelTipOverState = "Over";
+inline constexpr std::string_view kPanelTipStopState = "Stop";
+inline constexpr std::array<std::string_view, 3> kPanelCountDown = {"3", "2", "1"};
+
 }  // namespace screens::str

@@ -1,5 +1,7 @@
 #include "src/GameTypes.h"
 
+#include "src/screens/ingame/IngameCard.h"
+#include "src/screens/ingame/InGamePanel.h"
 #include "src/screens/ingame/IngameWnd.h"
 #include "src/screens/ingame/ReviveWnd.h"
 #include "src/screens/ingame/SettlementWnd.h"
@@ -9,7 +11,7 @@ namespace screens {
 void RegisterIngameTypes() {
     game::RegisterTypes<IngameWndMono, ReviveTimePanel, IngameHpObj, IngameShieldBtn>();
     game::RegisterTypes<ReviveWndBaseMono, ReviveWndMono, ReviveExpertWndMono>();
-    game::RegisterTypes<SettlementWndMono, SettlementBottom>();
+    game::RegisterTypes<SettlementWndMono, SettlementBottom, IngameCard, InGamePanel>();
 }
 
 }  // namespace screens

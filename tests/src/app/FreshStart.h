@@ -12,7 +12,9 @@
 #include "src/data/GameState.h"
 #include "src/data/SpriteManager.h"
 #include "src/services/AdsManager.h"
+#include "src/screens/songs/SongItem.h"
 #include "src/ui/UIRoot.h"
+#include "src/ui/lists/ScrollViewMultiplePrefabs.h"
 #include "tests/src/core/TestWorld.h"
 #include "tests/support/ShippedResources.h"
 
@@ -37,6 +39,15 @@ inline void PrepareFreshStart(core::testing::TestWorld& world) {
     engine::Runtime::Install(world.Engine());
     game::RegisterComponentTypes();
     test_support::LinkShippedResources(world.Root());
+}
+
+// The card of `song` among the list's visible entries, or null.
+inline screens::SongItem* VisibleCardOf(ui::ScrollViewMultiplePrefabs& list, const data::SongData* song) {
+    for (int i = 0; i < list.VisibleItemsCount(); ++i) {
+        auto* holder = dynamic_cast<ui::NormalSongCardViewsHolder*>(list.GetItemViewsHolder(i));
+        if (holder != nullptr && holder->Item() != nullptr && holder->Item()->Song() == song) return holder->Item();
+    }
+    return nullptr;
 }
 
 }  // namespace app::testing

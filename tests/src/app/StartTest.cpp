@@ -203,13 +203,7 @@ TEST_F(StartTest, ALaterDayFindsTheShippedSongListFilledAndACardEntersItsLevel) 
     ASSERT_TRUE(song);
     song->SetIsUnLock(1);
     screens::SongItem* card = nullptr;
-    StepUntil([&] {
-        for (int i = 0; i < list->VisibleItemsCount() && card == nullptr; ++i) {
-            auto* holder = dynamic_cast<ui::NormalSongCardViewsHolder*>(list->GetItemViewsHolder(i));
-            if (holder != nullptr && holder->Item() != nullptr && holder->Item()->Song() == song.get()) card = holder->Item();
-        }
-        return card != nullptr;
-    }, 60);
+    StepUntil([&] { return (card = app::testing::VisibleCardOf(*list, song.get())) != nullptr; }, 60);
     ASSERT_NE(card, nullptr);
     card->SetData(song);
     ASSERT_TRUE(card->m_playBtn && card->m_playBtn->GetGameObject().ActiveSelf());

@@ -11,6 +11,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/scene3d/RenderTexture.h"
 #include "engine/scene3d/Screen.h"
+#include "src/data/PlayerResources.h"
 #include "src/gameplay/CameraEffects.h"
 #include "src/gameplay/CameraShake.h"
 #include "src/gameplay/GameFailMask.h"
@@ -354,7 +355,10 @@ TEST_F(InGameWindowTest, TheShieldLastsFiveSecondsOfPlayAndKeepsHealth) {
     ASSERT_TRUE(screens::IngameWnd::Exist());
     Start();
     world->Step(2);
-    screens::IngameWnd::Instance().StartShield();
+    ASSERT_NE(screens::IngameWnd::Instance().Mono(), nullptr);
+    if (!data::GameState::mAccount) data::GameState::mAccount = std::make_shared<data::PlayerResources>();
+    data::GameState::mAccount->SetShield(1);
+    screens::IngameWnd::Instance().Mono()->OnClickShield();
     EXPECT_TRUE(human->HasShield());
     const int hp = ScoreManager::Instance().HP;
     world->Step(150);  // the miss at 2 s falls inside the shield
@@ -375,7 +379,7 @@ TEST_F(InGameWindowTest, TheReviveCountDownResumesThePlay) {
     core::MessageDispatcher::SendMessage(core::EventNames::Revive);
     auto* panel = screens::IngameWnd::Instance().GetReviveTimePanel();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->shownNumber, 3);
+    EXPECT_EQ(panel->ShownNumber(), 3);
     EXPECT_FALSE(gamer->isPlaying);  // the count-down runs first
     world->Step(4 * 42 + 5);         // 3, 2, 1, 0 at 0.7 s
     EXPECT_TRUE(gamer->isPlaying);

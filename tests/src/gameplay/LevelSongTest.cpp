@@ -118,6 +118,8 @@ TEST_F(LevelSongTest, TheSongPlaysAndKeepsToTheClockFromEachWayIn) {
             // Left without a window, then revived: play resumes 1.5 s before the last judged row.
             core::MessageDispatcher::SendMessage(std::any(), core::EventNames::GameOver, -1.0f, 0.0f);
             EXPECT_FALSE(Source().IsPlaying());
+            // A revive acts only on a level that waits in a revive window.
+            gamer->waitingRevive = true;
             core::MessageDispatcher::SendMessage(core::EventNames::Revive);
             EXPECT_NEAR(gamer->PassedTime, 0.5, 1e-6);
         }

@@ -2,6 +2,7 @@
 // fever gauge through its states, health icons, star marks and the count-down after a revive.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "src/core/EventNames.h"
 #include "src/gameplay/ScoreManager.h"
+#include "src/screens/ingame/IngameCard.h"
 #include "src/screens/ingame/IngameWnd.h"
 #include "src/screens/ingame/ReviveWnd.h"
 #include "src/screens/ingame/SettlementWnd.h"
@@ -194,6 +196,39 @@ TEST(IngameWndTest, PostReviveCountDownRunsItsActionOnce) {
         EXPECT_TRUE(wnd.pauseBtn->ActiveSelf());
         EXPECT_FALSE(panel->GetGameObject().ActiveSelf());
     }
+}
+
+}  // namespace
+}  // namespace screens
+
+namespace screens {
+namespace {
+
+// The card pop: the number shows, the card hides after 1.1 s, and the number's per-frame fade
+// ends (at 60 fps) around alpha 0.4 when its second is over, then everything is put back.
+TEST(IngameCardTest, PopsFloatsAndResets) {
+    testing::IngameWorld w;
+    IngameWnd& wnd = w.BuildWithDisplay();
+    IngameCard* card = nullptr;
+    if (engine::GameObject* go = wnd.Control("IngameCard")) card = go->GetComponent<IngameCard>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(card->GetGameObject().ActiveSelf()) << "hidden from the start";
+    const engine::Vector2 start = card->m_txtRts->AnchoredPosition();
+    card->Show(3);
+    EXPECT_EQ(card->m_txt->GetText(), "x3");
+    w.world.Step(61);
+    EXPECT_TRUE(card->m_cardGo->ActiveSelf());
+    w.world.Step(7);
+    EXPECT_FALSE(card->m_cardGo->ActiveSelf());
+    float lowest = 1.0f;
+    for (int f = 0; f < 70 && card->GetGameObject().ActiveSelf(); ++f) {
+        lowest = std::min(lowest, card->m_txt->GetColor().a);
+        w.world.Step(1);
+    }
+    EXPECT_NEAR(lowest, 0.4f, 0.03f);
+    EXPECT_FALSE(card->GetGameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(card->m_txt->GetColor().a, 1.0f);
+    EXPECT_EQ(card->m_txtRts->AnchoredPosition(), start);
 }
 
 }  // namespace

@@ -1,0 +1,258 @@
+// The result screen over a played level: what it saves by song kind, the wait for the result
+// interstitial, the gems credited once whatever ends the screen, the next button by song kind and
+// advert outcome, the after-result chain's windows and the recommended list.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Ads.h"
+#include "engine/platform/Platform.h"
+#include "src/app/GameHelper.h"
+#include "src/data/GameState.h"
+#include "src/data/PlayerResources.h"
+#include "src/gameplay/ScoreManager.h"
+#include "src/screens/ingame/SettlementWnd.h"
+#include "src/screens/progress/ChallengePopWnd.h"
+#include "src/screens/shop/ChestWnd.h"
+#include "src/screens/shop/FreeSongUnlockWnd.h"
+#include "src/services/AdSlotIds.h"
+#include "src/services/AdsManager.h"
+#include "src/ui/WindowRegistry.h"
+#include "tests/src/screens/ingame/IngameWorld.h"
+
+namespace screens {
+namespace {
+
+using data::GameState;
+using testing::IngameWorld;
+
+// Songs: 1 free (played), 2 free, 3 to 6 locked by advert (UnlockType 1).
+std::vector<std::string> Rows(int locked = 4) {
+    std::vector<std::string> rows = {"1\t1\t0\t0\t1\t0\t0\t0", "2\t2\t0\t0\t1\t0\t0\t0"};
+    for (int i = 0; i < locked; ++i) rows.push_back(std::to_string(3 + i) + "\t" + std::to_string(3 + i) + "\t1\t0\t1\t0\t0\t0");
+    return rows;
+}
+
+class ResultWorld : public IngameWorld {
+public:
+    explicit ResultWorld(int locked = 4) : IngameWorld(Rows(locked)) {
+        BuildWithDisplay();
+        GameState::SetSettlementTimes(10);
+        GameState::SetNewUserShowedChallengeWnd(true);
+        app::GameHelper::IsShowIntersAd = false;
+    }
+    ~ResultWorld() {
+        app::GameHelper::IsShowIntersAd = false;
+        GameState::UseExpert = false;
+    }
+    // The level's numbers as the level left them, then the result screen.
+    SettlementWnd& Open(int score, int stars) {
+        gameplay::ScoreManager& s = gameplay::ScoreManager::Instance();
+        s.Score = score;
+        s.Perfect = 3;
+        s.RingCount = 0;
+        gamer->starCount = stars;
+        SettlementWnd::Instance().Open();
+        return SettlementWnd::Instance();
+    }
+};
+
+// What the results save, by song kind.
+TEST(SettlementWndTest, SavingBySongKind) {
+    struct Case {
+        const char* name;
+        int songId;
+        bool dailyLocked;
+        bool expert;
+        int highScore;  // saved best of the played difficulty
+        int stars;      // saved stars of the played difficulty
+        int totalStar;
+    };
+    const Case cases[] = {
+        {"unlocked", 2, false, false, 1000, 2, 2},
+        {"locked daily song", 3, true, false, 0, 0, 0},
+        {"first song of the table", 1, false, false, 1000, 2, 0},
+        {"expert play", 2, false, true, 1000, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResultWorld w;
+        auto song = w.Song(c.songId);
+        GameState::PlaySong = song;
+        if (c.dailyLocked) song->SetisDailyFreeSong(true);
+        if (c.expert) {
+            GameState::UseExpert = true;
+            song->SetUnlockExpertLevel(1);
+        }
+        w.Open(1000, 2);
+        EXPECT_EQ(c.expert ? song->HighScore_Expert() : song->HighScore(), c.highScore);
+        EXPECT_EQ(c.expert ? song->StartNum_Expert() : song->StarNum(), c.stars);
+        EXPECT_EQ(w.Account().TotalStar(), c.totalStar);
+        EXPECT_TRUE(song->Played());
+        EXPECT_FALSE(std::isnan(song->PerfectRate())) << "no rings: a rate of 0";
+        EXPECT_FLOAT_EQ(song->PerfectRate(), 0.0f);
+    }
+}
+
+// With an interstitial showing the reveal waits for its close; a close after the screen went
+// starts nothing.
+TEST(SettlementWndTest, TheRevealWaitsForTheInterstitial) {
+    for (const bool closedFirst : {false, true}) {
+        SCOPED_TRACE(closedFirst);
+        ResultWorld w;
+        GameState::PlaySong = w.Song(2);
+        app::GameHelper::IsShowIntersAd = true;
+        SettlementWnd& wnd = w.Open(1000, 1);
+        w.world.Step(30);
+        EXPECT_EQ(wnd.CurrentStage(), SettlementWnd::Stage::SetUp);
+        if (closedFirst) {
+            wnd.Close();
+            w.world.Step(1);
+        }
+        app::GameHelper::IsShowIntersAd = false;
+        app::GameHelper::ShowIntersAdCallback.Invoke();
+        w.world.Step(1);
+        EXPECT_EQ(SettlementWnd::Exist(), !closedFirst);
+        if (!closedFirst) {
+            EXPECT_EQ(wnd.CurrentStage(), SettlementWnd::Stage::Revealing);
+        }
+    }
+}
+
+// The next button by the next song's kind and the advert's outcome.
+TEST(SettlementWndTest, NextPlaysByKindAndAdvertOutcome) {
+    enum class Kind { Unlocked, Locked, LockedDaily };
+    struct Case {
+        const char* name;
+        Kind kind;
+        bool granted;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"unlocked", Kind::Unlocked, false, true},
+        {"locked, advert granted", Kind::Locked, true, true},
+        {"locked, advert closed", Kind::Locked, false, false},
+        {"locked daily song", Kind::LockedDaily, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResultWorld w;
+        auto& mediation = static_cast<engine::DesktopAdMediation&>(engine::Platform::Ads());
+        mediation.SetLoadDelay(0.1f);
+        mediation.SetShowDuration(1.0f);
+        mediation.Initialize("");
+        if (!c.granted) mediation.CloseNextShowEarly(services::AdSlotIds::Reward_Android(), 0.2f);
+        services::AdsManager::Instance().CheckAdLoad();
+        w.world.Step(90);
+        GameState::PlaySong = w.Song(1);
+        GameState::UseExpert = true;
+        SettlementWnd& wnd = w.Open(1000, 1);
+        auto next = c.kind == Kind::Unlocked ? w.Song(2) : w.Song(4);
+        if (c.kind == Kind::LockedDaily) next->SetisDailyFreeSong(true);
+        SettlementBottom* bottom = wnd.Bottom();
+        ASSERT_NE(bottom, nullptr);
+        bottom->SetNextSongData(next);
+        EXPECT_EQ(bottom->m_adCornerGo->ActiveSelf(), c.kind != Kind::Unlocked);
+        // The level scene is missing in this world: its error lines are kept out of the output.
+        engine::LogCapture log;
+        bottom->OnNext();
+        for (int f = 0; f < 200 && GameState::PlaySong != next; ++f) w.world.Step(1);
+        EXPECT_EQ(GameState::PlaySong == next, c.starts);
+        if (c.starts) {
+            EXPECT_FALSE(GameState::UseExpert) << "next is always normal";
+        }
+        EXPECT_EQ(next->IsUnLock(), c.kind == Kind::Unlocked ? 1 : 0) << "played, not unlocked";
+    }
+}
+
+// Every way out at every stage of the reveal credits the result's gems exactly once.
+TEST(SettlementWndTest, GemsAreCreditedOnceWhateverEndsTheScreen) {
+    enum class Exit { Home, Restart, NextGame, Close, Challenge };
+    enum class Stage { WaitingForAdvert, Revealing, Granting, Idle };
+    for (Exit exit : {Exit::Home, Exit::Restart, Exit::NextGame, Exit::Close, Exit::Challenge}) {
+        for (Stage stage : {Stage::WaitingForAdvert, Stage::Revealing, Stage::Granting, Stage::Idle}) {
+            SCOPED_TRACE(static_cast<int>(exit) * 10 + static_cast<int>(stage));
+            ResultWorld w;
+            GameState::PlaySong = w.Song(2);
+            w.Account().SetGem(7);
+            app::GameHelper::IsShowIntersAd = stage == Stage::WaitingForAdvert;
+            // The character's skin buff takes its share of score / 200.
+            SettlementWnd& wnd = w.Open(400000, 1);
+            const int gems = wnd.InitDiamondNum();
+            ASSERT_GT(gems, 0);
+            const int frames = stage == Stage::Revealing ? 5 : stage == Stage::Granting ? 40 : stage == Stage::Idle ? 120 : 0;
+            w.world.Step(frames);
+            if (stage == Stage::Granting) {
+                EXPECT_EQ(wnd.CurrentStage(), SettlementWnd::Stage::Granting);
+            }
+            if (exit == Exit::Home) {
+                wnd.Back();
+                if (SettlementWnd::Exist()) wnd.Back();
+            }
+            if (exit == Exit::Restart) wnd.RestartGame();
+            if (exit == Exit::NextGame) wnd.NextGame();
+            if (exit == Exit::Challenge) wnd.OnChallenge();
+            if (SettlementWnd::Exist()) wnd.Close();
+            w.world.Step(120);
+            EXPECT_EQ(w.Account().Gem(), 7 + gems);
+        }
+    }
+}
+
+// The chain's windows by the state the result meets.
+TEST(SettlementWndTest, AfterResultChainOrder) {
+    enum class State { ThreeKeys, FreeSongOfferDue, NewUsersFifthResult, Plain };
+    for (State state : {State::ThreeKeys, State::FreeSongOfferDue, State::NewUsersFifthResult, State::Plain}) {
+        SCOPED_TRACE(static_cast<int>(state));
+        ResultWorld w;
+        GameState::PlaySong = w.Song(2);
+        if (state == State::ThreeKeys) w.Account().SetChestKeyNum(3);
+        if (state == State::FreeSongOfferDue) GameState::SetDailyShowAdCount(3);
+        if (state == State::NewUsersFifthResult) {
+            GameState::SetSettlementTimes(4);
+            GameState::SetNewUserShowedChallengeWnd(false);
+        }
+        w.Open(1000, 1);
+        // At the start of the reveal.
+        EXPECT_EQ(FreeSongUnlockWnd::Exist(), state == State::FreeSongOfferDue);
+        EXPECT_EQ(ChallengePopWnd::Exist(), state == State::NewUsersFifthResult);
+        EXPECT_FALSE(ChestWnd::Exist()) << "the chest waits for the reveal's end";
+        w.world.Step(150);
+        EXPECT_EQ(ChestWnd::Exist(), state == State::ThreeKeys);
+        if (state == State::FreeSongOfferDue) {
+            EXPECT_EQ(GameState::DailyShowAdCount(), 0);
+            EXPECT_EQ(GameState::ADGetFreeSongCount(), 1);
+        }
+    }
+}
+
+// Recommended lists with many, few and no locked candidates.
+TEST(SettlementWndTest, RecommendedLists) {
+    struct Case {
+        int locked;
+        std::size_t entries;
+    };
+    // Few candidates: the table fills the list from its start (skipping the first entry and the
+    // played song), so candidates may come twice; a table of 7 songs stops at 11.
+    for (const Case c : {Case{30, 21}, Case{5, 11}, Case{0, 1}}) {
+        SCOPED_TRACE(c.locked);
+        ResultWorld w(c.locked);
+        GameState::PlaySong = w.Song(1);
+        w.Song(1)->SetPlayedPrepareWnd(true);
+        SettlementWnd& wnd = w.Open(1000, 1);
+        const auto& list = wnd.RecommendedSongs();
+        EXPECT_EQ(list.size(), c.entries);
+        ASSERT_FALSE(list.empty());
+        EXPECT_EQ(list.front()->SongId, 2) << "the free song not yet opened in the preparation window first";
+        EXPECT_EQ(wnd.Bottom()->NextSongData(), list.front());
+        if (c.locked >= 5) {
+            for (int i = 1; i <= std::min(c.locked, 20); ++i) EXPECT_GT(list[static_cast<std::size_t>(i)]->SongId, 2) << i;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace screens
