@@ -74,6 +74,8 @@ protected:
         data::GameState::UseOldHalloweenScene = env.oldHalloween;
         // Past the first few preparations the regular scene is drawn at random.
         data::GameState::SetPrepareWndOpenTimes(3);
+        // A player past a first result: the pause button shows.
+        data::GameState::SetSettlementTimes(1);
         const std::uint32_t pick = env.pick;
         engine::Random::SetGenerator([pick] { return pick; });
         core::GameUtils::EnterGame("list", data::SongManager::Instance().GetItem(core::GameConst::firstSongId()));

@@ -198,7 +198,7 @@ TEST(GameShadersTest, EveryGameShaderBuildsOnDesktopGlAndGles3) {
     for (const engine::Shader* shader : engine::Shader::All()) {
         if (shader->Program() != nullptr && shader->Name().starts_with("Game/")) ours.push_back(shader);
     }
-    EXPECT_EQ(ours.size(), 14u);
+    EXPECT_EQ(ours.size(), 15u);
     for (auto profile : {engine::backend::GlProfile::Core33, engine::backend::GlProfile::Es30}) {
         engine::backend::WindowConfig config;
         config.width = 16;

@@ -102,11 +102,12 @@ TEST_F(UIResourceBarTest, TheFlashAddButtonOverEachWindow) {
         if (c.settlement) screens::SettlementWnd::Instance().Open();
         w.bar().OnFlashAdd();
         if (c.revive) {
-            // The notice is a toast: the count-down starts again from 5 after it.
-            // (This world's revive template is a bare one, without the view.)
-            if (screens::ReviveWndBaseMono* view = screens::ReviveWnd::Instance().View()) {
-                EXPECT_EQ(view->CountDownText() == "5", c.countDownRestarted) << c.what;
-            }
+            // The notice is a toast: the count-down starts again from 5 after it (shown at its
+            // first step, the next frame).
+            w.world.Step();
+            screens::ReviveWndBaseMono* view = screens::ReviveWnd::Instance().View();
+            ASSERT_NE(view, nullptr) << c.what;
+            EXPECT_EQ(view->CountDownText() == "5", c.countDownRestarted) << c.what;
         }
         EXPECT_EQ(ToastWnd::Exist(), c.toast) << c.what;
         EXPECT_EQ(screens::IAPWnd::Exist(), c.itemShop) << c.what;

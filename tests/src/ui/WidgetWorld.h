@@ -29,9 +29,12 @@ public:
             world.WriteResource(std::string("Prefabs/UI/") + name + ".json",
                                 std::string(R"({"name": ")") + name + R"(", "transform": {"type": "RectTransform"}})");
         }
-        // The revive window's view keeps its count-down, which the resource bar's tap stops.
-        world.WriteResource("Prefabs/UI/ReviveWnd.json",
-                            R"({"name": "ReviveWnd", "transform": {"type": "RectTransform"}, "components": [{"type": "ReviveWndMono"}]})");
+        // The revive window's view keeps its count-down and shows it, which the resource bar's
+        // tap restarts.
+        world.WriteResource("Prefabs/UI/ReviveWnd.json", R"({"name": "ReviveWnd", "transform": {"type": "RectTransform"},
+            "components": [{"type": "ReviveWndMono", "fields": {"m_countDownTxt": {"ref": "cd", "component": "Text"}}}],
+            "children": [{"name": "CountDown", "id": "cd", "transform": {"type": "RectTransform"},
+                          "components": [{"type": "Text"}]}]})");
         data::GameState::mAccount = std::make_shared<data::PlayerResources>();
         root = UIRoot::Instance();
         bar().Construct(nullptr, {});

@@ -16,6 +16,7 @@
 #include "engine/content/Template.h"
 #include "engine/runtime/Runtime.h"
 #include "src/core/GameConst.h"
+#include "src/core/GameShaders.h"
 #include "tests/src/data/DataTestSupport.h"
 #include "tests/support/ExpectedErrors.h"
 
@@ -298,6 +299,8 @@ TEST_F(StyledTemplates, PaletteHoldsTheGamesColours) {
 TEST_F(StyledTemplates, TemplatesLoadWithoutComplaint) {
     engine::Engine engine;
     engine::Runtime::Install(engine);
+    // Materials of the templates name the game's programs.
+    core::GameShaders::Register();
     test_support::ExpectedErrors log;
     for (const std::string& file : files_) {
         const std::string path = file.substr(0, file.size() - 5);
