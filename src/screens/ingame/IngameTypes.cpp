@@ -5,6 +5,7 @@
 #include "src/screens/ingame/IngameWnd.h"
 #include "src/screens/ingame/ReviveWnd.h"
 #include "src/screens/ingame/SettlementWnd.h"
+#include "src/screens/progress/ChallengePopWnd.h"
 
 namespace screens {
 
@@ -12,6 +13,10 @@ void RegisterIngameTypes() {
     game::RegisterTypes<IngameWndMono, ReviveTimePanel, IngameHpObj, IngameShieldBtn>();
     game::RegisterTypes<ReviveWndBaseMono, ReviveWndMono, ReviveExpertWndMono>();
     game::RegisterTypes<SettlementWndMono, SettlementBottom, IngameCard, InGamePanel>();
+    // The challenge pop-up over the result screen runs the result's free-song check on closing.
+    ChallengePopWnd::ResultFreeSongCheck = [] {
+        if (SettlementWnd::Exist()) SettlementWnd::Instance().CheckGetFreeSong();
+    };
 }
 
 }  // namespace screens
