@@ -17,12 +17,8 @@ constexpr float kCloseButtonDelay = 3.0f;
 constexpr int kRefreshedCounters =
     ui::ResourceBarFlags::Flash | ui::ResourceBarFlags::Gem | ui::ResourceBarFlags::Shield;
 
-// The result screen's step to the next song, where the screen has one.
-template <typename Screen>
-void PlayNextSong(Screen& screen) {
-    static_cast<void>(screen);
-    if constexpr (requires { screen.NextGame(); }) screen.NextGame();
-}
+// The result screen's step to the next song.
+void PlayNextSong(SettlementWnd& screen) { screen.NextGame(); }
 
 }  // namespace
 

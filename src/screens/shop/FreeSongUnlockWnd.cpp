@@ -26,12 +26,10 @@ constexpr int kSongItems = 3;
 constexpr float kBarWidth = 560.0f;
 constexpr float kBarHeight = 27.6f;
 
-// The ordinary result screen's own steps after this window, where the screen has them.
-template <typename Screen>
-void ResumeResultScreen(Screen& screen) {
-    static_cast<void>(screen);
-    if constexpr (requires { screen.CheckUnlockCloth(); }) screen.CheckUnlockCloth();
-    if constexpr (requires { screen.CheckRecommandSonglist(); }) screen.CheckRecommandSonglist();
+// The ordinary result screen's own steps after this window.
+void ResumeResultScreen(SettlementWnd& screen) {
+    screen.CheckUnlockCloth();
+    screen.CheckRecommandSonglist();
 }
 
 }  // namespace
