@@ -150,6 +150,12 @@ bool UIResourceBar::Initialize() {
         });
     }
     if (engine::GameObject* head = Control(str::kBarHeadImage)) mHeadImage = head->GetComponent<engine::ui::Image>();
+    // The player's head opens the level-up rewards, outside a level.
+    if (auto* relay = EventTriggerListener::Get(Control(str::kBarHeadImage))) {
+        relay->onPointerClick = [](engine::ui::PointerEventData&) {
+            if (!data::GameState::IsInGame) app::GameHelper::OpenWnd<screens::LevelUpGetItemWnd>();
+        };
+    }
     mView = mSelfObject->GetComponent<UIResourceBarMono>();
     if (engine::ui::RectTransform* rect = BarRect()) mStartPos = mCurPos = rect->AnchoredPosition();
 

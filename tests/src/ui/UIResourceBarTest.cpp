@@ -14,10 +14,12 @@
 #include "src/data/GameState.h"
 #include "src/screens/ingame/ReviveWnd.h"
 #include "src/screens/ingame/SettlementWnd.h"
+#include "src/screens/progress/LevelUpGetItemWnd.h"
 #include "src/screens/progress/StopMusicPopWnd.h"
 #include "src/screens/settings/DeveloperConsoleWnd.h"
 #include "src/screens/shop/IAPWnd.h"
 #include "src/screens/shop/NotEnoughWnd.h"
+#include "src/ui/EventTriggerListener.h"
 #include "src/ui/ToastWnd.h"
 #include "src/ui/UIResourceBar.h"
 #include "src/ui/WidgetStrings.h"
@@ -147,6 +149,19 @@ TEST_F(UIResourceBarTest, QuickDiamondTapsOpenTheConsoleOnlyInADeveloperSession)
         EXPECT_EQ(w.bar().cheatNum, c.cheatNum) << c.what;
     }
     core::SetDeveloperMode(false);
+}
+
+TEST_F(UIResourceBarTest, TheHeadOpensTheLevelUpRewardsOutsideALevel) {
+    engine::GameObject* head = w.bar().Control(str::kBarHeadImage);
+    ASSERT_NE(head, nullptr);
+    engine::ui::PointerEventData tap(nullptr);
+    for (const bool inGame : {true, false}) {
+        data::GameState::IsInGame = inGame;
+        EventTriggerListener::Get(head)->onPointerClick(tap);
+        w.world.Step();
+        EXPECT_EQ(screens::LevelUpGetItemWnd::Exist(), !inGame) << (inGame ? "in a level" : "outside");
+    }
+    data::GameState::IsInGame = false;
 }
 
 TEST_F(UIResourceBarTest, DragPositionsAndLandingIcons) {

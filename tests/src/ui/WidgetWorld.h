@@ -25,7 +25,7 @@ public:
         }
         for (const char* name : {"SongListWnd", "ShopWnd", "IAPWnd", "ChallengeWnd", "SettingWnd", "NotEnoughWnd",
                                  "ReviveExpertWnd", "SettlementWnd", "StopMusicPopWnd",
-                                 "LimitTimeFreeSongWnd", "DeveloperConsoleWnd", "SearchWnd"}) {
+                                 "LimitTimeFreeSongWnd", "DeveloperConsoleWnd", "SearchWnd", "LevelUpGetItemWnd"}) {
             world.WriteResource(std::string("Prefabs/UI/") + name + ".json",
                                 std::string(R"({"name": ")") + name + R"(", "transform": {"type": "RectTransform"}})");
         }
