@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/src/screens/shop/ShopBenchWorld.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/core/Engine.h"
@@ -17,7 +18,6 @@
 #include "engine/store/Paths.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/UI.h"
-#include "src/GameTypes.h"
 #include "src/app/GameHelper.h"
 #include "src/core/GameShaders.h"
 #include "src/data/GameState.h"
@@ -33,41 +33,14 @@ long long AllocationCount();
 namespace screens {
 namespace {
 
-namespace fs = std::filesystem;
-
-class RewardsWorld {
+class RewardsWorld : public ShopBenchWorld {
 public:
-    RewardsWorld() : root_(fs::temp_directory_path() / "game-rewards-bench") {
-        engine::Log::SetDefaultSinkMuted(true);
-        fs::remove_all(root_);
-        engine::Paths::SetPersistentDataPath(root_ / "persistent");
-        engine::Paths::SetResourcesPath(fs::path(GAME_SOURCE_DIR) / "resources");
-        engine::Prefs::Open(root_ / "persistent/prefs.sqlite");
-        engine_ = std::make_unique<engine::Engine>();
-        engine::Runtime::Install(*engine_);
-        game::RegisterComponentTypes();
-        engine::ui::UI::SetScreenSize({1080, 1920});
+    RewardsWorld() : ShopBenchWorld("game-rewards-bench") {
         core::GameShaders::Register();
-        data::GameState::mAccount = std::make_shared<data::PlayerResources>();
         // The start-up object: the interface root with its layers, bar and fly effects.
         if (auto start = engine::Resources::Load<engine::Template>("Prefabs/App/StartUpObject")) start->Instantiate(nullptr, false);
         Step();
     }
-    ~RewardsWorld() {
-        ui::WindowRegistry::CloseAll();
-        Step();
-        data::GameState::mAccount.reset();
-        engine::Runtime::Shutdown();
-        engine_.reset();
-        engine::Prefs::Close();
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-    void Step() { engine_->Step(1.0f / 60); }
-
-private:
-    fs::path root_;
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 // The intro's first hint plays inside the opening (the task's first step runs at once).

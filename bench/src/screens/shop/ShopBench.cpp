@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "bench/src/screens/shop/ShopBenchWorld.h"
 #include "engine/content/Resources.h"
 #include "engine/content/Template.h"
 #include "engine/core/Engine.h"
@@ -18,7 +19,6 @@
 #include "engine/store/Prefs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UI.h"
-#include "src/GameTypes.h"
 #include "src/data/GameState.h"
 #include "src/data/PlayerResources.h"
 #include "src/data/SkateTable.h"
@@ -35,40 +35,13 @@ long long AllocationCount();
 namespace screens {
 namespace {
 
-namespace fs = std::filesystem;
-
-class ShopWorld {
+class ShopWorld : public ShopBenchWorld {
 public:
-    ShopWorld() : root_(fs::temp_directory_path() / "game-shop-bench") {
-        engine::Log::SetDefaultSinkMuted(true);
-        fs::remove_all(root_);
-        engine::Paths::SetPersistentDataPath(root_ / "persistent");
-        engine::Paths::SetResourcesPath(fs::path(GAME_SOURCE_DIR) / "resources");
-        engine::Prefs::Open(root_ / "persistent/prefs.sqlite");
-        engine_ = std::make_unique<engine::Engine>();
-        engine::Runtime::Install(*engine_);
-        game::RegisterComponentTypes();
-        engine::ui::UI::SetScreenSize({1080, 1920});
-        data::GameState::mAccount = std::make_shared<data::PlayerResources>();
+    ShopWorld() : ShopBenchWorld("game-shop-bench") {
         ui::UIRoot* root = ui::UIRoot::Instance();
         root->ResourceBar().Construct(nullptr, {});
         root->MainMenu().Construct(nullptr, {});
     }
-    ~ShopWorld() {
-        ui::WindowRegistry::CloseAll();
-        Step();
-        data::GameState::mAccount.reset();
-        engine::Runtime::Shutdown();
-        engine_.reset();
-        engine::Prefs::Close();
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-    void Step() { engine_->Step(1.0f / 60); }
-
-private:
-    fs::path root_;
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 // The frames from Open to the first tab: the grid filled (a frame), then shown with the actor
