@@ -63,6 +63,21 @@ gameplay::IPlayer* Player() {
     return players != nullptr ? players->player.Get() : nullptr;
 }
 
+// Four entries share a row: one wider than its share of the row is scaled down to it.
+void FitIntoRow(engine::GameObject& entry, const ILevelUpCellGroup& group) {
+    auto* cell = dynamic_cast<engine::ui::RectTransform*>(&entry.GetTransform());
+    engine::ui::RectTransform* row = group.Rts();
+    if (cell == nullptr || row == nullptr || cell->SizeDelta().x <= 0.0f) return;
+    float room = row->GetRect().width;
+    if (const auto* layout = group.GetGameObject().GetComponent<engine::ui::HorizontalLayoutGroup>()) {
+        room -= static_cast<float>(layout->Padding().Horizontal()) + layout->Spacing() * static_cast<float>(kRowSize - 1);
+    }
+    const float share = room / static_cast<float>(kRowSize);
+    if (share <= 0.0f || cell->SizeDelta().x <= share) return;
+    const float scale = share / cell->SizeDelta().x;
+    entry.GetTransform().SetLocalScale({scale, scale, 1.0f});
+}
+
 }  // namespace
 
 // ---- Rows -----------------------------------------------------------------------------------
@@ -73,7 +88,11 @@ void ILevelUpCellGroup::DeclareFields(engine::FieldList<ILevelUpCellGroup>& f) {
     f.Add("m_layoutEle", &ILevelUpCellGroup::m_layoutEle);
 }
 
-engine::GameObject* ILevelUpCellGroup::MakeEntry(const std::string& path) { return Instantiate(path, &GetGameObject().GetTransform()); }
+engine::GameObject* ILevelUpCellGroup::MakeEntry(const std::string& path) {
+    engine::GameObject* entry = Instantiate(path, &GetGameObject().GetTransform());
+    if (entry != nullptr) FitIntoRow(*entry, *this);
+    return entry;
+}
 
 void ILevelUpCellGroup::ShowTitle(int row) {
     if (engine::ui::RectTransform* title = m_titleRts.Get()) title->GetGameObject().SetActive(row == 1);

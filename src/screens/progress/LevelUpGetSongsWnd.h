@@ -41,7 +41,8 @@ public:
     engine::ui::LayoutElement* LayoutEle() const { return m_layoutEle.Get(); }
 
 protected:
-    // Makes one entry of `path` under the row; null when the template is missing.
+    // Makes one entry of `path` under the row; null when the template is missing. Four entries
+    // share a row: one wider than its share is scaled down to it.
     engine::GameObject* MakeEntry(const std::string& path);
     void ShowTitle(int row);
 };

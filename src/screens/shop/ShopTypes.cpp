@@ -20,6 +20,7 @@
 #include "src/screens/shop/ShopSkinPanels.h"
 #include "src/screens/shop/ShopWnd.h"
 #include "src/screens/shop/SingleItemPopWnd.h"
+#include "src/screens/shop/SongCD.h"
 #include "src/screens/shop/SongDataTableWnd.h"
 
 namespace screens {
@@ -33,7 +34,7 @@ void RegisterShopTypes() {
     game::RegisterTypes<IAPFreeDiamondItem, IAPFreeFlashItem, IAPFreeShieldItem, IAPDiamondPanel, IAPFlashPanel,
                         IAPWndMono, NotEnoughTopFreeItem, NotEnoughTopPanel, NotEnoughWndMono>();
     game::RegisterTypes<RewardItem, AdiUnlockSongWndMono, RewardPopItem, RewardPopWndMono, CornerMark, HolidayObject>();
-    game::RegisterTypes<AdTicketRewardWndMono, ComStar, ChallengeSettlement, SongDataTableItem, ChestCardWndMono>();
+    game::RegisterTypes<AdTicketRewardWndMono, ComStar, ChallengeSettlement, SongDataTableItem, ChestCardWndMono, SongCD>();
 }
 
 }  // namespace screens

@@ -170,6 +170,21 @@ TEST_F(LevelUpWndsTest, SongsWindowMakesRowsOfFourAndAddsTheCards) {
             EXPECT_LT(first.AnchoredPosition().x, rest);
             world.Step();
             EXPECT_FLOAT_EQ(first.AnchoredPosition().x, rest);
+            world.Step();
+            // Four cards or songs fit their row side by side.
+            for (const auto& row : view.Rows()) {
+                engine::Vector3 rowCorners[4];
+                row->GetWorldCorners(rowCorners);
+                for (int e = 0; e < row->ChildCount(); ++e) {
+                    auto* entry = dynamic_cast<engine::ui::RectTransform*>(row->GetChild(e));
+                    if (entry == nullptr || !entry->GetGameObject().ActiveSelf()) continue;
+                    engine::Vector3 corners[4];
+                    entry->GetWorldCorners(corners);
+                    EXPECT_GE(corners[0].x, rowCorners[0].x - 0.01f) << e;
+                    EXPECT_LE(corners[2].x, rowCorners[2].x + 0.01f) << e;
+                    EXPECT_LE(corners[1].y, rowCorners[1].y + 0.01f) << e;
+                }
+            }
         }
         for (int i = 0; i < c.cards; ++i) Item(i)->SetCurrentCardNum(before[static_cast<std::size_t>(i)]);
         LevelUpGetSongsWnd::Instance().Close();
