@@ -337,13 +337,14 @@ public:
         WaitSongList();
     }
 
+    static bool SongListShown() {
+        if (!screens::SongListWnd::Exist() || !screens::SongListWnd::IsVisible()) return false;
+        ui::ScrollViewMultiplePrefabs* list = screens::SongListWnd::Instance().SongList();
+        return list != nullptr && list->Data() != nullptr && list->Data()->Count() > 0 && list->VisibleItemsCount() > 0;
+    }
+
     void WaitSongList() {
-        Until("the song list did not show its songs", [] {
-            if (!screens::SongListWnd::Exist() || !screens::SongListWnd::IsVisible()) return false;
-            ui::ScrollViewMultiplePrefabs* list = screens::SongListWnd::Instance().SongList();
-            return list != nullptr && list->Data() != nullptr && list->Data()->Count() > 0 &&
-                   list->VisibleItemsCount() > 0;
-        }, 60 * 60);
+        Until("the song list did not show its songs", SongListShown, 60 * 60);
         opened_.insert("SongListWnd");
         Step(30);
     }
@@ -613,6 +614,18 @@ int Journey::Run(const JourneyConfig& config) {
     }
 }
 
-int Journey::StartUpToSongList() { return -1; }
+int Journey::StartUpToSongList() {
+    try {
+        Walk walk({});
+        // A later day than the last one played: the start-up opens the song list.
+        GameState::SetGameDayofYear(core::CommonUtils::GetDayStamp(kJourneyDay.AddDays(-1)));
+        walk.Boot();
+        walk.Until("the song list did not show its songs", Walk::SongListShown, 60 * 60);
+        return walk.frames_;
+    } catch (const JourneyFailure& failure) {
+        engine::Log::Error(std::string("[journey] failed: ") + failure.what());
+        return -1;
+    }
+}
 
 }  // namespace game_app
