@@ -48,18 +48,27 @@
 #include "src/data/PlayerResources.h"
 #include "src/data/SavedValues.h"
 #include "src/data/ShopItemManager.h"
+#include "src/data/SkateTable.h"
 #include "src/data/SongManager.h"
+#include "src/data/SwordTable.h"
 #include "src/gameplay/Gamer.h"
 #include "src/gameplay/ScoreManager.h"
 #include "src/screens/ingame/IngameWnd.h"
 #include "src/screens/ingame/ReviveWnd.h"
 #include "src/screens/ingame/SettlementWnd.h"
 #include "src/screens/prepare/PrepareWnd.h"
+#include "src/screens/progress/ChallengePopWnd.h"
 #include "src/screens/progress/LevelUpGetItemWnd.h"
+#include "src/screens/progress/LimitTimeFreeSongWnd.h"
+#include "src/screens/progress/RateUsWnd.h"
+#include "src/screens/progress/SongRecommendWnd.h"
+#include "src/screens/progress/UnlockExpertSongWnd.h"
 #include "src/screens/settings/MusicAdjustment.h"
 #include "src/screens/settings/MusicAdjustmentWnd.h"
 #include "src/screens/settings/SettingWnd.h"
+#include "src/screens/shop/AdTicketRewardWnd.h"
 #include "src/screens/shop/ChestWnd.h"
+#include "src/screens/shop/FreeSongUnlockWnd.h"
 #include "src/screens/shop/ShopSkinPanels.h"
 #include "src/screens/shop/ShopWnd.h"
 #include "src/screens/songs/SongItem.h"
@@ -144,6 +153,18 @@ std::string NativeAdvertShowing() {
     return plugin != nullptr ? plugin->Showing() : std::string();
 }
 
+// The windows on screen, by template name.
+std::string OpenWindows() {
+    std::string names;
+    for (ui::IWindow* window : ui::WindowRegistry::AllWindows()) {
+        if (window == nullptr || !window->Visible()) continue;
+        std::string name = window->PrefabName();
+        if (const std::size_t slash = name.rfind('/'); slash != std::string::npos) name.erase(0, slash + 1);
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    return names.empty() ? "none" : names;
+}
+
 class Walk {
 public:
     explicit Walk(const JourneyConfig& config) : config_(config) {
@@ -197,7 +218,7 @@ public:
             if (done()) return;
             Step();
         }
-        if (!done()) throw JourneyFailure(what + " (after " + std::to_string(limit) + " frames)");
+        if (!done()) throw JourneyFailure(what + " (after " + std::to_string(limit) + " frames; open: " + OpenWindows() + ")");
     }
     template <typename Window>
     void WaitOpen(const char* name, int limit = kWindowFrames) {
@@ -292,25 +313,59 @@ public:
             return !screens::SettlementWnd::Exist() || result.CurrentStage() == screens::SettlementWnd::Stage::Idle;
         }, 60 * 90);
         Step(60);
-        engine::Log::Info("[journey] diamonds after the result: " + std::to_string(Account().Gem()));
-        for (int round = 0; round < 20; ++round) {
-            if (!CloseChainWindow()) break;
-            Step(60);
-        }
+        engine::Log::Info("[journey] after the result: " + std::to_string(Account().Gem()) + " diamonds, " +
+                          std::to_string(Account().ChestKeyNum()) + " chest keys");
+        ClosePopups();
     }
 
-    // Closes the topmost window of the result chain; false when there was none.
+    // Closes the topmost pop-up of the result chain or the menus by its own way out; false when
+    // none stands.
     bool CloseChainWindow() {
-        if (screens::ChestWnd::Exist() && screens::ChestWnd::IsVisible()) {
+        const auto seen = [this](const char* name) {
+            opened_.insert(name);
+            engine::Log::Info(std::string("[journey] closing ") + name);
+            return true;
+        };
+        if (Shown<screens::ChestWnd>()) {
             OpenChests();
             return true;
         }
-        for (ui::IWindow* window : ui::WindowRegistry::AllWindows()) {
-            if (window == nullptr || !window->Visible()) continue;
-            const std::string name = window->PrefabName();
-            engine::Log::Info("[journey] open window: " + name);
+        if (Shown<screens::RateUsWnd>()) {
+            screens::RateUsWnd::Instance().Close();
+            return seen("RateUsWnd");
+        }
+        if (Shown<screens::FreeSongUnlockWnd>()) {
+            screens::FreeSongUnlockWnd::Instance().CloseAndContinue();
+            return seen("FreeSongUnlockWnd");
+        }
+        if (Shown<screens::LimitTimeFreeSongWnd>()) {
+            screens::LimitTimeFreeSongWnd::Instance().OnClickClose();
+            return seen("LimitTimeFreeSongWnd");
+        }
+        if (Shown<screens::ChallengePopWnd>()) {
+            screens::ChallengePopWnd::Instance().Close();
+            return seen("ChallengePopWnd");
+        }
+        if (Shown<screens::UnlockExpertSongWnd>()) {
+            screens::UnlockExpertSongWnd::Instance().Close();
+            return seen("UnlockExpertSongWnd");
+        }
+        if (Shown<screens::AdTicketRewardWnd>()) {
+            screens::AdTicketRewardWnd::Instance().Close();
+            return seen("AdTicketRewardWnd");
+        }
+        if (Shown<screens::SongRecommendWnd>()) {
+            screens::SongRecommendWnd::Instance().OnClickClose();
+            return seen("SongRecommendWnd");
         }
         return false;
+    }
+    template <typename Window>
+    static bool Shown() {
+        return Window::Exist() && Window::IsVisible();
+    }
+    void ClosePopups() {
+        for (int round = 0; round < 20 && CloseChainWindow(); ++round) Step(60);
     }
 
     void OpenChests() {
@@ -347,6 +402,7 @@ public:
         Until("the song list did not show its songs", SongListShown, 60 * 60);
         opened_.insert("SongListWnd");
         Step(30);
+        ClosePopups();
     }
 
     // ---- The journey ----
@@ -442,10 +498,18 @@ public:
         Step(60);
         view->SetSelectData(pick, true);
         Step(2);
+        // A bought skin shows the equip panel, or the upgrade panel (with its own equip button)
+        // for a skin that levels up.
         screens::ShopEquipPanel* equip = view->m_shopEquipPanel.Get();
-        if (equip == nullptr) throw JourneyFailure("the shop shows no equip panel");
-        equip->OnEquipClick();
+        screens::ShopUpgradePanel* upgrade = view->m_shopUpgradePanel.Get();
+        if (equip != nullptr && equip->GetGameObject().ActiveInHierarchy()) equip->OnEquipClick();
+        else if (upgrade != nullptr && upgrade->GetGameObject().ActiveInHierarchy()) upgrade->OnEquipClick();
+        else throw JourneyFailure("the shop shows no equip button for the bought skin");
         Step(60);
+        const int inUse = pick->SkinType() == data::SkinType::Sword   ? data::SwordTable::Instance().SwordId()
+                          : pick->SkinType() == data::SkinType::Skate ? data::SkateTable::Instance().SkateId()
+                                                                      : pick->Id;
+        if (inUse != pick->Id) throw JourneyFailure("the bought skin is not in use: " + std::to_string(pick->Id));
         HashInt(hash_, pick->Id);
         engine::Log::Info("[journey] bought and equipped skin " + std::to_string(pick->Id) + " for " +
                           std::to_string(price));
@@ -603,9 +667,9 @@ int Journey::Run(const JourneyConfig& config) {
         walk.Boot();
         walk.FirstLevel();
         walk.SecondSong();
+        walk.OwnSong(temp.Path() / "music");
         walk.Shop();
         walk.LevelUpReward();
-        walk.OwnSong(temp.Path() / "music");
         walk.Settings();
         return walk.Finish();
     } catch (const JourneyFailure& failure) {
