@@ -31,6 +31,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/store/Prefs.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -69,9 +70,11 @@
 #include "src/screens/shop/AdTicketRewardWnd.h"
 #include "src/screens/shop/ChestWnd.h"
 #include "src/screens/shop/FreeSongUnlockWnd.h"
+#include "src/screens/shop/ShopDownloadObj.h"
 #include "src/screens/shop/ShopSkinPanels.h"
 #include "src/screens/shop/ShopWnd.h"
 #include "src/screens/songs/SongItem.h"
+#include "src/services/DownloadManager.h"
 #include "src/screens/songs/SongListWnd.h"
 #include "src/ui/IWindow.h"
 #include "src/ui/UIMainMenu.h"
@@ -523,6 +526,34 @@ public:
         WaitSongList();
     }
 
+    // With a resource server: a downloadable sword fetched as the shop fetches it, its progress
+    // mark filled, its model kept.
+    void DownloadItem() {
+        if (config_.resourceUrl.empty()) return;
+        std::shared_ptr<data::SwordData> record;
+        for (const auto& sword : data::SwordTable::Instance().GetAllItem()) {
+            if (sword && sword->LoadMode == 1 && !sword->PlayerModelLoaded()) {
+                record = sword;
+                break;
+            }
+        }
+        if (!record) throw JourneyFailure("no downloadable sword in the sword table");
+        engine::GameObject* holder = engine::GameObject::Create("journey download mark");
+        auto* mark = holder->AddComponent<screens::ShopDownloadObj>();
+        mark->m_loadingImg = engine::GameObject::Create("journey download cover")->AddComponent<engine::ui::Image>();
+        int loaded = 0;
+        services::DownloadManager::Instance()->DownloadPlayerModel(record, mark, [&loaded](int id) { loaded = id; });
+        Until("the sword did not download: " + std::to_string(record->Id),
+              [&] { return loaded != 0 && services::DownloadManager::Instance()->downloadQueue.empty(); }, 60 * 60);
+        if (loaded != record->Id || !record->PlayerModelLoaded() || mark->progress < 1.0f) {
+            throw JourneyFailure("the downloaded sword was not kept: " + std::to_string(record->Id));
+        }
+        HashInt(hash_, record->Id);
+        engine::Log::Info("[journey] downloaded sword " + std::to_string(record->Id));
+        engine::Destroy(&mark->m_loadingImg->GetGameObject());
+        engine::Destroy(holder);
+    }
+
     // The level-up reward from the player's head on the resource bar, claimed when one is due.
     void LevelUpReward() {
         app::GameHelper::OpenWnd<screens::LevelUpGetItemWnd>();
@@ -669,6 +700,7 @@ int Journey::Run(const JourneyConfig& config) {
         walk.SecondSong();
         walk.OwnSong(temp.Path() / "music");
         walk.Shop();
+        walk.DownloadItem();
         walk.LevelUpReward();
         walk.Settings();
         return walk.Finish();
