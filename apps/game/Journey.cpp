@@ -60,6 +60,7 @@
 #include "src/screens/prepare/PrepareWnd.h"
 #include "src/screens/progress/ChallengePopWnd.h"
 #include "src/screens/progress/LevelUpGetItemWnd.h"
+#include "src/screens/progress/LevelUpGetSongsWnd.h"
 #include "src/screens/progress/LimitTimeFreeSongWnd.h"
 #include "src/screens/progress/RateUsWnd.h"
 #include "src/screens/progress/SongRecommendWnd.h"
@@ -554,13 +555,30 @@ public:
         engine::Destroy(holder);
     }
 
-    // The level-up reward from the player's head on the resource bar, claimed when one is due.
+    // The level-up rewards from the player's head on the resource bar: confirm claims the prize of
+    // the lowest level not claimed yet, and the songs window then shows its cards.
     void LevelUpReward() {
         app::GameHelper::OpenWnd<screens::LevelUpGetItemWnd>();
         WaitOpen<screens::LevelUpGetItemWnd>("LevelUpGetItemWnd");
-        Step(30);
-        screens::LevelUpGetItemWnd::Instance().Close();
-        Step(30);
+        Step(120);
+        screens::LevelUpGetItemWndMono* view = screens::LevelUpGetItemWnd::Instance().View();
+        if (view == nullptr) throw JourneyFailure("the level-up rewards have no view");
+        view->OnClickConfirm();
+        const bool claimed = view->ClaimedCards().has_value();
+        engine::Log::Info(std::string("[journey] level-up reward ") + (claimed ? "claimed" : "not due"));
+        HashInt(hash_, claimed ? 1 : 0);
+        if (claimed) {
+            WaitOpen<screens::LevelUpGetSongsWnd>("LevelUpGetSongsWnd", 60 * 5);
+            Step(60);
+            screens::LevelUpGetSongsWndMono* songs = screens::LevelUpGetSongsWnd::Instance().View();
+            if (songs == nullptr) throw JourneyFailure("the level-up songs window has no view");
+            songs->OnClickConfirm();
+            Until("the level-up songs window did not close", [] { return !Shown<screens::LevelUpGetSongsWnd>(); }, 60 * 5);
+        } else if (Shown<screens::LevelUpGetItemWnd>()) {
+            screens::LevelUpGetItemWnd::Instance().Close();
+        }
+        Until("the level-up rewards did not close", [] { return !Shown<screens::LevelUpGetItemWnd>(); }, 60 * 5);
+        ClosePopups();
     }
 
     // An own song: a generated WAV in the music folder, imported by the song list and played.
@@ -643,6 +661,8 @@ public:
         HashInt(h, Account().Gem());
         HashInt(h, levels_);
         HashInt(h, chests_);
+        // The windows the walk saw open, in name order.
+        for (const std::string& name : opened_) HashText(h, name);
         char hex[17];
         std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
         std::cout << "journey levels=" << levels_ << " score=" << score_ << " diamonds=" << Account().Gem()

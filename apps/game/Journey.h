@@ -4,14 +4,19 @@
 // seed and date, driving the real windows through their own click handlers and operations.
 //
 // From a cold start on a fresh persistent folder: the first level and its result, the song list,
-// a second song unlocked and played through the preparation window with one revive, the result
-// chain, the shop (a skin bought with the diamonds earned, then equipped), a chest, the level-up
-// reward, an own song made from a generated audio file and played, the settings (an audio delay
-// change), and the quit. With a resource server given, one downloadable item is fetched too.
+// a second song unlocked (by diamonds when they reach, else by the advert stand-in) and played
+// through the preparation window, failed unsteered and revived once by advert, then to its end;
+// the result chains with their pop-ups (a chest when three keys are held); an own song made from
+// a generated WAV in the music folder and played; the shop (the cheapest skin the diamonds earned
+// buy, bought and worn); with a resource server given, one downloadable sword fetched as the shop
+// fetches it; the level-up rewards claimed; the settings' audio delay moved and saved; the quit.
 //
 // Run returns the exit status: 0 with the line "journey levels=N score=S diamonds=D hash=H" on
-// standard output, 1 when a window did not open, a level played no song, or an error line was
-// logged that the journey does not expect (each named in an error line).
+// standard output (N levels played to their result, S their scores summed, D the diamonds held at
+// the end, H an FNV-1a hash over each level's song, score, perfects, misses and best combo, the
+// song unlocked, the skin bought, the sword downloaded, the claim, the saved delay, the diamonds
+// and the windows seen), 1 when a window did not open, a level played no song, or an error line
+// was logged that the journey does not expect (each named in an error line).
 
 #include <string>
 

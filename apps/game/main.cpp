@@ -151,13 +151,14 @@ constexpr OptionSpec kOptions[] = {
      }},
     {"--journey", nullptr,
      "walk the whole game headless on a fresh temporary persistent folder (GAME_PERSISTENT_DIR, when set, is "
-     "used instead): 1/60 s frames, unpaced, the cheat steering, seed 1 and a fixed date; the first level, the "
-     "song list, a second song unlocked and played with a revive, the result chain, the shop (a skin bought and "
-     "equipped), a chest, the level-up reward, an own song made from a generated WAV in a temporary music folder, "
-     "the settings' audio delay, the quit; with a resource server given (--resource-url or GAME_RESOURCE_URL) "
-     "it also downloads one item from it. Prints \"journey levels=N score=S diamonds=D hash=H\" (the same "
-     "for every run) and exits 0; 1 names the window that did not open, the level that played no song or the "
-     "unexpected error line",
+     "used instead; it must be new): 1/60 s frames, unpaced, the cheat steering, seed 1 and a fixed date; the "
+     "first level, the song list, a second song unlocked and played with one revive, the result chains, an own "
+     "song made from a generated WAV in a temporary music folder, the shop (a skin bought with the diamonds "
+     "earned, then worn), the level-up reward, the settings' audio delay, the quit. With a resource server given "
+     "(--resource-url or GAME_RESOURCE_URL) it also downloads one sword from it; without one it asks a closed "
+     "local port, and so do the country lookups unless --country-url or GAME_COUNTRY_URL names an address. "
+     "Prints \"journey levels=N score=S diamonds=D hash=H\", the same on every run, and exits 0; 1 names the "
+     "window that did not open, the level that played no song or the unexpected error line",
      [](Options& o, const std::string&, std::string&) { return o.journey = true; }},
     {"--resource-url", "URL",
      "the resource server's address for this run, {0} standing for a file's path (e.g. "
