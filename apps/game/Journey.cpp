@@ -77,9 +77,12 @@
 #include "src/screens/songs/SongItem.h"
 #include "src/services/DownloadManager.h"
 #include "src/screens/songs/SongListWnd.h"
+#include "src/ui/EventTriggerListener.h"
 #include "src/ui/IWindow.h"
 #include "src/ui/UIMainMenu.h"
+#include "src/ui/UIResourceBar.h"
 #include "src/ui/UIRoot.h"
+#include "src/ui/WidgetStrings.h"
 #include "src/ui/WindowRegistry.h"
 #include "src/ui/lists/ScrollViewMultiplePrefabs.h"
 
@@ -558,7 +561,11 @@ public:
     // The level-up rewards from the player's head on the resource bar: confirm claims the prize of
     // the lowest level not claimed yet, and the songs window then shows its cards.
     void LevelUpReward() {
-        app::GameHelper::OpenWnd<screens::LevelUpGetItemWnd>();
+        engine::GameObject* head = ui::UIRoot::Instance()->ResourceBar().Control(ui::str::kBarHeadImage);
+        ui::EventTriggerListener* relay = head != nullptr ? ui::EventTriggerListener::Get(head) : nullptr;
+        if (relay == nullptr || !relay->onPointerClick) throw JourneyFailure("the resource bar's head takes no click");
+        engine::ui::PointerEventData tap(engine::ui::EventSystem::Current());
+        relay->onPointerClick(tap);
         WaitOpen<screens::LevelUpGetItemWnd>("LevelUpGetItemWnd");
         Step(120);
         screens::LevelUpGetItemWndMono* view = screens::LevelUpGetItemWnd::Instance().View();
