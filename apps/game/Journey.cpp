@@ -41,8 +41,10 @@
 #include "src/app/LevelScene.h"
 #include "src/app/MainScript.h"
 #include "src/core/CommonUtils.h"
+#include "src/core/EventNames.h"
 #include "src/core/GameShaders.h"
 #include "src/core/GameTuning.h"
+#include "src/core/MessageDispatcher.h"
 #include "src/core/PermissionHelper.h"
 #include "src/core/Strings.h"
 #include "src/data/GameState.h"
@@ -247,8 +249,9 @@ public:
                screens::PrepareWnd::Exist();
     }
 
-    // From the preparation window over a built level: a tap plays it, steered by the cheat (off
-    // for `unsteered` frames from `unsteerAt` when a revive is wanted), to its result screen.
+    // From the preparation window over a built level: a tap plays it, steered by the cheat, to its
+    // result screen. With `revive`, the steering lets go ten seconds in until the level fails,
+    // and the revive window's advert brings it back once.
     void PlayLevel(const std::string& name, bool revive) {
         Until("the level did not load: " + name, LevelReady, kWindowFrames);
         opened_.insert("PrepareWnd");
@@ -257,7 +260,13 @@ public:
         screens::PrepareWnd::Instance().OnTapToPlay();
         WaitOpen<screens::IngameWnd>("IngameWnd");
         bool songPlayed = false;
-        bool revived = !revive;
+        int revives = 0;
+        const core::MessageHandler countRevive([&revives](core::Message&) { ++revives; });
+        core::MessageDispatcher::AddListener(core::EventNames::Revive, countRevive, true);
+        struct Unlisten {
+            const core::MessageHandler& handler;
+            ~Unlisten() { core::MessageDispatcher::RemoveListener(core::EventNames::Revive, handler, true); }
+        } unlisten{countRevive};
         const auto watch = [&songPlayed] {
             if (gameplay::Gamer* gamer = gameplay::Gamer::Instance(); gamer != nullptr && gamer->SongPosition()) {
                 songPlayed = true;
@@ -285,12 +294,10 @@ public:
             if (view == nullptr) throw JourneyFailure("the revive window has no view");
             core::GameTuning::Instance()->SetCheatForRun(true);
             view->OnClickAdRevive();
-            Until("the revive did not bring the level back: " + name, [] {
-                return !screens::ReviveWnd::Exist() && screens::IngameWnd::IsVisible() &&
+            Until("the revive did not bring the level back: " + name, [&revives] {
+                return revives > 0 && !screens::ReviveWnd::Exist() && screens::IngameWnd::IsVisible() &&
                        gameplay::ScoreManager::Instance().HP > 0;
             }, kWindowFrames * 3);
-            revived = true;
-            core::GameTuning::Instance()->SetCheatForRun(true);
         }
         Until("the level did not end: " + name, [&] {
             watch();
@@ -299,7 +306,10 @@ public:
         core::GameTuning::Instance()->SetCheatForRun(false);
         opened_.insert("SettlementWnd");
         if (!songPlayed) throw JourneyFailure("the level played no song: " + name);
-        if (!revived) throw JourneyFailure("no revive in: " + name);
+        if (revives != (revive ? 1 : 0)) {
+            throw JourneyFailure(std::to_string(revives) + " revives in: " + name + " (expected " +
+                                 std::to_string(revive ? 1 : 0) + ")");
+        }
         const gameplay::ScoreManager& score = gameplay::ScoreManager::Instance();
         ++levels_;
         score_ += score.Score;
@@ -677,9 +687,10 @@ public:
         return 0;
     }
 
-    int frames_ = 0;
+    int Frames() const { return frames_; }
 
 private:
+    int frames_ = 0;
     JourneyConfig config_;
     std::unique_ptr<engine::Engine> engine_;
     int token_ = 0;
@@ -744,7 +755,7 @@ int Journey::StartUpToSongList() {
         GameState::SetGameDayofYear(core::CommonUtils::GetDayStamp(kJourneyDay.AddDays(-1)));
         walk.Boot();
         walk.Until("the song list did not show its songs", Walk::SongListShown, 60 * 60);
-        return walk.frames_;
+        return walk.Frames();
     } catch (const JourneyFailure& failure) {
         engine::Log::Error(std::string("[journey] failed: ") + failure.what());
         return -1;
