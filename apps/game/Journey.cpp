@@ -1,6 +1,5 @@
 #include "apps/game/Journey.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -49,7 +48,6 @@
 #include "src/core/Strings.h"
 #include "src/data/GameState.h"
 #include "src/data/PlayerResources.h"
-#include "src/data/SavedValues.h"
 #include "src/data/ShopItemManager.h"
 #include "src/data/SkateTable.h"
 #include "src/data/SongManager.h"
