@@ -59,6 +59,7 @@
 #include "src/screens/ingame/SettlementWnd.h"
 #include "src/screens/prepare/PrepareWnd.h"
 #include "src/screens/progress/ChallengePopWnd.h"
+#include "src/screens/progress/ChestRewardWnd.h"
 #include "src/screens/progress/LevelUpGetItemWnd.h"
 #include "src/screens/progress/LevelUpGetSongsWnd.h"
 #include "src/screens/progress/LimitTimeFreeSongWnd.h"
@@ -329,7 +330,7 @@ public:
         }, 60 * 90);
         Step(60);
         engine::Log::Info("[journey] after the result: " + std::to_string(Account().Gem()) + " diamonds, " +
-                          std::to_string(Account().ChestKeyNum()) + " chest keys");
+                          std::to_string(Account().ChestKeyNum()) + " chest keys; open: " + OpenWindows());
         ClosePopups();
     }
 
@@ -344,6 +345,10 @@ public:
         if (Shown<screens::ChestWnd>()) {
             OpenChests();
             return true;
+        }
+        if (Shown<screens::ChestRewardWnd>()) {
+            screens::ChestRewardWnd::Instance().OnClickClose();
+            return seen("ChestRewardWnd");
         }
         if (Shown<screens::RateUsWnd>()) {
             screens::RateUsWnd::Instance().Close();
@@ -388,12 +393,20 @@ public:
         screens::ChestWnd& chest = screens::ChestWnd::Instance();
         Step(60);
         for (const auto& item : chest.Chests()) {
-            if (Account().ChestKeyNum() == 0) break;
-            if (item) chest.OpenChest(*item.Get());
+            if (Account().ChestKeyNum() == 0 || !Shown<screens::ChestWnd>()) break;
+            if (!item || !item->isLocked) continue;
+            chest.OpenChest(*item.Get());
             Step(90);
+            // The special prize shows in its own window first.
+            if (Shown<screens::ChestRewardWnd>()) {
+                opened_.insert("ChestRewardWnd");
+                screens::ChestRewardWnd::Instance().OnClickClose();
+                Step(60);
+            }
         }
         ++chests_;
-        chest.DeclineAndClose();
+        engine::Log::Info("[journey] chests opened: " + std::to_string(chest.OpenedCount()));
+        if (Shown<screens::ChestWnd>()) chest.DeclineAndClose();
         Step(30);
     }
 
