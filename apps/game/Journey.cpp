@@ -305,6 +305,8 @@ public:
         core::GameTuning::Instance()->SetCheatForRun(false);
         opened_.insert("SettlementWnd");
         if (!songPlayed) throw JourneyFailure("the level played no song: " + name);
+        // Steered by the cheat, every level ends with health left (a revived one too).
+        if (gameplay::ScoreManager::Instance().HP <= 0) throw JourneyFailure("the level failed: " + name);
         if (revives != (revive ? 1 : 0)) {
             throw JourneyFailure(std::to_string(revives) + " revives in: " + name + " (expected " +
                                  std::to_string(revive ? 1 : 0) + ")");
@@ -510,13 +512,7 @@ public:
                 }
             }
         }
-        if (!pick) {
-            // Nothing the diamonds reach: the shop was seen, and the journey goes on.
-            engine::Log::Info("[journey] no skin for " + std::to_string(Account().Gem()) + " diamonds");
-            HashInt(hash_, 0);
-            LeaveForSongList();
-            return;
-        }
+        if (!pick) throw JourneyFailure("no skin the diamonds earned buy (" + std::to_string(Account().Gem()) + ")");
         view->SetSelectData(pick, true);
         Step(2);
         screens::ShopUnlockPanel* unlock = view->m_shopUnlockPanel.Get();
