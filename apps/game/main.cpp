@@ -10,6 +10,7 @@
 // names plays with that row and its music; the line says whether that music played. It exits 0
 // when the song ended, 1 on a failure, a bad table, no end by the song's end time + 5 s, or a
 // level whose song never played.
+// --journey walks the whole game headless (see apps/game/Journey.h) and prints its one line.
 
 #include <algorithm>
 #include <csignal>
@@ -25,6 +26,7 @@
 #include <string_view>
 
 #include "apps/game/FramePacer.h"
+#include "apps/game/Journey.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/DeviceClock.h"
 #include "engine/content/SceneManager.h"
@@ -61,6 +63,7 @@ struct Options {
     int height = 1280;
     bool sizeGiven = false;
     std::string autoplay;
+    bool journey = false;
     std::string resourceUrl;
     std::string countryUrl;
 };
@@ -146,6 +149,17 @@ constexpr OptionSpec kOptions[] = {
          o.autoplay = v;
          return true;
      }},
+    {"--journey", nullptr,
+     "walk the whole game headless on a fresh temporary persistent folder (GAME_PERSISTENT_DIR, when set, is "
+     "used instead; it must be new): 1/60 s frames, unpaced, the cheat steering, seed 1 and a fixed date; the "
+     "first level, the song list, a second song unlocked and played with one revive, the result chains, an own "
+     "song made from a generated WAV in a temporary music folder, the shop (a skin bought with the diamonds "
+     "earned, then worn), the level-up reward, the settings' audio delay, the quit. With a resource server given "
+     "(--resource-url or GAME_RESOURCE_URL) it also downloads one sword from it; without one it asks a closed "
+     "local port, and so do the country lookups unless --country-url or GAME_COUNTRY_URL names an address. "
+     "Prints \"journey levels=N score=S diamonds=D hash=H\", the same on every run, and exits 0; 1 names the "
+     "window that did not open, the level that played no song or the unexpected error line",
+     [](Options& o, const std::string&, std::string&) { return o.journey = true; }},
     {"--resource-url", "URL",
      "the resource server's address for this run, {0} standing for a file's path (e.g. "
      "http://127.0.0.1:8765/{0}; a bare address gets /{0} appended); the environment variable GAME_RESOURCE_URL "
@@ -234,6 +248,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             engine::Log::Error("[game] " + error);
             return false;
         }
+    }
+    if (options.journey && (!options.screenshot.empty() || !options.autoplay.empty() || options.frames >= 0)) {
+        engine::Log::Error("[game] --journey runs on its own: not with --screenshot, --autoplay or --frames");
+        return false;
     }
     if (options.headless && !options.screenshot.empty()) {
         engine::Log::Error("[game] --screenshot draws in a window: it cannot run with --headless");
@@ -377,6 +395,7 @@ int WithLocalOnlyCheck(int status) {
 
 int Run(const Options& options) {
     if (!options.autoplay.empty()) return RunAutoplay(options.autoplay);
+    if (options.journey) return game_app::Journey::Run({options.resourceUrl, options.countryUrl});
     if (options.headless) return RunHeadless(options);
     if (!HaveDisplay()) {
         if (!options.screenshot.empty()) {

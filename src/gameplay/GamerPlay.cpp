@@ -583,6 +583,9 @@ void Gamer::Revive() {
     StopTask(startRoutine);
     startRoutine = StartTask(GamerStartRoutine(PassedTime));
     if (player) player->PlayTail(true);
+    // The self-steering character aims after each judged ring: after a revive it aims again at
+    // the ring that follows the last judged one.
+    if (auto* tuning = core::GameTuning::Instance(); tuning != nullptr && tuning->isCheatInGame()) AutoHitNextTask();
 }
 
 void Gamer::HidePoints(float time) {

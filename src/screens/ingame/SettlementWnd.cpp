@@ -308,6 +308,10 @@ void SettlementWnd::OnCreate() {
         }
         stage_ = Stage::SetUp;
         startResultToken_ = app::GameHelper::ShowIntersAdCallback.Add(WhileOpen([](SettlementWnd& w) { w.StartResultShow(); }), this);
+        // An interstitial that cannot be shown after all ends the request as failed: the reveal
+        // starts then too.
+        startResultFailToken_ =
+            app::GameHelper::ShowIntersAdFailCallback.Add(WhileOpen([](SettlementWnd& w) { w.StartResultShow(); }), this);
     } else {
         StartResultShow();
     }
@@ -1008,6 +1012,8 @@ void SettlementWnd::OnClose() {
     m_tasks.clear();
     if (startResultToken_ != 0) app::GameHelper::ShowIntersAdCallback.Remove(startResultToken_);
     startResultToken_ = 0;
+    if (startResultFailToken_ != 0) app::GameHelper::ShowIntersAdFailCallback.Remove(startResultFailToken_);
+    startResultFailToken_ = 0;
     app::GameHelper::ShowIntersAdCallback.Clear();
     // Gems are credited once however the screen ends.
     CreditGems();

@@ -193,6 +193,7 @@ private:
     engine::TaskHandle m_starRevealTask, m_scoreRollTask;
     std::vector<engine::TaskHandle> m_tasks;
     int startResultToken_ = 0;
+    int startResultFailToken_ = 0;
     int chestTokenA_ = 0, chestTokenB_ = 0;
     engine::Ref<SettlementBottom> m_settlementBottom;
     engine::Ref<SettlementWndMono> view_;

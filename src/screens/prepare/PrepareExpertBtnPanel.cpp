@@ -186,6 +186,8 @@ void ExpertPanelLight::Start() {
 
 void ExpertPanelLight::PlayAnim() {
     GetGameObject().SetActive(true);
+    // Under a hidden panel (an own song's preparation has no difficulties) there is nothing to light.
+    if (!GetGameObject().ActiveInHierarchy()) return;
     if (animTask.IsRunning()) StopTask(animTask);
     animTask = StartTask(AnimRoutine());
 }

@@ -38,7 +38,7 @@ GameRun RunGame(const std::string& args, const std::string& env = {}) {
 
 const std::vector<std::string> kEveryOption = {"--help",       "--headless", "--unpaced",    "--frames N",
                                                "--screenshot FILE", "--size WxH", "--resource-url URL",
-                                               "--country-url URL"};
+                                               "--country-url URL", "--journey"};
 
 TEST(GameOptionsTest, HelpPrintsEveryOptionAndSucceeds) {
     const GameRun run = RunGame("--help");
@@ -58,7 +58,8 @@ TEST(GameOptionsTest, BadOptionsPrintTheUsageAndExitTwo) {
                           Case{"--resource-url ftp://host/{0}", "bad resource URL"},
                           Case{"--resource-url http://h/{0}/{1}", "bad resource URL"},
                           Case{"--country-url ftp://host/json", "bad country URL"},
-                          Case{"--headless --screenshot x.png", "cannot run with --headless"}}) {
+                          Case{"--headless --screenshot x.png", "cannot run with --headless"},
+                          Case{"--headless --journey --frames 10", "--journey runs on its own"}}) {
         SCOPED_TRACE(c.args);
         const GameRun run = RunGame(c.args);
         EXPECT_EQ(run.status, 2);

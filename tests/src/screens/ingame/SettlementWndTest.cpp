@@ -97,27 +97,29 @@ TEST(SettlementWndTest, SavingBySongKind) {
     }
 }
 
-// With an interstitial showing the reveal waits for its close; a close after the screen went
-// starts nothing.
+// With an interstitial showing the reveal waits for its close, or for the word that it could
+// not be shown after all; a close after the screen went starts nothing.
 TEST(SettlementWndTest, TheRevealWaitsForTheInterstitial) {
-    for (const bool closedFirst : {false, true}) {
-        SCOPED_TRACE(closedFirst);
-        ResultWorld w;
-        GameState::PlaySong = w.Song(2);
-        app::GameHelper::IsShowIntersAd = true;
-        SettlementWnd& wnd = w.Open(1000, 1);
-        w.world.Step(30);
-        EXPECT_EQ(wnd.CurrentStage(), SettlementWnd::Stage::SetUp);
-        if (closedFirst) {
-            wnd.Close();
+    for (const bool shown : {true, false}) {
+        for (const bool closedFirst : {false, true}) {
+            SCOPED_TRACE(std::string(shown ? "shown" : "not shown") + (closedFirst ? ", screen closed first" : ""));
+            ResultWorld w;
+            GameState::PlaySong = w.Song(2);
+            app::GameHelper::IsShowIntersAd = true;
+            SettlementWnd& wnd = w.Open(1000, 1);
+            w.world.Step(30);
+            EXPECT_EQ(wnd.CurrentStage(), SettlementWnd::Stage::SetUp);
+            if (closedFirst) {
+                wnd.Close();
+                w.world.Step(1);
+            }
+            app::GameHelper::IsShowIntersAd = false;
+            app::GameHelper::EndIntersAdRequest(shown);
             w.world.Step(1);
-        }
-        app::GameHelper::IsShowIntersAd = false;
-        app::GameHelper::ShowIntersAdCallback.Invoke();
-        w.world.Step(1);
-        EXPECT_EQ(SettlementWnd::Exist(), !closedFirst);
-        if (!closedFirst) {
-            EXPECT_EQ(wnd.CurrentStage(), SettlementWnd::Stage::Revealing);
+            EXPECT_EQ(SettlementWnd::Exist(), !closedFirst);
+            if (!closedFirst) {
+                EXPECT_EQ(wnd.CurrentStage(), SettlementWnd::Stage::Revealing);
+            }
         }
     }
 }
