@@ -103,6 +103,20 @@ TEST_F(ShippedTablesTest, ContentHoldsTogether) {
     for (const auto& skate : skates.GetAllItem()) EXPECT_GE(skate->Id, 5000);
     for (const auto& sword : swords.GetAllItem()) EXPECT_TRUE(sword->Id >= 4000 && sword->Id <= 4999);
 
+    // A score or diamond bonus is the percentage of the gain that remains (100 leaves it as it is),
+    // so a shipped skin never takes from the player.
+    const auto keepsTheGain = [](const ShopItemData& record) {
+        if (record.AddType == 2 || record.AddType == 3) {
+            EXPECT_GE(record.AddNum, 100) << record.Id;
+        } else {
+            EXPECT_GE(record.AddNum, 0) << record.Id;
+        }
+    };
+    for (const auto& actor : actors.GetAllItem()) keepsTheGain(*actor);
+    for (const auto& cloth : cloths.GetAllItem()) keepsTheGain(*cloth);
+    for (const auto& skate : skates.GetAllItem()) keepsTheGain(*skate);
+    for (const auto& sword : swords.GetAllItem()) keepsTheGain(*sword);
+
     const AdConfigTable adverts;
     for (int id = 7003; id <= 7022; ++id) EXPECT_TRUE(adverts.ContainsItem(id)) << id;
     EXPECT_GT(adverts.Slot(7020).cd, 0) << "the fever gauge needs a positive count";
