@@ -20,6 +20,7 @@
 #include "src/data/SongManager.h"
 #include "src/data/SwordTable.h"
 #include "src/data/TableCheckStarter.h"
+#include "src/screens/ingame/IngameStrings.h"
 
 namespace data {
 namespace {
@@ -138,6 +139,12 @@ TEST_F(ShippedTablesTest, ContentHoldsTogether) {
         const auto achievement = achievements.GetItem(id);
         ASSERT_NE(achievement, nullptr) << id;
         EXPECT_NE(LanguageManager::Instance().Name(achievement->NameKey), achievement->NameKey) << id;
+    }
+    // The revive window's end text and the texts it writes into the message box.
+    namespace ingame = screens::str;
+    for (std::string_view key : {ingame::kKeyReviveEnd, ingame::kKeyReviveBoxTitle, ingame::kKeyReviveBoxInfo,
+                                 ingame::kKeyReviveBoxClose, ingame::kKeyReviveBoxShow}) {
+        EXPECT_NE(LanguageManager::Instance().Name(key), key);
     }
 }
 
