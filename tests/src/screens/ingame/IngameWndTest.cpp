@@ -104,8 +104,10 @@ TEST(IngameWndTest, FeverGaugeFillsDoublesAndEndsAfterItsTime) {
     IngameWndMono* mono = wnd.Mono();
     gameplay::ScoreManager& score = gameplay::ScoreManager::Instance();
     EXPECT_EQ(mono->feverState, FeverState::Empty);
+    // Every hit starts a new combine run, so each plain hit earns the same points.
     const auto hit = [&] {
         const int before = score.Score;
+        score.SetCombineNum(0);
         score.PerfectHandle(0.0f);
         wnd.PerfectEvent();
         return score.Score - before;
