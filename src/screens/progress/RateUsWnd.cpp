@@ -23,8 +23,8 @@ void RateUsWnd::OnCreate() {
         const engine::Color c = core::GameConst::YellowBtn;
         submit->SetData(ui::PayButtonData(std::string(str::kRateUsSubmitKey), ui::PayButtonKind::Normal, c.r, c.g, c.b, c.a, 0, false),
                         [this](ui::PayButtonData&) { OnClickSubmit(); }, nullptr, nullptr);
-        submit->GetGameObject().SetActive(false);
     }
+    ShowSubmit(false);
     stars_.clear();
     for (int i = 0; i < kStarCount; ++i) {
         engine::GameObject* star = Control(std::string(str::kRateUsStarPrefix) + std::to_string(i), true);
@@ -55,8 +55,15 @@ void RateUsWnd::RecordShow() {
     ++data::GameState::PopRateUsTimesDuringThisRunning;
 }
 
+void RateUsWnd::ShowSubmit(bool shown) {
+    ui::ButtonItem* submit = submit_.Get();
+    if (submit == nullptr) return;
+    engine::Transform* slot = submit->GetTransform().Parent();
+    (slot != nullptr ? slot->GetGameObject() : submit->GetGameObject()).SetActive(shown);
+}
+
 void RateUsWnd::OnClickStar(engine::GameObject* pressed) {
-    if (ui::ButtonItem* submit = submit_.Get()) submit->GetGameObject().SetActive(true);
+    ShowSubmit(true);
     std::size_t index = 0;
     for (std::size_t i = 0; i < stars_.size(); ++i) {
         if (stars_[i] && &stars_[i]->GetGameObject() == pressed) {

@@ -40,6 +40,8 @@ protected:
 
 private:
     void RecordShow();
+    // Shows or hides the submit control: its dressed slot together with the button made in it.
+    void ShowSubmit(bool shown);
     std::vector<engine::Ref<ui::ComToggle>> stars_;
     engine::Ref<ui::ButtonItem> submit_;
 };

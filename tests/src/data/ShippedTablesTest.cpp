@@ -20,6 +20,7 @@
 #include "src/data/SongManager.h"
 #include "src/data/SwordTable.h"
 #include "src/data/TableCheckStarter.h"
+#include "src/screens/ingame/IngameStrings.h"
 
 namespace data {
 namespace {
@@ -103,6 +104,20 @@ TEST_F(ShippedTablesTest, ContentHoldsTogether) {
     for (const auto& skate : skates.GetAllItem()) EXPECT_GE(skate->Id, 5000);
     for (const auto& sword : swords.GetAllItem()) EXPECT_TRUE(sword->Id >= 4000 && sword->Id <= 4999);
 
+    // A score or diamond bonus is the percentage of the gain that remains (100 leaves it as it is),
+    // so a shipped skin never takes from the player.
+    const auto keepsTheGain = [](const ShopItemData& record) {
+        if (record.AddType == 2 || record.AddType == 3) {
+            EXPECT_GE(record.AddNum, 100) << record.Id;
+        } else {
+            EXPECT_GE(record.AddNum, 0) << record.Id;
+        }
+    };
+    for (const auto& actor : actors.GetAllItem()) keepsTheGain(*actor);
+    for (const auto& cloth : cloths.GetAllItem()) keepsTheGain(*cloth);
+    for (const auto& skate : skates.GetAllItem()) keepsTheGain(*skate);
+    for (const auto& sword : swords.GetAllItem()) keepsTheGain(*sword);
+
     const AdConfigTable adverts;
     for (int id = 7003; id <= 7022; ++id) EXPECT_TRUE(adverts.ContainsItem(id)) << id;
     EXPECT_GT(adverts.Slot(7020).cd, 0) << "the fever gauge needs a positive count";
@@ -124,6 +139,12 @@ TEST_F(ShippedTablesTest, ContentHoldsTogether) {
         const auto achievement = achievements.GetItem(id);
         ASSERT_NE(achievement, nullptr) << id;
         EXPECT_NE(LanguageManager::Instance().Name(achievement->NameKey), achievement->NameKey) << id;
+    }
+    // The revive window's end text and the texts it writes into the message box.
+    namespace ingame = screens::str;
+    for (std::string_view key : {ingame::kKeyReviveEnd, ingame::kKeyReviveBoxTitle, ingame::kKeyReviveBoxInfo,
+                                 ingame::kKeyReviveBoxClose, ingame::kKeyReviveBoxShow}) {
+        EXPECT_NE(LanguageManager::Instance().Name(key), key);
     }
 }
 

@@ -44,10 +44,12 @@ TEST_F(RateUsWndTest, APressLightsTheStarsUpToIt) {
         ASSERT_EQ(wnd->Stars().size(), 5u);
         ASSERT_NE(wnd->SubmitButton(), nullptr);
         EXPECT_EQ(Lit(*wnd), 0);
-        EXPECT_FALSE(wnd->SubmitButton()->GetGameObject().ActiveSelf()) << "no submit before a star";
+        EXPECT_FALSE(wnd->SubmitButton()->GetGameObject().ActiveInHierarchy()) << "no submit before a star";
+        ASSERT_NE(wnd->SubmitButton()->GetTransform().Parent(), nullptr);
+        EXPECT_FALSE(wnd->SubmitButton()->GetTransform().Parent()->GetGameObject().ActiveSelf()) << "its dressed slot hides too";
         for (int p : c.presses) Press(*wnd, p);
         EXPECT_EQ(Lit(*wnd), c.lit) << c.presses.size();
-        EXPECT_TRUE(wnd->SubmitButton()->GetGameObject().ActiveSelf());
+        EXPECT_TRUE(wnd->SubmitButton()->GetGameObject().ActiveInHierarchy());
         wnd->Close();
         w.world.Step(1);
     }
