@@ -15,6 +15,7 @@
 #include "engine/scene3d/ParticleSystem.h"
 #include "engine/store/Prefs.h"
 #include "src/app/GameHelper.h"
+#include "src/app/LoadingWnd.h"
 #include "src/core/AppConst.h"
 #include "src/core/GameLog.h"
 #include "src/data/AchievementTable.h"
@@ -34,6 +35,8 @@
 #include "src/gameplay/IPlayer.h"
 #include "src/gameplay/MusicPlayer.h"
 #include "src/gameplay/PlayerAnimCommands.h"
+#include "src/gameplay/PlayerBinding.h"
+#include "src/gameplay/PlayerHuman.h"
 #include "src/gameplay/ScoreManager.h"
 #include "src/gameplay/rings/MeshCutter.h"
 #include "src/gameplay/skins/PlayerManager.h"
@@ -97,6 +100,12 @@ void Click(engine::GameObject* go, std::function<void()> action) {
 gameplay::IPlayer* CurrentPlayer() {
     auto* manager = gameplay::skins::PlayerManager::Instance();
     return manager != nullptr ? manager->player.Get() : nullptr;
+}
+
+// The ground mesh drawn under the character on the result screen.
+engine::MeshRenderer* GroundMesh(const gameplay::IPlayer& player) {
+    const gameplay::PlayerBinding* binding = player.PlayerBinding();
+    return binding != nullptr ? binding->DiMeshRenderer() : nullptr;
 }
 
 data::PlayerResources* Account() { return GameState::mAccount.get(); }
@@ -509,6 +518,18 @@ void SettlementWnd::PlacePlayerModel() {
         player->ModelTs->SetLocalEulerAngles({180.0f, 0.0f, 90.0f});
         player->ModelTs->SetLocalPosition({1.477f, 0.14f, 3.965f});
     }
+    // The skate holder, ground mesh and weapon holder belong to human models alone.
+    auto* human = dynamic_cast<gameplay::PlayerHuman*>(player);
+    if (human == nullptr) return;
+    const bool tala = human->Id == 3033;
+    if (human->SkateParent) {
+        human->SkateParent->SetLocalEulerAngles(tala ? engine::Vector3{-82.0f, -37.0f, -36.0f} : engine::Vector3{0.0f, 0.0f, 20.0f});
+    }
+    if (engine::MeshRenderer* ground = GroundMesh(*human)) {
+        ground->GetTransform().SetLocalPosition(tala ? engine::Vector3{1.545f, 0.105f, 4.0f} : engine::Vector3{1.44f, 0.02f, 4.0f});
+        ground->GetGameObject().SetActive(true);
+    }
+    if (GameState::SelectedPlayerId() <= 3020 && human->WeaponParent) human->WeaponParent->GetGameObject().SetActive(false);
 }
 
 void SettlementWnd::OnListDrag() {
@@ -992,11 +1013,15 @@ void SettlementWnd::OnChallenge() {
 
 void SettlementWnd::Close() {
     m_closed = true;
-    services::AdsManager::Instance().HideBanner();
+    if (!app::LoadingWnd::Exist() || !app::LoadingWnd::IsVisible()) services::AdsManager::Instance().HideBanner();
     if (gameplay::IPlayer* player = CurrentPlayer()) {
         if (player->ModelTs) player->ModelTs->SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
         if (auto* manager = gameplay::skins::PlayerManager::Instance()) manager->SetPlayScale(1.0f);
         player->ResetPosition();
+        if (auto* human = dynamic_cast<gameplay::PlayerHuman*>(player)) {
+            if (human->WeaponParent) human->WeaponParent->GetGameObject().SetActive(true);
+            if (engine::MeshRenderer* ground = GroundMesh(*human)) ground->GetGameObject().SetActive(false);
+        }
     }
     StopStarReveal();
     ui::WindowBase<SettlementWnd>::Close();
