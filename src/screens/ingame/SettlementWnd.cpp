@@ -147,6 +147,7 @@ void SettlementWndMono::DeclareFields(engine::FieldList<SettlementWndMono>& f) {
     f.Add("m_adTicketGuideGo", &SettlementWndMono::m_adTicketGuideGo);
     f.Add("m_topBtn", &SettlementWndMono::m_topBtn);
     f.Add("m_challengeIconGo", &SettlementWndMono::m_challengeIconGo);
+    f.Add("m_playerPicture", &SettlementWndMono::m_playerPicture);
 }
 
 bool SettlementWndMono::AdTicketGuideShown() { return engine::Prefs::GetInt(std::string(str::kPrefResultAdTicketGuide), 0) != 0; }
@@ -163,9 +164,14 @@ void SettlementWndMono::Start() {
                                              core::MessageHandler(this, &SettlementWndMono::OnListDrag), true);
         listening_ = true;
     }
+    hall_.Make(GetTransform());
+    hall_.Frame(m_playerPicture.Get(), playerAnchor_.Get());
 }
 
+void SettlementWndMono::LateUpdate() { hall_.Frame(m_playerPicture.Get(), playerAnchor_.Get()); }
+
 void SettlementWndMono::OnDestroy() {
+    hall_.Release(m_playerPicture.Get());
     if (!listening_) return;
     core::MessageDispatcher::RemoveListener(core::EventNames::BeginScrollDrag,
                                             core::MessageHandler(this, &SettlementWndMono::OnListDrag), true);
@@ -340,6 +346,7 @@ void SettlementWnd::SetUpResult() {
     }
     WinStyle() = WinStyle() + ui::WindowOptions::ShowResources + ui::WindowOptions::Background;
     playerAnchor_ = ComponentOf<engine::ui::RectTransform>(Control(std::string(str::kResPlayerAnchor)));
+    if (SettlementWndMono* view = view_.Get()) view->SetPlayerAnchor(playerAnchor_.Get());
     m_settlementBottom = ComponentOf<SettlementBottom>(Control(std::string(str::kResBottom)));
     for (std::string_view hidden : {str::kResHidden1, str::kResHidden2}) {
         if (engine::GameObject* go = Control(std::string(hidden))) go->SetActive(false);

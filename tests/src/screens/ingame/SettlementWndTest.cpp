@@ -10,7 +10,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/RenderTexture.h"
 #include "engine/scene3d/Renderer.h"
+#include "engine/scene3d/Screen.h"
+#include "engine/ui/UI.h"
 #include "engine/platform/Ads.h"
 #include "engine/platform/Platform.h"
 #include "src/app/GameHelper.h"
@@ -216,11 +220,27 @@ TEST(SettlementWndTest, PlayerModelPlacementByModelKind) {
         player->m_playerBinding = binding;
         gameplay::skins::PlayerManager::Instance()->player = player;
 
+        engine::ui::UI::SetScreenSize({1080.0f, 1920.0f});
+        engine::Screen::SetResolution(1080, 1920);
         SettlementWnd& wnd = w.Open(1000, 1);
+        w.world.Step(1);
         EXPECT_TRUE(near(human.SkateParent->LocalEulerAngles(), angles(c.skate)));
         EXPECT_TRUE(near(ground->GetTransform().LocalPosition(), c.ground));
         EXPECT_EQ(ground->ActiveSelf(), c.human);
         EXPECT_EQ(human.WeaponParent->GetGameObject().ActiveSelf(), c.weaponShown);
+        // The view's camera draws the character, standing over the player anchor, into the picture.
+        SettlementWndMono* view = wnd.View();
+        ASSERT_NE(view, nullptr);
+        engine::Camera* camera = view->PlayerCamera();
+        ASSERT_NE(camera, nullptr);
+        ASSERT_TRUE(camera->TargetTexture());
+        EXPECT_EQ(view->m_playerPicture->GetTexture(), camera->TargetTexture());
+        const engine::Vector3 seen = camera->WorldToViewportPoint(player->GetTransform().Position());
+        EXPECT_GT(seen.x, 0.0f);
+        EXPECT_LT(seen.x, 1.0f);
+        EXPECT_GT(seen.y, 0.0f);
+        EXPECT_LT(seen.y, 1.0f);
+        EXPECT_GT(seen.z, 0.0f) << "in front of the camera";
 
         wnd.Close();
         EXPECT_TRUE(human.WeaponParent->GetGameObject().ActiveSelf());
