@@ -522,6 +522,8 @@ void SettlementWnd::PlacePlayerModel() {
     player->GetTransform().SetLocalPosition(local);
     player->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
     if (player->ModelTs) {
+        placedModel_ = player->ModelTs;
+        modelHome_ = player->ModelTs->LocalPosition();
         player->ModelTs->SetLocalEulerAngles({180.0f, 0.0f, 90.0f});
         player->ModelTs->SetLocalPosition({1.477f, 0.14f, 3.965f});
     }
@@ -530,6 +532,8 @@ void SettlementWnd::PlacePlayerModel() {
     if (human == nullptr) return;
     const bool tala = human->Id == 3033;
     if (human->SkateParent) {
+        placedSkate_ = human->SkateParent;
+        skateHome_ = human->SkateParent->LocalRotation();
         human->SkateParent->SetLocalEulerAngles(tala ? engine::Vector3{-82.0f, -37.0f, -36.0f} : engine::Vector3{0.0f, 0.0f, 20.0f});
     }
     if (engine::MeshRenderer* ground = GroundMesh(*human)) {
@@ -1030,6 +1034,11 @@ void SettlementWnd::Close() {
             if (engine::MeshRenderer* ground = GroundMesh(*human)) ground->GetGameObject().SetActive(false);
         }
     }
+    // The placement's positions too: without them a restarted level keeps the result pose.
+    if (placedModel_) placedModel_->SetLocalPosition(modelHome_);
+    if (placedSkate_) placedSkate_->SetLocalRotation(skateHome_);
+    placedModel_ = {};
+    placedSkate_ = {};
     StopStarReveal();
     ui::WindowBase<SettlementWnd>::Close();
 }

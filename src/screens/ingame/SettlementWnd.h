@@ -213,6 +213,11 @@ private:
     engine::Ref<ui::ComToggle> favouriteToggle_;
     engine::Ref<ui::ScrollViewMultiplePrefabs> recommendList_;
     engine::Ref<engine::ui::RectTransform> playerAnchor_;
+    // Where the level had the model and the skate holder before the screen placed them: the close
+    // puts them back, so that the next level's rider stands where the level measures it from.
+    engine::Ref<engine::Transform> placedModel_, placedSkate_;
+    engine::Vector3 modelHome_{0.0f};
+    engine::Quaternion skateHome_ = engine::QuaternionIdentity();
     std::array<engine::Ref<engine::ParticleSystem>, 3> particles_;
     engine::Ref<engine::ParticleSystem> newRecordFx_;
     std::vector<std::shared_ptr<data::SongData>> recommended_;

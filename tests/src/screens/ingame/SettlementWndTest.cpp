@@ -219,6 +219,12 @@ TEST(SettlementWndTest, PlayerModelPlacementByModelKind) {
         binding->m_diMeshRenderer = ground->AddComponent<engine::MeshRenderer>();
         player->m_playerBinding = binding;
         gameplay::skins::PlayerManager::Instance()->player = player;
+        // The level's pose: the model where the level measures the rider from, the board in its
+        // riding pose.
+        human.ModelTs = &engine::GameObject::Create("Model", &body)->GetTransform();
+        human.ModelTs->SetLocalPosition({0.0f, 0.02f, 3.965f});
+        gameplay::skins::PlayerManager::Instance()->SetSkateParent(true, false);
+        const engine::Quaternion ridingBoard = human.SkateParent->LocalRotation();
 
         engine::ui::UI::SetScreenSize({1080.0f, 1920.0f});
         engine::Screen::SetResolution(1080, 1920);
@@ -245,6 +251,12 @@ TEST(SettlementWndTest, PlayerModelPlacementByModelKind) {
         wnd.Close();
         EXPECT_TRUE(human.WeaponParent->GetGameObject().ActiveSelf());
         EXPECT_FALSE(ground->ActiveSelf());
+        EXPECT_TRUE(near(human.ModelTs->LocalPosition(), {0.0f, 0.02f, 3.965f})) << "back where the level measures from";
+        EXPECT_LT(glm::distance(glm::vec4(human.SkateParent->LocalRotation().x, human.SkateParent->LocalRotation().y,
+                                          human.SkateParent->LocalRotation().z, human.SkateParent->LocalRotation().w),
+                                glm::vec4(ridingBoard.x, ridingBoard.y, ridingBoard.z, ridingBoard.w)),
+                  1e-4f)
+            << "the board back in its riding pose";
         gameplay::skins::PlayerManager::Instance()->player = &human;
     }
 }
