@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeImpl.h"
 
 namespace engine {
@@ -274,6 +276,32 @@ std::vector<ParticleSystem*> ParticleSystem::Family(bool withChildren) {
     return GetGameObject().GetComponentsInChildren<ParticleSystem>(true);
 }
 
+namespace {
+
+// Every system on `go` and below it, inactive ones included, depth first, as Family lists them,
+// without gathering them: playing and stopping an effect allocate nothing. `act` must leave the
+// hierarchy as it is.
+template <typename F>
+void VisitSystems(const GameObject& go, F& act) {
+    for (std::size_t i = 0;; ++i) {
+        Component* c = detail::ComponentAt(go, i);
+        if (c == nullptr) break;
+        if (auto* ps = dynamic_cast<ParticleSystem*>(c)) act(*ps);
+    }
+    for (Transform* child : go.GetTransform().Children()) VisitSystems(child->GetGameObject(), act);
+}
+
+template <typename F>
+void ForFamily(ParticleSystem& self, bool withChildren, F act) {
+    if (withChildren) {
+        VisitSystems(self.GetGameObject(), act);
+    } else {
+        act(self);
+    }
+}
+
+}  // namespace
+
 void ParticleSystem::ResetCycle() {
     time_ = 0.0f;
     emitCarry_ = 0.0f;
@@ -281,37 +309,37 @@ void ParticleSystem::ResetCycle() {
 }
 
 void ParticleSystem::Play(bool withChildren) {
-    for (ParticleSystem* ps : Family(withChildren)) {
-        if (ps->paused_ && ps->playing_) {
-            ps->paused_ = false;
-            continue;
+    ForFamily(*this, withChildren, [](ParticleSystem& ps) {
+        if (ps.paused_ && ps.playing_) {
+            ps.paused_ = false;
+            return;
         }
-        if (!ps->playing_ || !ps->emitting_) ps->ResetCycle();
-        ps->playing_ = true;
-        ps->paused_ = false;
-        ps->emitting_ = true;
-    }
+        if (!ps.playing_ || !ps.emitting_) ps.ResetCycle();
+        ps.playing_ = true;
+        ps.paused_ = false;
+        ps.emitting_ = true;
+    });
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
-    for (ParticleSystem* ps : Family(withChildren)) {
-        ps->emitting_ = false;
-        ps->paused_ = false;
-        if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear || ps->particles_.empty()) {
-            ps->particles_.clear();
-            ps->playing_ = false;
+    ForFamily(*this, withChildren, [behavior](ParticleSystem& ps) {
+        ps.emitting_ = false;
+        ps.paused_ = false;
+        if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear || ps.particles_.empty()) {
+            ps.particles_.clear();
+            ps.playing_ = false;
         }
-    }
+    });
 }
 
 void ParticleSystem::Pause(bool withChildren) {
-    for (ParticleSystem* ps : Family(withChildren)) {
-        if (ps->playing_) ps->paused_ = true;
-    }
+    ForFamily(*this, withChildren, [](ParticleSystem& ps) {
+        if (ps.playing_) ps.paused_ = true;
+    });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    for (ParticleSystem* ps : Family(withChildren)) ps->particles_.clear();
+    ForFamily(*this, withChildren, [](ParticleSystem& ps) { ps.particles_.clear(); });
 }
 
 void ParticleSystem::Simulate(float t, bool withChildren, bool restart, bool fixedTimeStep) {

@@ -15,6 +15,7 @@
 #include "engine/scene3d/ParticleSystem.h"
 #include "engine/store/Prefs.h"
 #include "src/app/GameHelper.h"
+#include "src/app/LoadingWnd.h"
 #include "src/core/AppConst.h"
 #include "src/core/GameLog.h"
 #include "src/data/AchievementTable.h"
@@ -34,6 +35,8 @@
 #include "src/gameplay/IPlayer.h"
 #include "src/gameplay/MusicPlayer.h"
 #include "src/gameplay/PlayerAnimCommands.h"
+#include "src/gameplay/PlayerBinding.h"
+#include "src/gameplay/PlayerHuman.h"
 #include "src/gameplay/ScoreManager.h"
 #include "src/gameplay/rings/MeshCutter.h"
 #include "src/gameplay/skins/PlayerManager.h"
@@ -99,6 +102,12 @@ gameplay::IPlayer* CurrentPlayer() {
     return manager != nullptr ? manager->player.Get() : nullptr;
 }
 
+// The ground mesh drawn under the character on the result screen.
+engine::MeshRenderer* GroundMesh(const gameplay::IPlayer& player) {
+    const gameplay::PlayerBinding* binding = player.PlayerBinding();
+    return binding != nullptr ? binding->DiMeshRenderer() : nullptr;
+}
+
 data::PlayerResources* Account() { return GameState::mAccount.get(); }
 
 bool RegionalConfig() { return data::SongConfigTable::Instance().IsReadConfigCopy(); }
@@ -138,6 +147,7 @@ void SettlementWndMono::DeclareFields(engine::FieldList<SettlementWndMono>& f) {
     f.Add("m_adTicketGuideGo", &SettlementWndMono::m_adTicketGuideGo);
     f.Add("m_topBtn", &SettlementWndMono::m_topBtn);
     f.Add("m_challengeIconGo", &SettlementWndMono::m_challengeIconGo);
+    f.Add("m_playerPicture", &SettlementWndMono::m_playerPicture);
 }
 
 bool SettlementWndMono::AdTicketGuideShown() { return engine::Prefs::GetInt(std::string(str::kPrefResultAdTicketGuide), 0) != 0; }
@@ -154,9 +164,14 @@ void SettlementWndMono::Start() {
                                              core::MessageHandler(this, &SettlementWndMono::OnListDrag), true);
         listening_ = true;
     }
+    hall_.Make(GetTransform());
+    hall_.Frame(m_playerPicture.Get(), playerAnchor_.Get());
 }
 
+void SettlementWndMono::LateUpdate() { hall_.Frame(m_playerPicture.Get(), playerAnchor_.Get()); }
+
 void SettlementWndMono::OnDestroy() {
+    hall_.Release(m_playerPicture.Get());
     if (!listening_) return;
     core::MessageDispatcher::RemoveListener(core::EventNames::BeginScrollDrag,
                                             core::MessageHandler(this, &SettlementWndMono::OnListDrag), true);
@@ -335,6 +350,7 @@ void SettlementWnd::SetUpResult() {
     }
     WinStyle() = WinStyle() + ui::WindowOptions::ShowResources + ui::WindowOptions::Background;
     playerAnchor_ = ComponentOf<engine::ui::RectTransform>(Control(std::string(str::kResPlayerAnchor)));
+    if (SettlementWndMono* view = view_.Get()) view->SetPlayerAnchor(playerAnchor_.Get());
     m_settlementBottom = ComponentOf<SettlementBottom>(Control(std::string(str::kResBottom)));
     for (std::string_view hidden : {str::kResHidden1, str::kResHidden2}) {
         if (engine::GameObject* go = Control(std::string(hidden))) go->SetActive(false);
@@ -510,9 +526,25 @@ void SettlementWnd::PlacePlayerModel() {
     player->GetTransform().SetLocalPosition(local);
     player->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
     if (player->ModelTs) {
+        placedModel_ = player->ModelTs;
+        modelHome_ = player->ModelTs->LocalPosition();
         player->ModelTs->SetLocalEulerAngles({180.0f, 0.0f, 90.0f});
         player->ModelTs->SetLocalPosition({1.477f, 0.14f, 3.965f});
     }
+    // The skate holder, ground mesh and weapon holder belong to human models alone.
+    auto* human = dynamic_cast<gameplay::PlayerHuman*>(player);
+    if (human == nullptr) return;
+    const bool tala = human->Id == 3033;
+    if (human->SkateParent) {
+        placedSkate_ = human->SkateParent;
+        skateHome_ = human->SkateParent->LocalRotation();
+        human->SkateParent->SetLocalEulerAngles(tala ? engine::Vector3{-82.0f, -37.0f, -36.0f} : engine::Vector3{0.0f, 0.0f, 20.0f});
+    }
+    if (engine::MeshRenderer* ground = GroundMesh(*human)) {
+        ground->GetTransform().SetLocalPosition(tala ? engine::Vector3{1.545f, 0.105f, 4.0f} : engine::Vector3{1.44f, 0.02f, 4.0f});
+        ground->GetGameObject().SetActive(true);
+    }
+    if (GameState::SelectedPlayerId() <= 3020 && human->WeaponParent) human->WeaponParent->GetGameObject().SetActive(false);
 }
 
 void SettlementWnd::OnListDrag() {
@@ -996,12 +1028,21 @@ void SettlementWnd::OnChallenge() {
 
 void SettlementWnd::Close() {
     m_closed = true;
-    services::AdsManager::Instance().HideBanner();
+    if (!app::LoadingWnd::Exist() || !app::LoadingWnd::IsVisible()) services::AdsManager::Instance().HideBanner();
     if (gameplay::IPlayer* player = CurrentPlayer()) {
         if (player->ModelTs) player->ModelTs->SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
         if (auto* manager = gameplay::skins::PlayerManager::Instance()) manager->SetPlayScale(1.0f);
         player->ResetPosition();
+        if (auto* human = dynamic_cast<gameplay::PlayerHuman*>(player)) {
+            if (human->WeaponParent) human->WeaponParent->GetGameObject().SetActive(true);
+            if (engine::MeshRenderer* ground = GroundMesh(*human)) ground->GetGameObject().SetActive(false);
+        }
     }
+    // The placement's positions too: without them a restarted level keeps the result pose.
+    if (placedModel_) placedModel_->SetLocalPosition(modelHome_);
+    if (placedSkate_) placedSkate_->SetLocalRotation(skateHome_);
+    placedModel_ = {};
+    placedSkate_ = {};
     StopStarReveal();
     ui::WindowBase<SettlementWnd>::Close();
 }

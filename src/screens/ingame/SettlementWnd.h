@@ -20,12 +20,14 @@
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "engine/core/TypeImpl.h"
+#include "engine/scene3d/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "src/core/MessageDispatcher.h"
 #include "src/data/SongData.h"
 #include "src/screens/ingame/IngameStrings.h"
+#include "src/ui/HallCamera.h"
 #include "src/ui/WindowBase.h"
 
 namespace engine {
@@ -50,6 +52,8 @@ class SettlementWndMono : public engine::Component {
     ENGINE_COMPONENT(SettlementWndMono)
 public:
     engine::Ref<engine::GameObject> m_starListExpertGo, m_starListNormalGo, m_adTicketGuideGo, m_topBtn, m_challengeIconGo;
+    // The picture beside the results that the view's camera draws the character into.
+    engine::Ref<engine::ui::RawImage> m_playerPicture;
     std::string m_logTag = "[ingame] result view";
 
     engine::GameObject* StarListExpertGo() const { return m_starListExpertGo.Get(); }
@@ -59,13 +63,20 @@ public:
     void RefreshAdTicketGuide();
     void HideAdTicketGuide();
 
+    // The point of the interface where the character stands (the window's player anchor).
+    void SetPlayerAnchor(engine::ui::RectTransform* anchor) { playerAnchor_ = anchor; }
+    engine::Camera* PlayerCamera() const { return hall_.Camera(); }
+
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
     static void DeclareFields(engine::FieldList<SettlementWndMono>& f);
 
 private:
     void OnListDrag(core::Message&) { HideAdTicketGuide(); }
     bool listening_ = false;
+    ui::HallCamera hall_;
+    engine::Ref<engine::ui::RectTransform> playerAnchor_;
 };
 
 // ---- SettlementBottom ---------------------------------------------------------------------------
@@ -203,6 +214,11 @@ private:
     engine::Ref<ui::ComToggle> favouriteToggle_;
     engine::Ref<ui::ScrollViewMultiplePrefabs> recommendList_;
     engine::Ref<engine::ui::RectTransform> playerAnchor_;
+    // Where the level had the model and the skate holder before the screen placed them: the close
+    // puts them back, so that the next level's rider stands where the level measures it from.
+    engine::Ref<engine::Transform> placedModel_, placedSkate_;
+    engine::Vector3 modelHome_{0.0f};
+    engine::Quaternion skateHome_ = engine::QuaternionIdentity();
     std::array<engine::Ref<engine::ParticleSystem>, 3> particles_;
     engine::Ref<engine::ParticleSystem> newRecordFx_;
     std::vector<std::shared_ptr<data::SongData>> recommended_;

@@ -109,6 +109,28 @@ TEST_F(ParticleSystemTest, NonLoopingSystemEndsAndStopClears) {
     EXPECT_FALSE(ps->IsAlive());
 }
 
+// With children, play, pause and stop reach every system below, inactive objects included;
+// without, only the system itself.
+TEST_F(ParticleSystemTest, FamilyCallsReachTheSystemsBelow) {
+    ParticleSystem* root = MakeSystem();
+    GameObject* child = GameObject::Create("child", &root->GetTransform());
+    ParticleSystem* a = child->AddComponent<ParticleSystem>();
+    GameObject* hidden = GameObject::Create("hidden", &child->GetTransform());
+    hidden->SetActive(false);
+    ParticleSystem* b = hidden->AddComponent<ParticleSystem>();
+    const ParticleSystem* all[] = {root, a, b};
+    root->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+    for (const ParticleSystem* ps : all) EXPECT_TRUE(ps->IsStopped());
+    root->Play(false);
+    EXPECT_TRUE(root->IsPlaying());
+    EXPECT_FALSE(a->IsPlaying());
+    root->Play(true);
+    for (const ParticleSystem* ps : all) EXPECT_TRUE(ps->IsPlaying());
+    root->Pause(true);
+    for (const ParticleSystem* ps : all) EXPECT_TRUE(ps->IsPaused());
+    DestroyImmediate(&root->GetGameObject());
+}
+
 TEST_F(ParticleSystemTest, LifetimeModulesShapeSizeAndColour) {
     ParticleSystem* ps = MakeSystem();
     ps->main.startLifetime = 1.0f;

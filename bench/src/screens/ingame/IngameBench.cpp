@@ -17,6 +17,9 @@
 #include "src/screens/ingame/IngameWnd.h"
 #include "src/screens/ingame/SettlementWnd.h"
 
+// Defined in AllocationCounter.cpp, which replaces the global operator new.
+long long AllocationCount();
+
 namespace screens {
 namespace {
 
@@ -35,7 +38,14 @@ void BM_PerfectInFever(benchmark::State& state) {
     gameplay::ScoreManager::Instance().SetCombo(123);
     if (!wnd.IsFeverState()) state.SkipWithError("no fever");
     for (int i = 0; i < 10; ++i) wnd.PerfectEvent();
-    for (auto _ : state) wnd.PerfectEvent();
+    long long allocations = 0, judgements = 0;
+    for (auto _ : state) {
+        const long long before = AllocationCount();
+        wnd.PerfectEvent();
+        allocations += AllocationCount() - before;
+        ++judgements;
+    }
+    state.counters["allocs_per_judgement"] = static_cast<double>(allocations) / static_cast<double>(std::max(1LL, judgements));
     state.SetLabel("fever label, combo digits, fever message");
 }
 BENCHMARK(BM_PerfectInFever)->Unit(benchmark::kMicrosecond);

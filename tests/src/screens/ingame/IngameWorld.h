@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "src/app/MainScript.h"
 #include "src/data/AdConfigTable.h"
 #include "src/data/GameState.h"
 #include "src/gameplay/Gamer.h"
@@ -28,6 +29,9 @@ public:
     }
     ~IngameWorld() {
         if (auto slot = data::AdConfigTable::Instance().GetItem(7020)) *slot = saved_;
+        // A level scene loaded by a restart or a next song runs the start-up's table reading, whose
+        // flag outlives the world and turns on the advert price comparison in the US.
+        app::MainScript::ResetRunState();
     }
     // The fever configuration: switch, judgements that fill the gauge, seconds of fever.
     static void SetFever(bool on, int count, int seconds) {

@@ -11,7 +11,9 @@
 #include "engine/platform/Ads.h"
 #include "engine/platform/Platform.h"
 #include "engine/runtime/Runtime.h"
+#include "src/app/GameHelper.h"
 #include "src/app/LevelScene.h"
+#include "src/app/MainScript.h"
 #include "src/core/CommonUtils.h"
 #include "src/core/GameConst.h"
 #include "src/core/GameTuning.h"
@@ -43,8 +45,18 @@ bool LevelEntered() {
     return gamer != nullptr && gamer->CompleteEnterScene && !app::LevelScene::IsPreparing();
 }
 
+// The run state the real start-up leaves (the tables marked read, which turns on the advert price
+// comparison in the US) put back for the tests after this one in the same process.
+struct StartUpStateReset {
+    ~StartUpStateReset() {
+        app::MainScript::ResetRunState();
+        app::GameHelper::ResetRunState();
+    }
+};
+
 TEST(JourneyTest, FromStartUpThroughALevelToTheNextSong) {
     core::testing::TestWorld world;
+    const StartUpStateReset reset;
     app::testing::PrepareFreshStart(world);
     engine::Platform::Ads().Initialize("test");
     // A later day: the start-up opens the song list.

@@ -7,13 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/RenderTexture.h"
+#include "engine/scene3d/Renderer.h"
+#include "engine/scene3d/Screen.h"
+#include "engine/ui/UI.h"
 #include "engine/platform/Ads.h"
 #include "engine/platform/Platform.h"
 #include "src/app/GameHelper.h"
 #include "src/data/GameState.h"
 #include "src/data/PlayerResources.h"
+#include "src/gameplay/PlayerBinding.h"
+#include "src/gameplay/PlayerHuman.h"
 #include "src/gameplay/ScoreManager.h"
+#include "src/gameplay/skins/PlayerManager.h"
 #include "src/screens/ingame/SettlementWnd.h"
 #include "src/screens/progress/ChallengePopWnd.h"
 #include "src/screens/shop/ChestWnd.h"
@@ -167,6 +177,89 @@ TEST(SettlementWndTest, NextPlaysByKindAndAdvertOutcome) {
             EXPECT_FALSE(GameState::UseExpert) << "next is always normal";
         }
         EXPECT_EQ(next->IsUnLock(), c.kind == Kind::Unlocked ? 1 : 0) << "played, not unlocked";
+    }
+}
+
+// The character beside the results: a human model's skate holder, ground mesh and weapon holder
+// are placed by actor and put back at the close; a model that is not human keeps them as they are.
+TEST(SettlementWndTest, PlayerModelPlacementByModelKind) {
+    using engine::Vector3;
+    struct Case {
+        const char* name;
+        bool human;
+        int actor;
+        Vector3 skate;   // the skate holder's angles on the screen
+        Vector3 ground;  // the ground mesh's place on the screen
+        bool weaponShown;
+    };
+    const Case cases[] = {
+        // Past 3020: the weapon holder stays shown.
+        {"rider 3033", true, 3033, {-82.0f, -37.0f, -36.0f}, {1.545f, 0.105f, 4.0f}, true},
+        {"another rider, up to 3020", true, 3001, {0.0f, 0.0f, 20.0f}, {1.44f, 0.02f, 4.0f}, false},
+        {"not a human model", false, 3001, {5.0f, 6.0f, 7.0f}, {0.0f, 2.0f, 0.0f}, true},
+    };
+    auto near = [](const Vector3& a, const Vector3& b) { return glm::distance(a, b) < 1e-3f; };
+    auto angles = [](const Vector3& degrees) { return engine::EulerAngles(engine::QuaternionEuler(degrees)); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResultWorld w;
+        GameState::PlaySong = w.Song(2);
+        GameState::SetSelectedPlayerId(c.actor);
+        // The holders of the world's human model, and a ground mesh on the binding of the model in play.
+        gameplay::PlayerHuman& human = *w.human;
+        engine::Transform& body = human.GetTransform();
+        human.SkateParent = &engine::GameObject::Create("Skate", &body)->GetTransform();
+        human.SkateParent->SetLocalEulerAngles({5.0f, 6.0f, 7.0f});
+        human.WeaponParent = &engine::GameObject::Create("Weapon", &body)->GetTransform();
+        gameplay::IPlayer* player = &human;
+        if (!c.human) player = engine::GameObject::Create("Ball")->AddComponent<gameplay::IPlayer>();
+        player->Id = c.actor;
+        engine::GameObject* ground = engine::GameObject::Create("Ground", &player->GetTransform());
+        ground->GetTransform().SetLocalPosition({0.0f, 2.0f, 0.0f});
+        ground->SetActive(false);
+        auto* binding = player->GetGameObject().AddComponent<gameplay::PlayerBinding>();
+        binding->m_diMeshRenderer = ground->AddComponent<engine::MeshRenderer>();
+        player->m_playerBinding = binding;
+        gameplay::skins::PlayerManager::Instance()->player = player;
+        // The level's pose: the model where the level measures the rider from, the board in its
+        // riding pose.
+        human.ModelTs = &engine::GameObject::Create("Model", &body)->GetTransform();
+        human.ModelTs->SetLocalPosition({0.0f, 0.02f, 3.965f});
+        gameplay::skins::PlayerManager::Instance()->SetSkateParent(true, false);
+        const engine::Quaternion ridingBoard = human.SkateParent->LocalRotation();
+
+        engine::ui::UI::SetScreenSize({1080.0f, 1920.0f});
+        engine::Screen::SetResolution(1080, 1920);
+        SettlementWnd& wnd = w.Open(1000, 1);
+        w.world.Step(1);
+        EXPECT_TRUE(near(human.SkateParent->LocalEulerAngles(), angles(c.skate)));
+        EXPECT_TRUE(near(ground->GetTransform().LocalPosition(), c.ground));
+        EXPECT_EQ(ground->ActiveSelf(), c.human);
+        EXPECT_EQ(human.WeaponParent->GetGameObject().ActiveSelf(), c.weaponShown);
+        // The view's camera draws the character, standing over the player anchor, into the picture.
+        SettlementWndMono* view = wnd.View();
+        ASSERT_NE(view, nullptr);
+        engine::Camera* camera = view->PlayerCamera();
+        ASSERT_NE(camera, nullptr);
+        ASSERT_TRUE(camera->TargetTexture());
+        EXPECT_EQ(view->m_playerPicture->GetTexture(), camera->TargetTexture());
+        const engine::Vector3 seen = camera->WorldToViewportPoint(player->GetTransform().Position());
+        EXPECT_GT(seen.x, 0.0f);
+        EXPECT_LT(seen.x, 1.0f);
+        EXPECT_GT(seen.y, 0.0f);
+        EXPECT_LT(seen.y, 1.0f);
+        EXPECT_GT(seen.z, 0.0f) << "in front of the camera";
+
+        wnd.Close();
+        EXPECT_TRUE(human.WeaponParent->GetGameObject().ActiveSelf());
+        EXPECT_FALSE(ground->ActiveSelf());
+        EXPECT_TRUE(near(human.ModelTs->LocalPosition(), {0.0f, 0.02f, 3.965f})) << "back where the level measures from";
+        EXPECT_LT(glm::distance(glm::vec4(human.SkateParent->LocalRotation().x, human.SkateParent->LocalRotation().y,
+                                          human.SkateParent->LocalRotation().z, human.SkateParent->LocalRotation().w),
+                                glm::vec4(ridingBoard.x, ridingBoard.y, ridingBoard.z, ridingBoard.w)),
+                  1e-4f)
+            << "the board back in its riding pose";
+        gameplay::skins::PlayerManager::Instance()->player = &human;
     }
 }
 
