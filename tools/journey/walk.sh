@@ -85,6 +85,8 @@ start_game() {
     eval "$(xdotool getwindowgeometry --shell "$win")"
     X0=$X
     Y0=$Y
+    # The pointer enters the window first: a press that arrives with the enter is lost.
+    xdotool mousemove $((X0 + W / 2)) $((Y0 + 20)) sleep 0.3 mousemove $((X0 + W / 2 + 4)) $((Y0 + 24))
 }
 stop_game() {
     kill "$gamepid" 2>/dev/null
@@ -170,7 +172,7 @@ tap 362 808 1; shot prepare-expert-locked
 tap 318 897 2; shot prepare-skin
 tap 264 500 3; steer 6; shot level-steering
 tap 484 50 2; shot pause
-tap 264 560 4; shot continue
+tap 264 440 4; shot continue
 shown ReviveWnd 120; shot revive
 tap 264 632 2; shot revive-advert
 sleep 50; shot revive-advert-paid
