@@ -166,13 +166,16 @@ prefs "update prefs set value=$yesterday where key='gs.GameDayofYear';
 start_game
 shown SongListWnd 60; sleep 3; shot song-list-later-day
 drag 264 800 264 450; sleep 1; shot song-list-scrolled
-tap 70 590 3; shot song-preview
-tap 460 610; shown PrepareWnd 40; sleep 2; shot prepare-unlocked-with-diamonds
+tap 70 640 3; shot song-preview
+# A song bought with diamonds, found by its name: the first entry of the search.
+tap 485 103 3; tap 250 137 1; xdotool type --delay 120 "Velvet"; sleep 2; shot search-velvet
+tap 460 267; shown PrepareWnd 40; sleep 2; shot prepare-unlocked-with-diamonds
 tap 362 808 1; shot prepare-expert-locked
 tap 318 897 2; shot prepare-skin
-tap 264 500 3; steer 6; shot level-steering
-tap 484 50 2; shot pause
+tap 264 500 3; shot level
+tap 484 50 2; shot pause                       # at full health
 tap 264 440 4; shot continue
+steer 4; shot level-steering
 shown ReviveWnd 120; shot revive
 tap 264 632 2; shot revive-advert
 sleep 50; shot revive-advert-paid
@@ -192,11 +195,12 @@ tap 463 903; shown IAPWnd 20; shot items
 # Challenges and the level-up rewards (the player's head on the resource bar).
 tap 197 903 3; shot challenges
 tap 33 37 3; shot level-up-rewards
-tap 264 880 2; tap 64 903 3
+tap 264 880 3; shot level-up-claimed            # the songs the new level brings
+tap 240 790 3; tap 64 903 3
 
 # Search and the categories.
 tap 485 103 3; shot search
-xdotool type --delay 120 "lan"; sleep 2; shot search-typed
+tap 250 137 1; xdotool type --delay 120 "lan"; sleep 2; shot search-typed
 tap 464 137 2; shot search-cleared
 tap 33 137 2
 for x in 98 165 231 298 364 431; do tap "$x" 382 1.5; done
