@@ -181,7 +181,9 @@ tap 264 632 2; shot revive-advert
 sleep 50; shot revive-advert-paid
 shown SettlementWnd 150 || { tap 264 706; shown SettlementWnd 30; }
 sleep 3; shot result
-tap 460 158 3; shot result-chain
+# The result's reveal waits for the interstitial advert, which the desktop stand-in "shows" for
+# about 45 s with nothing drawn; its buttons answer once the reveal has run.
+sleep 50; tap 460 158 3; shot result-chain
 tap 76 895; shown SongListWnd 30; sleep 2; shot back-to-song-list
 
 # The shop: buy a sword with diamonds and equip it; the chests behind the last tab.
