@@ -212,12 +212,11 @@ shot category-hard
 tap 43 103; shown SettingWnd 20; shot settings
 drag 188 308 330 308; shot settings-changed
 tap 162 630 3; shot language
-tap 264 470 3; shot language-chosen
-tap 43 103 3
+tap 264 549 3; shot language-chosen              # Spanish
 tap 162 556 3; shot audio-delay
-for _ in $(seq 8); do tap 264 600 0.5; done
-sleep 1; shot audio-delay-tapped
-tap 456 185 2
+drag 229 678 330 678; sleep 2; shot audio-delay-moved
+tap 123 745 3; shot audio-delay-saved
+tap 456 185 3
 
 # A song of one's own from the music folder.
 tap 497 382 3; shot own-songs
