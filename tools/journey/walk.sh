@@ -212,7 +212,7 @@ shot category-hard
 tap 43 103; shown SettingWnd 20; shot settings
 drag 188 308 330 308; shot settings-changed
 tap 162 630 3; shot language
-tap 264 549 3; shot language-chosen              # Spanish
+tap 264 430 3; shot language-chosen              # Spanish
 tap 162 556 3; shot audio-delay
 drag 229 678 330 678; sleep 2; shot audio-delay-moved
 tap 123 745 3; shot audio-delay-saved
