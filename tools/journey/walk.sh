@@ -198,7 +198,7 @@ tap 463 903; shown IAPWnd 20; shot items
 tap 197 903 3; shot challenges
 tap 33 37 3; shot level-up-rewards
 tap 264 880 3; shot level-up-claimed            # the songs the new level brings
-tap 264 863 3; tap 64 903 3
+tap 264 863 3; tap 64 903; shown SongListWnd 20 || { tap 64 903; shown SongListWnd 20; }
 
 # Search and the categories.
 tap 485 103 3; shot search
