@@ -218,13 +218,20 @@ drag 229 678 330 678; sleep 2; shot audio-delay-moved
 tap 123 745 3; shot audio-delay-saved
 tap 456 185 3
 
-# A song of one's own from the music folder.
+# ---- A song of one's own from the music folder ----------------------------------------------
+# Its button asks for a rewarded advert, whose stand-in on the song list does not close: the
+# developer setting's advert-free rewards (a developer build) stand in for it.
+stop_game
+seen=()
+prefs "insert or replace into prefs values('developer.mode', 1);
+       insert or replace into prefs values('tuning.removeAD', 1);"
+start_game
+shown SongListWnd 60; sleep 3
 tap 497 382 3; shot own-songs
-tap 264 500 4; shot own-song-files
-tap 264 300 3; shot own-song-chosen
-sleep 20; shot own-song-level
-steer 20; shot own-song-playing
-sleep 30; shot own-song-end
+tap 456 460 3; tap 456 460 3; shot own-song-files
+tap 264 240; shown PrepareWnd 60; sleep 2; shot own-song-prepared
+tap 264 500 3; steer 8; shot own-song-playing
+shown SettlementWnd 120; sleep 3; shot own-song-result
 
 stop_game
 echo "walk: $step pictures in $out"
