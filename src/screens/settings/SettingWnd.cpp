@@ -89,13 +89,18 @@ void SettingWnd::DisplayVibrate() {
 void SettingWnd::OnClickClose() {
     if (SongListWnd::Exist()) {
         ui::UIMainMenu& menu = ui::UIRoot::Instance()->MainMenu();
+        bool rerun = false;
         for (engine::ui::Toggle* toggle : {menu.MainToggle(), menu.ChallengeToggle(), menu.ShopToggle()}) {
             if (toggle == nullptr || !toggle->IsOn()) continue;
             // Off and on again, so the tab's handlers run again.
             toggle->SetIsOn(false);
             toggle->SetIsOn(true);
+            rerun = true;
             break;
         }
+        // The song list opened at start-up has no tab on: its own tab brings it back, else the
+        // settings would close onto an empty screen.
+        if (!rerun && menu.MainToggle() != nullptr) menu.MainToggle()->SetIsOn(true);
     }
     Close();
 }

@@ -208,7 +208,8 @@ TEST(SettingWndTest, CloseOverTheSongListRunsTheTabThatIsOnAgain) {
         SettingsWorld::PressButton(Child(str::kSettingClose));
         w.world.Step(1);
         EXPECT_FALSE(SettingWnd::Exist());
-        const std::vector<bool> expected = on != nullptr ? std::vector<bool>{false, true} : std::vector<bool>{};
+        // With no tab on (the song list of a cold start) the songs tab goes on, bringing the list back.
+        const std::vector<bool> expected = on != nullptr ? std::vector<bool>{false, true} : std::vector<bool>{true};
         EXPECT_EQ(changes, expected);
         for (engine::ui::Toggle* t : {menu.MainToggle(), menu.ChallengeToggle(), menu.ShopToggle()}) {
             t->onValueChanged.RemoveListeners(&changes);
