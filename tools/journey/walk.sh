@@ -219,8 +219,8 @@ tap 123 745 3; shot audio-delay-saved
 tap 456 185 3
 
 # ---- A song of one's own from the music folder ----------------------------------------------
-# Its button asks for a rewarded advert, whose stand-in on the song list does not close: the
-# developer setting's advert-free rewards (a developer build) stand in for it.
+# Its button asks for a rewarded advert (the stand-in pays after 45 s, when no other advert is
+# showing); the developer setting's advert-free rewards (a developer build) keep the walk short.
 stop_game
 seen=()
 prefs "insert or replace into prefs values('developer.mode', 1);
