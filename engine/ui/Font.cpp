@@ -269,6 +269,8 @@ struct LibraryState {
     std::unordered_map<std::string, std::vector<std::shared_ptr<Font>>> languageFallbacks;
     std::string language;
     std::vector<std::shared_ptr<Font>> none;
+    std::vector<std::shared_ptr<Font>> shippedFallbacks;
+    bool shippedFallbacksTried = false;
 };
 
 // Never destroyed: fonts hold HarfBuzz and FreeType objects whose libraries tear down their own
@@ -286,6 +288,23 @@ std::shared_ptr<Font> LoadShipped(const std::string& file) {
     return std::filesystem::exists(shipped, ec) ? Font::LoadFromFile(shipped.string()) : nullptr;
 }
 
+// The faces behind every shipped font: Arabic, then DejaVu Sans for the symbols Noto Sans does not
+// carry. Loaded once, the first time a font asks for them.
+const std::vector<std::shared_ptr<Font>>& ShippedFallbacks() {
+    LibraryState& s = Lib();
+    if (s.shippedFallbacksTried) return s.shippedFallbacks;
+    s.shippedFallbacksTried = true;
+    const std::pair<const char*, const char*> behind[] = {{"NotoSansArabic-Regular.ttf", "NotoSansArabic-Bold.ttf"},
+                                                          {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}};
+    for (const auto& [face, bold] : behind) {
+        if (auto fallback = LoadShipped(face)) {
+            fallback->SetBoldFace(LoadShipped(bold));
+            s.shippedFallbacks.push_back(std::move(fallback));
+        }
+    }
+    return s.shippedFallbacks;
+}
+
 }  // namespace
 
 std::shared_ptr<Font> FontLibrary::Default() {
@@ -298,15 +317,7 @@ std::shared_ptr<Font> FontLibrary::Default() {
         return nullptr;
     }
     regular->SetBoldFace(LoadShipped("NotoSans-Bold.ttf"));
-    // Arabic behind it, then DejaVu Sans for the symbols Noto Sans does not carry.
-    const std::pair<const char*, const char*> behind[] = {{"NotoSansArabic-Regular.ttf", "NotoSansArabic-Bold.ttf"},
-                                                          {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}};
-    for (const auto& [face, bold] : behind) {
-        if (auto fallback = LoadShipped(face)) {
-            fallback->SetBoldFace(LoadShipped(bold));
-            regular->AddFallback(std::move(fallback));
-        }
-    }
+    for (const auto& fallback : ShippedFallbacks()) regular->AddFallback(fallback);
     s.defaultFont = regular;
     return s.defaultFont;
 }
@@ -339,7 +350,13 @@ void FontLibrary::RegisterResourceLoader() {
     if (Resources::HasLoader(Font::StaticKind())) return;
     Resources::RegisterLoader(Font::StaticKind(), {".ttf", ".otf"},
                               [](const std::string& file, std::span<const std::uint8_t> bytes) -> std::shared_ptr<Asset> {
-                                  return Font::LoadFromMemory(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), file);
+                                  auto font = Font::LoadFromMemory(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), file);
+                                  // A window's text in any face draws the other scripts' names too
+                                  // (the language list shows each language in its own writing).
+                                  if (font) {
+                                      for (const auto& fallback : ShippedFallbacks()) font->AddFallback(fallback);
+                                  }
+                                  return font;
                               });
 }
 

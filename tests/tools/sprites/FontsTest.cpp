@@ -11,7 +11,9 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/store/Paths.h"
 #include "engine/ui/Font.h"
+#include "engine/content/Resources.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RtlText.h"
 #include "engine/ui/Text.h"
 #include "src/data/FontManager.h"
 #include "src/data/SystemLanguage.h"
@@ -118,6 +120,26 @@ TEST_F(FontCoverage, EveryShippedTextDrawsWithoutAMissingGlyph) {
             }
         }
     }
+    EXPECT_FALSE(log.Contains("missing glyph")) << log.All();
+}
+
+// A window's text names its face by resource path, and the language list shows every language
+// in its own writing: a face loaded so draws the other scripts through the shipped faces behind
+// it, before any language's fonts were asked for.
+TEST_F(FontCoverage, AFaceLoadedByItsPathDrawsEveryLanguagesName) {
+    engine::ui::FontLibrary::RegisterResourceLoader();
+    const auto bold = engine::Resources::Load<engine::ui::Font>("Fonts/NotoSans-Bold");
+    ASSERT_NE(bold, nullptr);
+    engine::GameObject* holder = engine::GameObject::Create("Label");
+    auto* text = holder->AddComponent<engine::ui::Text>();
+    text->SetFont(bold);
+    test_support::ExpectedErrors log;
+    for (const char* name : {"English", "Espa\u00f1ol", "\u0420\u0443\u0441\u0441\u043a\u0438\u0439"}) {
+        text->SetText(name);
+        text->CalculateLayoutInputHorizontal();
+    }
+    text->SetText(engine::ui::RtlText::Fix("\u0627\u0644\u0639\u0631\u0628\u064a\u0629"));
+    text->CalculateLayoutInputHorizontal();
     EXPECT_FALSE(log.Contains("missing glyph")) << log.All();
 }
 
