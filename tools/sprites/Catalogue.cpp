@@ -564,6 +564,11 @@ std::vector<SpriteDef> Common(const Inputs& in) {
         cairo_rectangle(cr, 0, 0, 8, 8);
         Fill(cr, kWhite);
     }, 3));
+    // A white disc for round gauges tinted by their image (the revive count-down).
+    s.push_back(Def("circle", 128, 128, [](cairo_t* cr) {
+        cairo_arc(cr, 64, 64, 62, 0, 2 * M_PI);
+        Fill(cr, kWhite);
+    }));
     return s;
 }
 
