@@ -186,7 +186,9 @@ TEST_F(ShippedTablesTest, EveryTemplateTextKeyHasItsTexts) {
             ASSERT_EQ(row->second.size(), languages) << where;
             for (const std::string& text : row->second) EXPECT_FALSE(text.empty()) << where;
             for (const auto& other : components) {
-                if (other.value("type", "") == "Text") EXPECT_EQ(other["fields"].value("text", ""), row->second[0]) << where;
+                if (other.value("type", "") == "Text") {
+                    EXPECT_EQ(other["fields"].value("text", ""), row->second[0]) << where;
+                }
             }
         }
         for (const auto& child : node.value("children", nlohmann::json::array())) self(file, child, self);
