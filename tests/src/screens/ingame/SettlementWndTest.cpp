@@ -375,7 +375,7 @@ TEST(SettlementWndTest, FixedLabelsFollowTheLanguage) {
     use("Spanish");
     EXPECT_EQ(label("Bottom/HomeBtn/Label"), "INICIO");
     EXPECT_EQ(label("NewRecord"), "NUEVO RÉCORD");
-    EXPECT_EQ(label("Bottom/RestartBtn/Label"), "REINTENTAR");
+    EXPECT_EQ(label("Bottom/RestartBtn/Label"), "REPETIR");
     use("English");
     EXPECT_EQ(label("Bottom/HomeBtn/Label"), "HOME");
     EXPECT_EQ(label("Bottom/RestartBtn/Label"), "RETRY");
