@@ -3,8 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "DataTestSupport.h"
 #include "engine/core/Log.h"
@@ -146,6 +153,52 @@ TEST_F(ShippedTablesTest, ContentHoldsTogether) {
                                  ingame::kKeyReviveBoxClose, ingame::kKeyReviveBoxShow}) {
         EXPECT_NE(LanguageManager::Instance().Name(key), key);
     }
+}
+
+// Every key a shipped interface template shows through LocalizationText has a text in each
+// language, and the English one is what the template itself holds.
+TEST_F(ShippedTablesTest, EveryTemplateTextKeyHasItsTexts) {
+    namespace fs = std::filesystem;
+    const fs::path resources = fs::path(GAME_SOURCE_DIR) / "resources";
+    std::map<std::string, std::vector<std::string>> rows;  // key -> the texts of its languages
+    std::ifstream table(resources / "Tables/Languages.txt");
+    std::string line;
+    std::size_t languages = 0;
+    for (int number = 1; std::getline(table, line); ++number) {
+        std::vector<std::string> cells;
+        std::stringstream cellsIn(line);
+        for (std::string cell; std::getline(cellsIn, cell, '\t');) cells.push_back(cell);
+        if (number == 2) languages = cells.size() - 1;
+        if (number >= 3 && !cells.empty()) rows[cells[0]] = std::vector<std::string>(cells.begin() + 1, cells.end());
+    }
+    ASSERT_EQ(languages, 4u);
+
+    int seen = 0;
+    const auto check = [&](const fs::path& file, const nlohmann::json& node, const auto& self) -> void {
+        const nlohmann::json components = node.value("components", nlohmann::json::array());
+        for (const auto& component : components) {
+            if (component.value("type", "") != "LocalizationText") continue;
+            ++seen;
+            const std::string key = component["fields"].value("key", "");
+            const std::string where = file.filename().string() + " " + node.value("name", "") + " " + key;
+            const auto row = rows.find(key);
+            ASSERT_NE(row, rows.end()) << where;
+            ASSERT_EQ(row->second.size(), languages) << where;
+            for (const std::string& text : row->second) EXPECT_FALSE(text.empty()) << where;
+            for (const auto& other : components) {
+                if (other.value("type", "") == "Text") {
+                    EXPECT_EQ(other["fields"].value("text", ""), row->second[0]) << where;
+                }
+            }
+        }
+        for (const auto& child : node.value("children", nlohmann::json::array())) self(file, child, self);
+    };
+    for (const auto& entry : fs::recursive_directory_iterator(resources / "Prefabs/UI")) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        check(entry.path(), nlohmann::json::parse(in), check);
+    }
+    EXPECT_GT(seen, 0);
 }
 
 }  // namespace

@@ -10,15 +10,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/core/Transform.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/RenderTexture.h"
 #include "engine/scene3d/Renderer.h"
 #include "engine/scene3d/Screen.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UI.h"
 #include "engine/platform/Ads.h"
 #include "engine/platform/Platform.h"
 #include "src/app/GameHelper.h"
 #include "src/data/GameState.h"
+#include "src/data/LanguageManager.h"
 #include "src/data/PlayerResources.h"
 #include "src/gameplay/PlayerBinding.h"
 #include "src/gameplay/PlayerHuman.h"
@@ -347,6 +350,35 @@ TEST(SettlementWndTest, RecommendedLists) {
             for (int i = 1; i <= std::min(c.locked, 20); ++i) EXPECT_GT(list[static_cast<std::size_t>(i)]->SongId, 2) << i;
         }
     }
+}
+
+// The screen's fixed labels take the shipped texts of the current language and follow a change.
+TEST(SettlementWndTest, FixedLabelsFollowTheLanguage) {
+    ResultWorld w;
+    GameState::PlaySong = w.Song(2);
+    SettlementWnd& wnd = w.Open(1000, 2);
+    ASSERT_NE(wnd.WndObject(), nullptr);
+    const auto label = [&](const char* path) -> std::string {
+        engine::Transform* found = wnd.WndObject()->GetTransform().Find(path);
+        if (found == nullptr) return "(missing)";
+        auto* text = found->GetGameObject().GetComponent<engine::ui::Text>();
+        return text != nullptr ? text->GetText() : "(no text)";
+    };
+    data::LanguageManager& languages = data::LanguageManager::Instance();
+    const auto use = [&](const char* language) {
+        GameState::SetLanguage(language);
+        languages.InitLanguage();
+    };
+    use("English");
+    EXPECT_EQ(label("Bottom/HomeBtn/Label"), "HOME");
+    EXPECT_EQ(label("NewRecord"), "NEW RECORD");
+    use("Spanish");
+    EXPECT_EQ(label("Bottom/HomeBtn/Label"), "INICIO");
+    EXPECT_EQ(label("NewRecord"), "NUEVO RÉCORD");
+    EXPECT_EQ(label("Bottom/RestartBtn/Label"), "REPETIR");
+    use("English");
+    EXPECT_EQ(label("Bottom/HomeBtn/Label"), "HOME");
+    EXPECT_EQ(label("Bottom/RestartBtn/Label"), "RETRY");
 }
 
 }  // namespace
