@@ -564,6 +564,23 @@ std::vector<SpriteDef> Common(const Inputs& in) {
         cairo_rectangle(cr, 0, 0, 8, 8);
         Fill(cr, kWhite);
     }, 3));
+    // The challenges: a cup on a foot.
+    s.push_back(Def("icon_challenge", 96, 96, [](cairo_t* cr) {
+        cairo_move_to(cr, 24, 14);
+        cairo_line_to(cr, 72, 14);
+        cairo_curve_to(cr, 72, 46, 62, 58, 48, 58);
+        cairo_curve_to(cr, 34, 58, 24, 46, 24, 14);
+        cairo_close_path(cr);
+        Fill(cr, kWhite);
+        for (double side : {-1.0, 1.0}) {
+            cairo_arc(cr, 48 + side * 26, 28, 10, 0, 2 * M_PI);
+            Stroke(cr, kWhite, 5);
+            cairo_new_path(cr);
+        }
+        cairo_rectangle(cr, 43, 56, 10, 16);
+        RoundRect(cr, 28, 72, 40, 12, 5);
+        Fill(cr, kWhite);
+    }));
     // A white disc for round gauges tinted by their image (the revive count-down).
     s.push_back(Def("circle", 128, 128, [](cairo_t* cr) {
         cairo_arc(cr, 64, 64, 62, 0, 2 * M_PI);

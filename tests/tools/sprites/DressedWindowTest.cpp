@@ -25,6 +25,8 @@
 #include "src/core/GameShaders.h"
 #include "src/core/SpriteScale.h"
 #include "src/core/Strings.h"
+#include "src/data/GameState.h"
+#include "src/data/LanguageManager.h"
 #include "tests/engine/backend/DisplayFixture.h"
 #include "tests/engine/backend/HiddenScreen.h"
 #include "tests/src/data/DataTestSupport.h"
@@ -42,6 +44,9 @@ protected:
         if (!engine::backend::testing::HaveDisplay()) GTEST_SKIP() << "DISPLAY is not set: this test draws";
         DataTest::SetUp();
         engine::Prefs::SetInt(core::str::kKeyDeviceLevel, GetParam() ? 1 : 5);
+        // The templates' fixed labels show their texts from the shipped language table.
+        data::GameState::SetLanguage("English");
+        data::LanguageManager::Instance().InitLanguage();
         engine_ = std::make_unique<engine::Engine>();
         engine::Scene3D::Install(*engine_);
         engine::ui::UI::Install(*engine_);
