@@ -20,6 +20,7 @@
 #include "src/data/GameState.h"
 #include "src/data/LanguageManager.h"
 #include "src/data/SavedValues.h"
+#include "src/data/SkinBonus.h"
 #include "src/data/SongData.h"
 #include "src/data/SpriteManager.h"
 #include "src/data/SwordTable.h"
@@ -140,7 +141,7 @@ void LoadingSwordGuide::OnEnable() {
     const auto sword = data::SwordTable::Instance().GetItem(m_id);
     if (!sword) return;
     if (m_addTxt) {
-        const int bonus = sword->AddNum + sword->LvAddNum * (sword->CurrentLv() - 1) - 100;
+        const int bonus = data::ShownBonus(sword->AddType, sword->AddNum + sword->LvAddNum * (sword->CurrentLv() - 1));
         m_addTxt->SetText(std::string(str::kSwordBonusPrefix) + std::to_string(bonus) + std::string(str::kPercentSuffix));
     }
     if (sword->LoadMode == 1) {

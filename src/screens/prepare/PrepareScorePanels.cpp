@@ -10,6 +10,7 @@
 #include "src/data/ClothTable.h"
 #include "src/data/GameState.h"
 #include "src/data/SkateTable.h"
+#include "src/data/SkinBonus.h"
 #include "src/data/SpriteManager.h"
 #include "src/data/SwordTable.h"
 #include "src/gameplay/MusicPlayer.h"
@@ -154,12 +155,8 @@ void SkinSoonUnlockPanel::ShowProperty(const data::IAdditionInfo& record) {
     engine::ui::Text* text = m_addTxt.Get();
     if (text == nullptr) return;
     std::string value(str::kPrepareBonusPrefix);
-    if (kind == 1) {
-        value += std::to_string(record.AddNumAddition());
-    } else {
-        value += std::to_string(record.AddNumAddition() - 100);
-        value += str::kPrepareBonusPercent;
-    }
+    value += std::to_string(data::ShownBonus(kind, record.AddNumAddition()));
+    if (kind != 1) value += str::kPrepareBonusPercent;
     text->SetText(value);
 }
 

@@ -20,6 +20,7 @@
 #include "src/data/GameState.h"
 #include "src/data/LanguageManager.h"
 #include "src/data/SavedValues.h"
+#include "src/data/SkinBonus.h"
 #include "src/gameplay/MusicPlayer.h"
 #include "src/gameplay/PlayerHuman.h"
 #include "src/gameplay/skins/ISkate.h"
@@ -119,7 +120,7 @@ void CardDetailOtherInfo::SetData(std::shared_ptr<data::ShopItemData> record) {
     }
     SetShown(m_lvAddTxt.Get(), false);
     const std::string label = text.label.empty() ? std::string() : data::TextLookup::Name(text.label);
-    const int value = record_->AddNum + record_->LvAddNum * (record_->CurrentLv() - 1);
+    const int value = data::ShownBonus(kind, record_->AddNum + record_->LvAddNum * (record_->CurrentLv() - 1));
     SetText(m_addTxt.Get(), label + std::string(text.separator) + std::to_string(value) + std::string(text.suffix));
 }
 

@@ -12,6 +12,7 @@
 #include "src/data/GameState.h"
 #include "src/data/LanguageManager.h"
 #include "src/data/ShopItemManager.h"
+#include "src/data/SkinBonus.h"
 #include "src/data/SpriteManager.h"
 #include "src/gameplay/MusicPlayer.h"
 #include "src/gameplay/PlayerHuman.h"
@@ -110,7 +111,7 @@ void CardUnlockedWndMono::ShowAddProperty() {
     for (engine::GameObject* mark : {m_hpGo.Get(), m_scoreGo.Get(), m_diamondGo.Get(), m_addCardGo.Get()}) SetShown(mark, mark == shown);
     // A newly unlocked skin is at level 1: its bonus is the level-1 one.
     if (engine::ui::Text* text = m_addNumTxt.Get()) {
-        text->SetText(std::string(str::kPropertyLabel) + std::to_string(record_->AddNum) + std::string(suffix));
+        text->SetText(std::string(str::kPropertyLabel) + std::to_string(data::ShownBonus(record_->AddType, record_->AddNum)) + std::string(suffix));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "src/app/GameHelper.h"
 #include "src/core/GameConst.h"
 #include "src/data/ShopItemManager.h"
+#include "src/data/SkinBonus.h"
 #include "src/data/SpriteManager.h"
 #include "src/gameplay/MusicPlayer.h"
 #include "src/screens/shop/ShopStrings.h"
@@ -152,7 +153,7 @@ void RewardPopItem::SetShopData(const data::ShopItemData& item) {
     else if (item.Grade == str::kGradeC) ShowGrades(false, false, true, false);
     else if (item.Grade == str::kGradeS) ShowGrades(false, false, false, true);
 
-    const std::string bonus = std::string(str::kRewardAddPrefix) + std::to_string(item.AddNum);
+    const std::string bonus = std::string(str::kRewardAddPrefix) + std::to_string(data::ShownBonus(item.AddType, item.AddNum));
     const auto bonusIcon = [&](bool hp, bool score, bool diamond) {
         SetShown(m_hpAddIconGo, hp);
         SetShown(m_scoreAddIconGo, score);

@@ -7,6 +7,7 @@
 #include "src/data/CardRuleTable.h"
 #include "src/data/ClothTable.h"
 #include "src/data/SkateTable.h"
+#include "src/data/SkinBonus.h"
 #include "src/data/SwordTable.h"
 #include "src/screens/shop/ShopStrings.h"
 
@@ -64,13 +65,15 @@ void ShopHpProperty::Write(const data::ShopItemData& record) {
     SetTexts(std::to_string(ValueAtLevel(record, record.AddNum)));
 }
 
-void ShopScoreProperty::Write(const data::ShopItemData& record) {
-    if (auto base = PercentBase(record)) SetTexts(std::to_string(ValueAtLevel(record, *base)) + std::string(str::kBonusSuffix));
+void IShopProperty::WritePercent(const data::ShopItemData& record) {
+    if (auto base = PercentBase(record)) {
+        SetTexts(std::to_string(data::ShownBonus(Kind(), ValueAtLevel(record, *base))) + std::string(str::kBonusSuffix));
+    }
 }
 
-void ShopDiamondProperty::Write(const data::ShopItemData& record) {
-    if (auto base = PercentBase(record)) SetTexts(std::to_string(ValueAtLevel(record, *base)) + std::string(str::kBonusSuffix));
-}
+void ShopScoreProperty::Write(const data::ShopItemData& record) { WritePercent(record); }
+
+void ShopDiamondProperty::Write(const data::ShopItemData& record) { WritePercent(record); }
 
 void ShopIncreaseCardProperty::UpdateAddNum(std::shared_ptr<data::ShopItemData> record) {
     // The combo that earns cards shows whatever the record's kind.

@@ -5,7 +5,8 @@
 // A row is handed the skins of the current actor, sword and skate in turn (UpdateAddNum); it
 // writes its texts only for a record of its own kind, so it keeps showing the last matching one.
 // The value at level L is the level-1 bonus plus LvAddNum × (L − 1), the formula the character's
-// bonus in play uses. Main thread only.
+// bonus in play uses; score and diamond rows show it over the table's 100 (data::ShownBonus).
+// Main thread only.
 
 #include <memory>
 #include <optional>
@@ -41,6 +42,8 @@ protected:
     // Writes the texts for a record of the row's kind.
     virtual void Write(const data::ShopItemData&) {}
     void SetTexts(const std::string& detail);
+    // Writes a score or diamond record's bonus at its level as shown, over the table's 100.
+    void WritePercent(const data::ShopItemData& record);
 
     std::shared_ptr<data::ShopItemData> record_;
 };

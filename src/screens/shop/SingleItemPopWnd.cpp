@@ -22,6 +22,7 @@
 #include "src/data/LanguageManager.h"
 #include "src/data/PlayerResources.h"
 #include "src/data/SkateTable.h"
+#include "src/data/SkinBonus.h"
 #include "src/data/SwordTable.h"
 #include "src/gameplay/MusicPlayer.h"
 #include "src/gameplay/PlayerHuman.h"
@@ -167,7 +168,7 @@ void SingleItemPopWndMono::Fill() {
         for (int i = 0; i < 3; ++i) SetShown(icons[i], i + 1 == skin.AddType);
     }
     if (engine::ui::Text* add = m_addNumTxt.Get()) {
-        add->SetText(std::string(str::kSingleAddPrefix) + std::to_string(skin.AddNum - 100) + std::string(str::kBonusSuffix));
+        add->SetText(std::string(str::kSingleAddPrefix) + std::to_string(data::ShownBonus(skin.AddType, skin.AddNum)) + std::string(str::kBonusSuffix));
     }
     for (const auto& [id, key] : str::kSingleItemNameKeys) {
         if (id == offer_->itemId) {

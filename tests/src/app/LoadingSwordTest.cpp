@@ -32,7 +32,7 @@ protected:
         engine::Prefs::Open(root / "prefs.sqlite");
         assets_test::WriteFile(root / "res/Tables/Swords.txt",
                                TableText("Swords", {{{"Id", "4141"}, {"Model", "sword_4141"}, {"LoadMode", "1"},
-                                                     {"AddNum", "120"}, {"LvAddNum", "5"}},
+                                                     {"AddType", "2"}, {"AddNum", "120"}, {"LvAddNum", "5"}},
                                                     {{"Id", "4142"}, {"Model", "sword_gone"}, {"LoadMode", "1"}}}));
         data::SwordTable::Instance().Reload();
         Loader().SetRemoteurl(RemotePattern());

@@ -16,6 +16,7 @@
 #include "src/data/OfferPackTable.h"
 #include "src/data/ShopItemManager.h"
 #include "src/data/SkateTable.h"
+#include "src/data/SkinBonus.h"
 #include "src/data/SkinHelper.h"
 #include "src/data/SongData.h"
 #include "src/data/SwordTable.h"
@@ -106,6 +107,24 @@ TEST_F(ShopItemTest, LockRulesPerLockType) {
     EXPECT_TRUE(SkinHelper::CheckUnlock("scene.", 4, 6, 600));
     engine::Prefs::SetInt("scene.5", 1);
     EXPECT_TRUE(SkinHelper::CheckUnlock("scene.", 5, 2, 0));
+}
+
+TEST(ShownBonusTest, ScoreAndDiamondsShowTheBonusOverTheKeptGainCountsShowAsTheyAre) {
+    struct Case {
+        int addType, addNum, lvAddNum, level, shown;
+    } cases[] = {
+        {1, 1, 1, 1, 1},       // health: a count of hearts
+        {1, 1, 1, 3, 3},
+        {2, 110, 1, 1, 10},    // score: 110 % of the gain kept shows "+10%"
+        {2, 110, 1, 4, 13},    // each level above 1 adds LvAddNum
+        {3, 105, 2, 3, 9},     // diamonds alike
+        {3, 100, 0, 1, 0},     // 100 % kept: no bonus
+        {4, 2, 1, 2, 3},       // cards: a count
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShownBonus(c.addType, c.addNum + c.lvAddNum * (c.level - 1)), c.shown)
+            << "kind " << c.addType << " value " << c.addNum << " level " << c.level;
+    }
 }
 
 TEST_F(ShopItemTest, FirstOpenTimeIsWholeSecondsAndOldFloatsStillRead) {

@@ -102,7 +102,7 @@ TEST_F(RewardPopWndTest, SkinsComeFirstWithTheirGradeAndBonus) {
     cloth->AddNum = 12;
     auto sword = std::make_shared<data::SwordData>(*swords.front());
     sword->Grade = "S";
-    sword->AddNum = 5;
+    sword->AddNum = 105;
     auto actor = std::make_shared<data::ActorData>(*actors.front());
     actor->Grade = "none of them";
 

@@ -23,6 +23,7 @@
 #include "src/data/SkateTable.h"
 #include "src/data/SwordTable.h"
 #include "src/screens/shop/CardDetailWnd.h"
+#include "src/screens/shop/ShopStrings.h"
 #include "src/screens/shop/ShopWnd.h"
 #include "src/ui/WindowRegistry.h"
 #include "tests/src/core/TestWorld.h"
@@ -71,14 +72,15 @@ protected:
 
 TEST_F(CardDetailWndTest, ShowsThePropertyLineAndTheGradeAndPreviewsASkateModel) {
     engine::LogCapture log;
-    auto skate = Skate(990101, 2, 10, 5, 3, 3);
+    auto skate = Skate(990101, 2, 110, 5, 3, 3);
     skate->SetIsUnlock(true);
     CardDetailWndMono& view = Open(skate);
     world.Step();
     CardDetailOtherInfo& info = *view.m_cardDetailOtherInfo;
     EXPECT_TRUE(info.m_scoreGo->ActiveSelf());
     EXPECT_FALSE(info.m_hpGo->ActiveSelf());
-    EXPECT_NE(info.m_addTxt->GetText().find("20%"), std::string::npos) << info.m_addTxt->GetText();
+    // 110 + 5 × 2 keeps 120 % of the gain: a bonus of 20 %.
+    EXPECT_TRUE(info.m_addTxt->GetText().ends_with(std::string(str::kCardPropertySeparator) + "20%")) << info.m_addTxt->GetText();
     EXPECT_TRUE(view.m_gradeBGo->ActiveSelf());
     EXPECT_FALSE(view.m_gradeSGo->ActiveSelf());
     // At its top level the equip panel shows; the skate stands under its anchor, the character hidden.

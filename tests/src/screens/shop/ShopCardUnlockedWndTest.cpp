@@ -62,7 +62,7 @@ TEST_F(CardUnlockedWndTest, GradeBShowsItsBackgroundAndTheLevelOneBonusAndTheFad
     skate->Id = 990301;
     skate->Grade = "B";
     skate->AddType = 3;
-    skate->AddNum = 5;
+    skate->AddNum = 105;
     skate->LvAddNum = 4;
     skate->SetCurrentLv(3);
     const bool effectA = true;

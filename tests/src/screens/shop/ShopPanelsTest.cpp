@@ -127,8 +127,9 @@ protected:
 TEST_F(ShopPanelsTest, PropertyRowsShowTheBonusAtTheSkinsLevel) {
     auto* hp = root->AddComponent<ShopHpProperty>();
     auto* score = root->AddComponent<ShopScoreProperty>();
+    auto* diamond = root->AddComponent<ShopDiamondProperty>();
     auto* cards = root->AddComponent<ShopIncreaseCardProperty>();
-    for (IShopProperty* row : std::initializer_list<IShopProperty*>{hp, score, cards}) {
+    for (IShopProperty* row : std::initializer_list<IShopProperty*>{hp, score, diamond, cards}) {
         row->m_propertyDetailTxt = NewText("Value");
         row->m_propertyDetailAddTxt = NewText("Label");
     }
@@ -142,11 +143,14 @@ TEST_F(ShopPanelsTest, PropertyRowsShowTheBonusAtTheSkinsLevel) {
     hp->UpdateAddNum(Record<data::SwordData>(4101, 2, 9, 9, 2));
     EXPECT_EQ(hp->m_propertyDetailTxt->GetText(), "3") << "another kind leaves the row";
 
-    score->UpdateAddNum(Record<data::SwordData>(4102, 2, 5, 2, 4));
+    // Score and diamonds: the tables keep the percentage of the gain kept, the row shows the bonus over 100.
+    score->UpdateAddNum(Record<data::SwordData>(4102, 2, 105, 2, 4));
     EXPECT_EQ(score->m_propertyDetailTxt->GetText(), "11" + std::string(str::kBonusSuffix));
+    diamond->UpdateAddNum(Record<data::SkateData>(5103, 3, 105, 1, 1));
+    EXPECT_EQ(diamond->m_propertyDetailTxt->GetText(), "5" + std::string(str::kBonusSuffix));
     {
         engine::LogCapture log;  // an actor has no level-1 bonus of these kinds
-        score->UpdateAddNum(Record<data::ActorData>(3003, 2, 50, 50, 2));
+        score->UpdateAddNum(Record<data::ActorData>(3003, 2, 150, 50, 2));
         EXPECT_EQ(score->m_propertyDetailTxt->GetText(), "11" + std::string(str::kBonusSuffix));
         EXPECT_TRUE(log.Contains("3003"));
     }
