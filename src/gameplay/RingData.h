@@ -39,6 +39,7 @@ public:
     int During = 0;          // carried, unread
     std::string PointCheck;  // carried, unread
     int HardPoint = 0;       // carried, unread
+    int ChestKey = 0;        // 1: striking this ring outside a challenge song earns a chest key
     std::vector<std::string> partObjNames;  // computed from Action
     float animSpeed = 0.0f;     // computed
     float atkRollSpeed = 1.0f;  // computed; 1 until Init
@@ -46,6 +47,7 @@ public:
     int CorrectDivNum = 0;
     int OtherDivNum = 0;
     int PlayAnimTime = 0;  // run time: strike animations started for this ring
+    bool chestKeyGiven = false;  // run time: this row's chest key has been earned
 
     // Completes a row whose Time, TimeNext (ms) and TimeLast (s) are set. `placement` 0 places by
     // time with `speedOrDis` the forward speed; non-zero places by point number with it as the
@@ -55,7 +57,8 @@ public:
     void ParsePartObjNames();
     // A supply ring (Type 8, SupplyNum > 0) shares the circle left over between its gaps.
     void AutoCalSupplySpace();
-    // Copies the geometric and timing fields of `source` (not its action, sound or run-time values).
+    // Copies the geometric and timing fields of `source` (not its action, sound, chest key or
+    // run-time values): a copy of a ring carries no key.
     void Copy(const RingData& source);
     // Type, Color, Index, Time, MidAngle, AngleArea, PerfectAngleArea, for logs.
     std::string ToString() const;
@@ -64,8 +67,8 @@ public:
 
     TABLE_FIELDS(RingData, Type, Color, Index, MidAngle, AngleArea, PerfectAngleArea, Time, TimeNext, TimeLast,
                  PositionZ, Speed, RotateSpeed, MinAngleArea, FlexSpeed, SupplyNum, SupplySpace, RangeStart,
-                 RotateInfo, Action, SoundEff, During, PointCheck, HardPoint, animSpeed, atkRollSpeed, deltaTime,
-                 CorrectDivNum, OtherDivNum, PlayAnimTime)
+                 RotateInfo, Action, SoundEff, During, PointCheck, HardPoint, ChestKey, animSpeed, atkRollSpeed,
+                 deltaTime, CorrectDivNum, OtherDivNum, PlayAnimTime)
 };
 
 }  // namespace gameplay

@@ -502,6 +502,20 @@ std::vector<gameplay::RingData> Generate(const BeatGrid& grid, const std::string
     return rows;
 }
 
+void PlaceChestKeys(std::vector<gameplay::RingData>& rows) {
+    float lastNote = 0.0f;
+    for (const auto& r : rows) lastNote = std::max(lastNote, r.Time);
+    for (double f : {1.0 / 3.0, 2.0 / 3.0}) {
+        const double at = f * double(lastNote);
+        gameplay::RingData* best = nullptr;
+        for (auto& r : rows)
+            if (r.Type == 1 && r.Time > 0.0f && r.Action.empty() && r.ChestKey == 0 &&
+                (!best || std::fabs(double(r.Time) - at) < std::fabs(double(best->Time) - at)))
+                best = &r;
+        if (best) best->ChestKey = 1;
+    }
+}
+
 Made MakeTable(const BeatGrid& grid, const TablePlan& plan) {
     Made best;
     best.plan = plan;
@@ -528,6 +542,7 @@ Made MakeTable(const BeatGrid& grid, const TablePlan& plan) {
     };
     search(-0.3, 1.3, true);
     search(0.7, 1.3, false);
+    if (plan.level == 0 && plan.songTable == "Songs.txt") PlaceChestKeys(best.rows);
     char title[160];
     std::snprintf(title, sizeof title, "%s: from the beat grid of %s; hardness %.2f", plan.name.c_str(), plan.file.c_str(),
                   best.hardness.index);
@@ -539,7 +554,7 @@ std::string WriteTable(const std::vector<gameplay::RingData>& rows, const std::s
     const std::string tab(gs::kCellSeparator);
     static const char* header[] = {"Type",      "Time",        "Color",      "MidAngle",   "AngleArea", "PerfectAngleArea",
                                    "RotateSpeed", "MinAngleArea", "FlexSpeed", "SupplyNum", "SupplySpace", "RangeStart",
-                                   "CorrectDivNum", "OtherDivNum", "RotateInfo", "Action", "SoundEff"};
+                                   "CorrectDivNum", "OtherDivNum", "RotateInfo", "Action", "SoundEff", "ChestKey"};
     std::string out = title + "\n";
     for (size_t i = 0; i < std::size(header); ++i) out += (i ? tab : std::string()) + header[i];
     out += "\n";
@@ -549,7 +564,8 @@ std::string WriteTable(const std::vector<gameplay::RingData>& rows, const std::s
                                      Number(r.RotateSpeed),      Number(r.MinAngleArea),  Number(r.FlexSpeed),
                                      Number(r.SupplyNum),        Number(r.SupplySpace),   Number(r.RangeStart),
                                      std::to_string(r.CorrectDivNum), std::to_string(r.OtherDivNum), r.RotateInfo,
-                                     r.Action,                   std::to_string(r.SoundEff)};
+                                     r.Action,                   std::to_string(r.SoundEff),
+                                     std::to_string(r.ChestKey)};
         for (size_t i = 0; i < std::size(cells); ++i) out += (i ? tab : std::string()) + cells[i];
         out += "\n";
     }

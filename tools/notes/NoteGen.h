@@ -4,7 +4,8 @@
 // Every table a song row names (Note; NoteExpert, NoteExpert2, NoteExpert3 when the row's Expert
 // is set) is made from the row's committed beat grid: ring points on the grid's onsets at half or
 // quarter beats, colour switches at section changes, surface rides over held chords, scene
-// commands at the song's sections, hit sounds by the instrument heard at each point. One knob
+// commands at the song's sections, hit sounds by the instrument heard at each point, two chest
+// keys on each Songs.txt row's normal table. One knob
 // scales how dense, narrow, fast-turning and varied a table is; it is searched so each table's
 // hardness (Hardness.h) meets a target set by its row:
 //   Songs.txt rows: 26 + 0.8 x (3 (Lv - 1) + Hard + 0.12 j), j the row's place by SortId among
@@ -70,7 +71,12 @@ struct Made {
     std::string text;  // the file's bytes
 };
 
-// The table whose hardness comes nearest its plan's target.
+// Two chest keys on the plain arcs without an action nearest a third and two thirds of the last
+// point's time (the star rings keep their stars alone).
+void PlaceChestKeys(std::vector<gameplay::RingData>& rows);
+
+// The table whose hardness comes nearest its plan's target; a Songs.txt row's normal table
+// carries two chest keys (PlaceChestKeys), expert and challenge tables none.
 Made MakeTable(const BeatGrid& grid, const TablePlan& plan);
 
 // The file's text: a title line, the header, one TAB-separated line per row.

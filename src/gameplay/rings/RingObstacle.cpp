@@ -9,10 +9,13 @@
 #include "engine/core/Transform.h"
 #include "engine/core/TypeImpl.h"
 #include "src/core/ConfigJsonLoader.h"
+#include "src/core/EventNames.h"
 #include "src/core/GameConst.h"
 #include "src/core/GameLog.h"
 #include "src/core/GameUtils.h"
+#include "src/core/MessageDispatcher.h"
 #include "src/data/GameState.h"
+#include "src/data/PlayerResources.h"
 #include "src/gameplay/GameplayStrings.h"
 #include "src/gameplay/Gamer.h"
 #include "src/gameplay/IPlayer.h"
@@ -290,7 +293,18 @@ void RingObstacle::HitHook(float angle) {
     AfterHit(angle);
 }
 
+void RingObstacle::GiveChestKey() {
+    if (!ringData_ || ringData_->ChestKey == 0 || ringData_->chestKeyGiven) return;
+    if (correctRingData_ && ringData_ != correctRingData_) return;
+    if (data::GameState::IsChallengeSong || data::GameState::mAccount == nullptr) return;
+    ringData_->chestKeyGiven = true;
+    data::PlayerResources& account = *data::GameState::mAccount;
+    account.SetChestKeyNum(account.ChestKeyNum() + 1);
+    core::MessageDispatcher::SendMessage(core::EventNames::GetChestKey);
+}
+
 void RingObstacle::AfterHit(float /*angle*/) {
+    GiveChestKey();
     if (gameplay::Gamer* gamer = gameplay::Gamer::Instance()) gamer->HitCrushHandle(*this);
     Vibrate();
 }

@@ -82,8 +82,12 @@ public:
     virtual void MissEvent(float angle);
     // Cut, dim, hide, AfterHit.
     virtual void HitHook(float angle);
-    // The controller's crush reaction, then the vibration.
+    // The chest key of a struck correct ring, then the controller's crush reaction and the
+    // vibration.
     virtual void AfterHit(float angle);
+    // A correct ring whose row carries a chest key, struck outside a challenge song, adds one key
+    // (the count stays within its cap) and sends the chest-key message; once per row and play.
+    void GiveChestKey();
     // Always true: every kind can be built.
     virtual bool CanGenrate() { return true; }
     // The widest arc a row may ask for, in degrees; wider rows are clamped to it and logged.

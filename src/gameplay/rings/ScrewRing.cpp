@@ -66,6 +66,7 @@ CollisionResult ScrewRingBase::GetCollisionResult(float angle, float /*radius*/)
 }
 
 void ScrewRingBase::PerfectEvent(float /*angle*/) {
+    GiveChestKey();
     gameplay::Gamer* gamer = gameplay::Gamer::Instance();
     if (gamer != nullptr && gamer->normalVCamMgr) gamer->normalVCamMgr->MoveUp();
     isScrewing = true;

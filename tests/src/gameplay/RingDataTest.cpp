@@ -83,7 +83,7 @@ TEST(RingDataTest, SupplySpaceSharesTheRestOfTheCircle) {
     }
 }
 
-TEST(RingDataTest, CopyTakesGeometryNotActionOrSound) {
+TEST(RingDataTest, CopyTakesGeometryNotActionSoundOrKey) {
     RingData source;
     source.Time = 1.0f;
     source.TimeNext = 2.0f;
@@ -92,6 +92,7 @@ TEST(RingDataTest, CopyTakesGeometryNotActionOrSound) {
     source.MidAngle = 90.0f;
     source.Action = "star";
     source.SoundEff = 3;
+    source.ChestKey = 1;
     source.animSpeed = 1.2f;
     source.atkRollSpeed = 1.4f;
     source.ParsePartObjNames();
@@ -104,6 +105,7 @@ TEST(RingDataTest, CopyTakesGeometryNotActionOrSound) {
     EXPECT_FLOAT_EQ(copy.TimeLast, 0.0f);
     EXPECT_TRUE(copy.Action.empty());
     EXPECT_EQ(copy.SoundEff, 0);
+    EXPECT_EQ(copy.ChestKey, 0) << "a supply copy carries no chest key";
     EXPECT_TRUE(copy.partObjNames.empty());
 }
 
@@ -117,6 +119,15 @@ TEST(RingDataTest, ParsedFromANoteTableAndWrittenBack) {
     EXPECT_EQ((*rows)[0].Action, "star");
     EXPECT_EQ((*rows)[0].ToDataString(), "1\t1000000\t2\t270\t90\t60\t0\t0\t0\t0\t0\n");
     EXPECT_EQ((*rows)[1].ToString(), "0, 1, 0, 0, 90, 45, 30");
+    // A table without the chest-key column carries no keys; one with it gives them by row.
+    EXPECT_EQ((*rows)[0].ChestKey + (*rows)[1].ChestKey, 0);
+    const auto keyed = data::TableParser::ParseValue<RingData>(
+        "title\nType\tTime\tChestKey\n1\t1000\t1\n1\t2000\t\n1\t3000\t0\n", "keyed");
+    ASSERT_TRUE(keyed);
+    ASSERT_EQ(keyed->size(), 3u);
+    EXPECT_EQ((*keyed)[0].ChestKey, 1);
+    EXPECT_EQ((*keyed)[1].ChestKey, 0);
+    EXPECT_EQ((*keyed)[2].ChestKey, 0);
 }
 
 }  // namespace

@@ -149,6 +149,23 @@ TEST_P(NoteTable, PointsSitOnHalfOrQuarterBeatsAndSoundByTheirInstrument) {
     }
 }
 
+TEST_P(NoteTable, OnlyASongsNormalTableCarriesChestKeysTwoOnPlainArcs) {
+    const Table& t = GetParam();
+    std::vector<float> keyTimes;
+    for (const auto& r : Load(t.name)) {
+        if (r.ChestKey == 0) continue;
+        EXPECT_EQ(r.ChestKey, 1);
+        EXPECT_EQ(r.Type, 1) << "key at " << r.Time << " ms";
+        EXPECT_GT(r.Time, 0.0f) << "a key on a point's extra ring";
+        keyTimes.push_back(r.Time);
+    }
+    const bool normalSong = t.level == 0 && t.row.table == "Songs.txt";
+    ASSERT_EQ(keyTimes.size(), normalSong ? 2u : 0u);
+    if (normalSong) {
+        EXPECT_LT(keyTimes[0], keyTimes[1]);
+    }
+}
+
 std::string Name(const testing::TestParamInfo<Table>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(EveryTable, NoteTable, testing::ValuesIn(Tables()), Name);

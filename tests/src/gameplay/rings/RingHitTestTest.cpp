@@ -5,9 +5,12 @@
 
 #include "engine/core/TypeImpl.h"
 #include "src/gameplay/RingPoint.h"
+#include "src/core/EventNames.h"
 #include "src/data/AdConfigTable.h"
+#include "src/data/PlayerResources.h"
 #include "src/gameplay/rings/ArcRing.h"
 #include "src/gameplay/rings/RingStrings.h"
+#include "src/gameplay/rings/ScrewRing.h"
 #include "tests/src/gameplay/rings/RingsFixture.h"
 
 namespace gameplay::rings {
@@ -130,6 +133,59 @@ TEST_F(RingHitTestTest, StrikingTheCorrectRingCutsItAndDimsTheOthersOfItsPoint) 
     // A rebind brings the ring back to full colour.
     c->SetRingData(third, correct);
     EXPECT_FLOAT_EQ(c->meshRenderer()->GetMaterial()->GetColor(color).a, 1.0f);
+}
+
+TEST_F(RingHitTestTest, AStruckKeyRingEarnsOneChestKeyOutsideAChallengeSong) {
+    data::GameState::mAccount = std::make_shared<data::PlayerResources>();
+    data::PlayerResources& account = *data::GameState::mAccount;
+    int messages = 0;
+    core::MessageDispatcher::AddListener(core::EventNames::GetChestKey, [&](core::Message&) { ++messages; }, true);
+    struct KeyCase {
+        const char* name;
+        int keysBefore;
+        int chestKey;
+        bool challenge;
+        bool correct;  // the ring is its point's correct ring
+        float angle;   // the ring spans -53..53
+        int keysAfter;
+        int messagesAfter;
+    };
+    const KeyCase cases[] = {
+        {"a key ring struck", 0, 1, false, true, 0, 1, 1},
+        {"a key ring struck at its edge", 1, 1, false, true, 50, 2, 1},
+        {"the count stays at its cap", 3, 1, false, true, 0, 3, 1},
+        {"a key ring missed", 0, 1, false, true, 120, 0, 0},
+        {"a ring without a key", 0, 0, false, true, 0, 0, 0},
+        {"a key ring in a challenge song", 0, 1, true, true, 0, 0, 0},
+        {"a key on another ring of the point", 0, 1, false, false, 90, 0, 0},
+    };
+    for (const KeyCase& c : cases) {
+        account.SetChestKeyNum(c.keysBefore);
+        messages = 0;
+        data::GameState::IsChallengeSong = c.challenge;
+        auto correct = MakeRow({1, 0, 90, 40});
+        auto other = MakeRow({1, 90, 90, 40});
+        (c.correct ? correct : other)->ChestKey = c.chestKey;
+        ArcRing* ring = engine::GameObject::Create("key")->AddComponent<ArcRing>();
+        ring->SetRingData(c.correct ? correct : other, correct);
+        ring->GetCollisionResult(c.angle, 0);
+        // The same row struck again (its ring taken from the pool anew) earns nothing more.
+        ring->SetRingData(c.correct ? correct : other, correct);
+        ring->GetCollisionResult(c.angle, 0);
+        EXPECT_EQ(account.ChestKeyNum(), c.keysAfter) << c.name;
+        EXPECT_EQ(messages, c.messagesAfter) << c.name;
+    }
+    data::GameState::IsChallengeSong = false;
+
+    // A screw ring is struck by starting its ride.
+    account.SetChestKeyNum(0);
+    messages = 0;
+    auto screw = MakeRow({4, 0, 180, 90});
+    screw->ChestKey = 1;
+    MakeRing<ScrewRing>(screw)->GetCollisionResult(0, 0);
+    EXPECT_EQ(account.ChestKeyNum(), 1);
+    EXPECT_EQ(messages, 1);
+    data::GameState::mAccount.reset();
 }
 
 }  // namespace
