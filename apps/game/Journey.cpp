@@ -339,48 +339,27 @@ public:
     // Closes the topmost pop-up of the result chain or the menus by its own way out; false when
     // none stands.
     bool CloseChainWindow() {
-        const auto seen = [this](const char* name) {
-            opened_.insert(name);
-            engine::Log::Info(std::string("[journey] closing ") + name);
-            return true;
-        };
         if (Shown<screens::ChestWnd>()) {
             OpenChests();
             return true;
         }
-        if (Shown<screens::ChestRewardWnd>()) {
-            screens::ChestRewardWnd::Instance().OnClickClose();
-            return seen("ChestRewardWnd");
-        }
-        if (Shown<screens::RateUsWnd>()) {
-            screens::RateUsWnd::Instance().Close();
-            return seen("RateUsWnd");
-        }
-        if (Shown<screens::FreeSongUnlockWnd>()) {
-            screens::FreeSongUnlockWnd::Instance().CloseAndContinue();
-            return seen("FreeSongUnlockWnd");
-        }
-        if (Shown<screens::LimitTimeFreeSongWnd>()) {
-            screens::LimitTimeFreeSongWnd::Instance().OnClickClose();
-            return seen("LimitTimeFreeSongWnd");
-        }
-        if (Shown<screens::ChallengePopWnd>()) {
-            screens::ChallengePopWnd::Instance().Close();
-            return seen("ChallengePopWnd");
-        }
-        if (Shown<screens::UnlockExpertSongWnd>()) {
-            screens::UnlockExpertSongWnd::Instance().Close();
-            return seen("UnlockExpertSongWnd");
-        }
-        if (Shown<screens::AdTicketRewardWnd>()) {
-            screens::AdTicketRewardWnd::Instance().Close();
-            return seen("AdTicketRewardWnd");
-        }
-        if (Shown<screens::SongRecommendWnd>()) {
-            screens::SongRecommendWnd::Instance().OnClickClose();
-            return seen("SongRecommendWnd");
-        }
-        return false;
+        return Dismiss<screens::ChestRewardWnd>(&screens::ChestRewardWnd::OnClickClose, "ChestRewardWnd") ||
+               Dismiss<screens::RateUsWnd>(&screens::RateUsWnd::Close, "RateUsWnd") ||
+               Dismiss<screens::FreeSongUnlockWnd>(&screens::FreeSongUnlockWnd::CloseAndContinue, "FreeSongUnlockWnd") ||
+               Dismiss<screens::LimitTimeFreeSongWnd>(&screens::LimitTimeFreeSongWnd::OnClickClose, "LimitTimeFreeSongWnd") ||
+               Dismiss<screens::ChallengePopWnd>(&screens::ChallengePopWnd::Close, "ChallengePopWnd") ||
+               Dismiss<screens::UnlockExpertSongWnd>(&screens::UnlockExpertSongWnd::Close, "UnlockExpertSongWnd") ||
+               Dismiss<screens::AdTicketRewardWnd>(&screens::AdTicketRewardWnd::Close, "AdTicketRewardWnd") ||
+               Dismiss<screens::SongRecommendWnd>(&screens::SongRecommendWnd::OnClickClose, "SongRecommendWnd");
+    }
+    // Closes the window by its own way out when it shows.
+    template <typename Window, typename Close>
+    bool Dismiss(Close close, const char* name) {
+        if (!Shown<Window>()) return false;
+        (Window::Instance().*close)();
+        opened_.insert(name);
+        engine::Log::Info(std::string("[journey] closing ") + name);
+        return true;
     }
     template <typename Window>
     static bool Shown() {
